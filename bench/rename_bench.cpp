@@ -1,0 +1,132 @@
+// Renames 100,000 empty files through the batch renamer, and the same names through a bare renameat2 loop,
+// alternately; prints the median of each and their ratio.
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BatchRenamer.h"
+#include "BatchState.h"
+
+namespace {
+
+constexpr int kFiles = 100000;
+constexpr int kRounds = 5;
+
+std::vector<std::string> sourceNames() {
+    std::vector<std::string> names;
+    names.reserve(kFiles);
+    char buffer[48];
+    for (int i = 0; i < kFiles; ++i) {
+        std::snprintf(buffer, sizeof buffer, "IMG_%06d.jpg", (i * 7919) % kFiles);
+        names.emplace_back(buffer);
+    }
+    return names;
+}
+
+std::string freshDirectory(const std::vector<std::string>& names) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/ordano-bench-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    const int dirfd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY);
+    for (const auto& name : names) {
+        ::close(::openat(dirfd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644));
+    }
+    ::close(dirfd);
+    return pattern;
+}
+
+struct Source : ordano::BatchSource {
+    std::string directory;
+    std::vector<std::string> entries;
+    std::string prefixText() const override { return "UNTITLED"; }
+    std::string startingNumberText() const override { return "000001"; }
+    std::string incrementText() const override { return "1"; }
+    std::string extensionChoiceText() const override { return "*"; }
+    std::string sourceDirectory() const override { return directory; }
+    std::vector<std::string> targetEntries() const override { return entries; }
+    void setTargetEntry(std::size_t index, const std::string& name) override { entries[index] = name; }
+};
+
+struct Silent : SharedCode::MessageService {
+    void showMessage(std::string_view title, std::string_view text) override {
+        std::fprintf(stderr, "%.*s: %.*s\n", int(title.size()), title.data(), int(text.size()), text.data());
+    }
+};
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double timeBatch(const std::vector<std::string>& names) {
+    Source source;
+    source.directory = freshDirectory(names);
+    source.entries = names;
+    ordano::FileLayer files;
+    Silent messages;
+    SharedCode::BatchCompleted = true;
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = ordano::RunBatch(source, files, messages);
+    const double elapsed = seconds(std::chrono::steady_clock::now() - start);
+    if (!SharedCode::BatchCompleted || result.renamed != names.size()) {
+        std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
+        std::exit(1);
+    }
+    std::filesystem::remove_all(source.directory);
+    return elapsed;
+}
+
+double timePlainLoop(const std::vector<std::string>& names) {
+    const std::string directory = freshDirectory(names);
+    std::vector<std::string> targets;
+    targets.reserve(names.size());
+    char buffer[48];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::snprintf(buffer, sizeof buffer, "UNTITLED%06zu.jpg", i + 1);
+        targets.emplace_back(buffer);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const int dirfd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (::renameat2(dirfd, names[i].c_str(), dirfd, targets[i].c_str(), RENAME_NOREPLACE) != 0) {
+            std::perror("renameat2");
+            std::exit(1);
+        }
+    }
+    ::close(dirfd);
+    const double elapsed = seconds(std::chrono::steady_clock::now() - start);
+    std::filesystem::remove_all(directory);
+    return elapsed;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    const auto names = sourceNames();
+    std::vector<double> batch, plain;
+    for (int round = 0; round < kRounds; ++round) {
+        plain.push_back(timePlainLoop(names));
+        batch.push_back(timeBatch(names));
+        std::printf("round %d: plain %.3f s, batch %.3f s\n", round + 1, plain.back(), batch.back());
+    }
+    const double plainMedian = median(plain);
+    const double batchMedian = median(batch);
+    std::printf("plain renameat2 loop, median of %d: %.3f s\n", kRounds, plainMedian);
+    std::printf("batch renamer, median of %d: %.3f s\n", kRounds, batchMedian);
+    std::printf("ratio: %.2f\n", batchMedian / plainMedian);
+    return 0;
+}

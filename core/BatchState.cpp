@@ -1,0 +1,10 @@
+#include "BatchState.h"
+
+namespace SharedCode {
+
+double CurrentNumber = 0.0;
+std::string CurrentNumberText;
+double IncrementAmount = 0.0;
+bool BatchCompleted = true;
+
+}  // namespace SharedCode

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FileErrors.h"
+
+// Records every message instead of showing it, as if the user pressed OK at once.
+class RecordingMessages : public SharedCode::MessageService {
+public:
+    struct Message {
+        std::string title;
+        std::string text;
+    };
+    void showMessage(std::string_view title, std::string_view text) override {
+        shown.push_back(Message{std::string(title), std::string(text)});
+    }
+    std::vector<Message> shown;
+};
