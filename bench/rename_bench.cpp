@@ -65,7 +65,9 @@ struct Silent : SharedCode::MessageService {
     }
 };
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 double timeBatch(const std::vector<std::string>& names) {
     Source source;

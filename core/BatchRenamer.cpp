@@ -16,8 +16,8 @@ using SharedCode::FileError;
 
 struct PlannedRename {
     std::string target;
-    double number = 0.0;      // the number the file after this one receives
-    std::string numberText;   // and its text
+    double number = 0.0;     // the number the file after this one receives
+    std::string numberText;  // and its text
 };
 
 bool isLegalName(const std::string& name, long maxLength) {
@@ -64,8 +64,8 @@ std::optional<FileError> firstForeseeableFailure(FileLayer& files, int dirfd, co
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string& from = entries[i];
         const std::string& to = plan[i].target;
-        const int error = !isLegalName(to, maxLength) ? ENAMETOOLONG
-                          : !present.contains(from)   ? ENOENT
+        const int error = !isLegalName(to, maxLength)          ? ENAMETOOLONG
+                          : !present.contains(from)            ? ENOENT
                           : from != to && present.contains(to) ? EEXIST
                                                                : 0;
         if (error != 0) {

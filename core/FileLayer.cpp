@@ -12,7 +12,9 @@ namespace ordano {
 
 namespace {
 
-bool isDotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
+bool isDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
 
 int readEntries(int dirfd, bool withKinds, std::vector<DirectoryEntry>* entries, std::vector<std::string>* names) {
     // A fresh descriptor, so that the caller's one keeps its offset and stays open.
@@ -46,9 +48,9 @@ int readEntries(int dirfd, bool withKinds, std::vector<DirectoryEntry>* entries,
         if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat target {};
             type = ::fstatat(dirfd, entry->d_name, &target, 0) != 0 ? DT_UNKNOWN
-                   : S_ISREG(target.st_mode)                         ? DT_REG
-                   : S_ISDIR(target.st_mode)                         ? DT_DIR
-                                                                     : DT_UNKNOWN;
+                   : S_ISREG(target.st_mode)                        ? DT_REG
+                   : S_ISDIR(target.st_mode)                        ? DT_DIR
+                                                                    : DT_UNKNOWN;
         }
         if (type == DT_REG) {
             kind = EntryKind::File;
@@ -68,7 +70,9 @@ int FileLayer::openDirectory(const std::string& path, int& fd) {
     return fd < 0 ? errno : 0;
 }
 
-void FileLayer::closeDirectory(int fd) { ::close(fd); }
+void FileLayer::closeDirectory(int fd) {
+    ::close(fd);
+}
 
 int FileLayer::readNames(int dirfd, std::vector<std::string>& names) {
     return readEntries(dirfd, false, nullptr, &names);

@@ -42,7 +42,9 @@ public:
 // Closes the directory when it goes out of scope.
 class OpenDirectory {
 public:
-    OpenDirectory(FileLayer& files, const std::string& path) : m_files(files) { m_error = files.openDirectory(path, m_fd); }
+    OpenDirectory(FileLayer& files, const std::string& path) : m_files(files) {
+        m_error = files.openDirectory(path, m_fd);
+    }
     ~OpenDirectory() {
         if (m_error == 0) {
             m_files.closeDirectory(m_fd);

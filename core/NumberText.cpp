@@ -9,7 +9,9 @@ namespace SharedCode {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -82,8 +84,8 @@ std::string NumberToText(double number) {
         }
     }
     int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0), scientific.data() + scientific.size(),
-                    exponent);
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
+                    scientific.data() + scientific.size(), exponent);
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
@@ -132,7 +134,9 @@ std::optional<std::int16_t> RoundToInt16(double number) {
     return static_cast<std::int16_t>(rounded);
 }
 
-int Sign(double number) { return number < 0 ? -1 : (number > 0 ? 1 : 0); }
+int Sign(double number) {
+    return number < 0 ? -1 : (number > 0 ? 1 : 0);
+}
 
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;

@@ -53,11 +53,11 @@ TEST(FileErrorNumber, MapsOperatingSystemErrors) {
         bool directoryMissing;
         int expected;
     } cases[] = {
-        {EEXIST, false, 58},      {ENOTEMPTY, false, 58}, {ENOSPC, false, 61}, {EDQUOT, false, 61},
-        {EIO, false, 57},         {ENAMETOOLONG, false, 64}, {EILSEQ, false, 64}, {ENOTDIR, false, 76},
-        {ENOENT, true, 76},       {ENOENT, false, 53},    {EACCES, false, 70}, {EPERM, false, 70},
-        {EROFS, false, 70},       {ENXIO, false, 68},     {ENODEV, false, 68}, {ENOMEDIUM, false, 71},
-        {EXDEV, false, 74},       {EBUSY, false, 75},
+        {EEXIST, false, 58}, {ENOTEMPTY, false, 58},    {ENOSPC, false, 61}, {EDQUOT, false, 61},
+        {EIO, false, 57},    {ENAMETOOLONG, false, 64}, {EILSEQ, false, 64}, {ENOTDIR, false, 76},
+        {ENOENT, true, 76},  {ENOENT, false, 53},       {EACCES, false, 70}, {EPERM, false, 70},
+        {EROFS, false, 70},  {ENXIO, false, 68},        {ENODEV, false, 68}, {ENOMEDIUM, false, 71},
+        {EXDEV, false, 74},  {EBUSY, false, 75},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileErrorNumber(c.osError, c.directoryMissing), c.expected) << c.osError;

@@ -96,9 +96,12 @@ TEST(ListDirectory, ReportsKindsThroughLinksAndKeepsNativeNames) {
 
     using Kind = ordano::EntryKind;
     const std::vector<std::pair<std::string, Kind>> expected = {
-        {"broken", Kind::Other},          {"file", Kind::File},
-        {"folder", Kind::Directory},      {"link-to-file", Kind::File},
-        {"link-to-folder", Kind::Directory}, {"\xff\xfe.bin", Kind::File},
+        {"broken", Kind::Other},
+        {"file", Kind::File},
+        {"folder", Kind::Directory},
+        {"link-to-file", Kind::File},
+        {"link-to-folder", Kind::Directory},
+        {"\xff\xfe.bin", Kind::File},
     };
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

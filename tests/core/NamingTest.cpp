@@ -63,8 +63,8 @@ TEST(ExtractExtension, TakesEverythingAfterTheFirstDot) {
         const char* name;
         const char* expected;
     } cases[] = {
-        {"report.txt", "txt"}, {"archive.tar.gz", "tar.gz"}, {".profile", "profile"},
-        {"README", ""},        {"a.", ""},                   {"a.b.c", "b.c"},
+        {"report.txt", "txt"}, {"archive.tar.gz", "tar.gz"}, {".profile", "profile"}, {"README", ""}, {"a.", ""},
+        {"a.b.c", "b.c"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExtractExtension(c.name), c.expected) << c.name;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "FileErrors.h"
+#include "NativeNames.h"
+
+namespace ordano {
+
+// Layouts are given in twips: 1440 to the inch, 15 to a logical pixel.
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int TwipsToPixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+QRect TwipsRect(int left, int top, int width, int height);
+
+// Centres a window on the screen that holds it (or the primary one).
+void CenterOnScreen(QWidget& window);
+
+// Mouse pointers: 0 the default arrow, 11 the hourglass, 13 the arrow with hourglass.
+enum Pointer { kDefaultPointer = 0, kHourglass = 11, kArrowHourglass = 13 };
+void SetPointer(QWidget& window, int pointer);
+
+// Shows the hourglass on a window while it lives.
+class BusyPointer {
+public:
+    BusyPointer(QWidget& window, int pointer = kHourglass) : m_window(window) { SetPointer(window, pointer); }
+    ~BusyPointer() { SetPointer(m_window, kDefaultPointer); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    QWidget& m_window;
+};
+
+// Every message box of the program goes through here, so that tests can record and answer them.
+class QtMessageService : public SharedCode::MessageService {
+public:
+    void showMessage(std::string_view title, std::string_view text) override;
+};
+SharedCode::MessageService& Messages();
+// Installs another service (nullptr restores the real one).
+void SetMessageService(SharedCode::MessageService* service);
+void ShowMessage(const QString& title, const QString& text);
+
+// A bitmap drawn stretched over the widget's whole rectangle, beneath its siblings.
+class StretchedPicture : public QWidget {
+public:
+    explicit StretchedPicture(QWidget* parent = nullptr) : QWidget(parent) {}
+    // Loads name.png / name@2x.png style resources through QIcon so high-density screens get the large one.
+    void setPicture(const QString& path, QSize logicalSize);
+    const QPixmap& picture() const { return m_pixmap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_pixmap;
+};
+
+// An area that is cleared and to which lines are printed one below the other.
+class TextPanel : public QWidget {
+public:
+    explicit TextPanel(QWidget* parent = nullptr) : QWidget(parent) {}
+    void clear();
+    void print(const QString& line);
+    const QStringList& lines() const { return m_lines; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList m_lines;
+};
+
+}  // namespace ordano

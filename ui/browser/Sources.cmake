@@ -1,0 +1,3 @@
+# The drive, directory and file list widgets.
+target_sources(ordano_ui PRIVATE
+)

@@ -1,0 +1,3 @@
+# The splash and About windows.
+target_sources(ordano_ui PRIVATE
+)
