@@ -1,3 +1,9 @@
 # The splash and About windows.
 target_sources(ordano_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/AboutWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AboutWindow.h
+    ${CMAKE_CURRENT_LIST_DIR}/Contact.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Contact.h
+    ${CMAKE_CURRENT_LIST_DIR}/Form1.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Form1.h
 )

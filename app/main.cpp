@@ -1,0 +1,40 @@
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+#include "FileLayer.h"
+#include "Form1.h"
+#include "SelectForm.h"
+
+namespace {
+
+bool hasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != 0;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!hasDisplay()) {
+        std::fputs(
+            "Ordano is a desktop program and no display was found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+            "Start it from a graphical session.\n",
+            stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ordano"));
+    QApplication::setApplicationVersion(QStringLiteral("1.33c"));
+    QApplication::setDesktopFileName(QStringLiteral("ordano"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
+
+    ordano::FileLayer files;
+    auto* splash = new Form1([&files]() -> QWidget* { return new SelectForm(files); });
+    splash->show();
+    return QApplication::exec();
+}

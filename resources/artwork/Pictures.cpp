@@ -1,0 +1,355 @@
+#include "Pictures.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
+#include <QStringList>
+#include <vector>
+
+namespace ordano::artwork {
+
+namespace {
+
+// The main window's controls, in twips, as the window lays them out.
+struct Control {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+constexpr Control kControls[] = {
+    {"Drive1", 360, 1080, 2775, 315},          {"Dir1", 360, 1440, 2775, 2055},
+    {"NameList", 360, 3480, 2772, 2160},       {"FiltSt", 3960, 960, 1575, 285},
+    {"FinalPreffix", 3720, 2040, 1815, 285},   {"StNumber", 3720, 2640, 1815, 285},
+    {"IncrementValue", 3720, 3240, 1815, 285}, {"Accept", 3360, 3720, 2415, 375},
+    {"Desmarcar", 3360, 4080, 2415, 375},      {"Renomear", 3360, 4560, 2415, 735},
+    {"Cancelar", 3360, 5400, 2415, 375},       {"List1", 6000, 1320, 852, 4080},
+    {"RenFiles", 6960, 1320, 2292, 4080},      {"Rodape", 240, 5880, 9150, 195},
+    {"About", 240, 6240, 9135, 375},
+};
+
+int pixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+QRect pixelRect(const Control& control) {
+    return QRect(pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height));
+}
+
+// Controls that overlap (a list stacked on another, a button on the next) share one frame.
+std::vector<QRect> frameRects() {
+    std::vector<QRect> frames;
+    for (const Control& control : kControls) {
+        QRect rect = pixelRect(control);
+        for (auto it = frames.begin(); it != frames.end();) {
+            if (it->intersects(rect)) {
+                rect |= *it;
+                it = frames.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        frames.push_back(rect);
+    }
+    return frames;
+}
+
+constexpr QSize kBackgroundSize(631, 447);
+const QColor kBase(128, 128, 128);
+const QColor kFrameDarkOuter(80, 80, 80);
+const QColor kFrameDarkInner(40, 40, 40);
+const QColor kFrameLightInner(168, 168, 168);
+const QColor kFrameLightOuter(224, 224, 224);
+const QColor kGrooveDark(92, 92, 92);
+const QColor kGrooveLight(172, 172, 172);
+const QColor kRaisedFace(246, 246, 246);
+const QColor kRaisedShadow(44, 44, 44);
+const QColor kEngravedFace(18, 18, 18);
+const QColor kEngravedLight(176, 176, 176);
+
+QFont sans(int pixelSize, QFont::Weight weight, qreal spacing = 0) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    if (spacing != 0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    return font;
+}
+
+enum class Relief { Raised, Engraved, Title };
+
+struct Caption {
+    QString text;
+    QFont font;
+    QPoint baseline;  // left end, or right end when alignRight
+    Relief relief;
+    bool alignRight = false;
+    int grooveTo = 0;  // a heading's etched rule runs on to this x
+};
+
+constexpr QRect kMark(24, 9, 32, 32);
+
+std::vector<Caption> captions() {
+    const QFont heading = sans(11, QFont::Bold, 1.2);
+    const QFont label = sans(11, QFont::Normal);
+    return {
+        {QStringLiteral("ORDANO"), sans(34, QFont::Bold, 4), {66, 38}, Relief::Title},
+        {QStringLiteral("sequential file renamer"), sans(13, QFont::Normal, 0.5), {0, 38}, Relief::Engraved},
+        {QStringLiteral("SOURCE FILES"), heading, {24, 66}, Relief::Raised, false, 209},
+        {QStringLiteral("TARGET FILES & NUMBERS"), heading, {400, 82}, Relief::Raised, false, 617},
+        {QStringLiteral("filter"), label, {258, 77}, Relief::Engraved, true},
+        {QStringLiteral("TARGET PARAMETERS"), heading, {224, 112}, Relief::Raised, false, 369},
+        {QStringLiteral("prefix"), label, {248, 130}, Relief::Engraved},
+        {QStringLiteral("starting number"), label, {248, 170}, Relief::Engraved},
+        {QStringLiteral("increment"), label, {248, 210}, Relief::Engraved},
+    };
+}
+
+// Lays the captions out: right-aligned ones are moved to end at their point, and the subtitle follows the title.
+std::vector<Caption> placedCaptions() {
+    std::vector<Caption> placed = captions();
+    for (size_t i = 0; i < placed.size(); ++i) {
+        Caption& caption = placed[i];
+        const QFontMetrics metrics(caption.font);
+        if (caption.alignRight) {
+            caption.baseline.rx() -= metrics.horizontalAdvance(caption.text);
+        }
+        if (caption.baseline.x() == 0 && i > 0) {
+            const Caption& before = placed[i - 1];
+            caption.baseline.rx() = before.baseline.x() + QFontMetrics(before.font).horizontalAdvance(before.text) + 12;
+        }
+    }
+    return placed;
+}
+
+QRect inkRect(const Caption& caption) {
+    const QFontMetrics metrics(caption.font);
+    return metrics.tightBoundingRect(caption.text).translated(caption.baseline).adjusted(-1, -1, 2, 2);
+}
+
+int grooveY(const Caption& caption) {
+    return caption.baseline.y() - QFontMetrics(caption.font).capHeight() / 2 - 1;
+}
+
+QRect grooveRect(const Caption& caption) {
+    const int start = caption.baseline.x() + QFontMetrics(caption.font).horizontalAdvance(caption.text) + 6;
+    return QRect(QPoint(start, grooveY(caption)), QPoint(caption.grooveTo, grooveY(caption) + 1));
+}
+
+// A rule too short to read as one is left out.
+bool hasGroove(const Caption& caption) {
+    return caption.grooveTo > 0 && grooveRect(caption).width() >= 16;
+}
+
+void drawGroove(QPainter& painter, const QRect& rect) {
+    painter.fillRect(rect.x(), rect.y(), rect.width(), 1, kGrooveDark);
+    painter.fillRect(rect.x(), rect.y() + 1, rect.width(), 1, kGrooveLight);
+}
+
+void drawCaption(QPainter& painter, const Caption& caption) {
+    painter.setFont(caption.font);
+    const QPointF at = caption.baseline;
+    switch (caption.relief) {
+        case Relief::Title:
+            painter.setPen(QColor(96, 96, 96));
+            painter.drawText(at + QPointF(2, 2), caption.text);
+            painter.setPen(kRaisedShadow);
+            painter.drawText(at + QPointF(1, 1), caption.text);
+            painter.setPen(kRaisedFace);
+            break;
+        case Relief::Raised:
+            painter.setPen(kRaisedShadow);
+            painter.drawText(at + QPointF(1, 1), caption.text);
+            painter.setPen(kRaisedFace);
+            break;
+        case Relief::Engraved:
+            painter.setPen(kEngravedLight);
+            painter.drawText(at + QPointF(0, 1), caption.text);
+            painter.setPen(kEngravedFace);
+            break;
+    }
+    painter.drawText(at, caption.text);
+    if (hasGroove(caption)) {
+        drawGroove(painter, grooveRect(caption));
+    }
+}
+
+// A 2 px sunken edge around the rectangle: dark above and left, light below and right.
+void drawSunkenFrame(QPainter& painter, const QRect& r) {
+    const auto ring = [&painter](const QRect& ringRect, const QColor& dark, const QColor& light) {
+        painter.fillRect(ringRect.left(), ringRect.top(), ringRect.width(), 1, dark);
+        painter.fillRect(ringRect.left(), ringRect.top(), 1, ringRect.height(), dark);
+        painter.fillRect(ringRect.left(), ringRect.bottom(), ringRect.width(), 1, light);
+        painter.fillRect(ringRect.right(), ringRect.top(), 1, ringRect.height(), light);
+    };
+    ring(r.adjusted(-2, -2, 2, 2), kFrameDarkOuter, kFrameLightOuter);
+    ring(r.adjusted(-1, -1, 1, 1), kFrameDarkInner, kFrameLightInner);
+}
+
+// Stacked sheets with a number on the front one, designed on a 32 x 32 grid.
+void drawMark(QPainter& painter, const QRectF& box) {
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / 32.0, box.height() / 32.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor outline(38, 50, 58);
+    QPen pen(outline, 1.0);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+
+    const auto sheet = [&painter](qreal x, qreal y, const QColor& fill) {
+        painter.setBrush(fill);
+        painter.drawRect(QRectF(x + 0.5, y + 0.5, 16, 21));
+    };
+    sheet(12, 2, QColor(176, 190, 196));
+    sheet(8, 5, QColor(214, 222, 226));
+
+    const qreal left = 4.5;
+    const qreal top = 8.5;
+    const qreal right = 20.5;
+    const qreal bottom = 29.5;
+    const qreal fold = 5;
+    QPolygonF front;
+    front << QPointF(left, top) << QPointF(right - fold, top) << QPointF(right, top + fold) << QPointF(right, bottom)
+          << QPointF(left, bottom);
+    painter.setBrush(QColor(253, 253, 253));
+    painter.drawPolygon(front);
+    QPolygonF corner;
+    corner << QPointF(right - fold, top) << QPointF(right - fold, top + fold) << QPointF(right, top + fold);
+    painter.setBrush(QColor(200, 210, 214));
+    painter.drawPolygon(corner);
+
+    QFont number(QStringLiteral("Liberation Sans"));
+    number.setStyleHint(QFont::SansSerif);
+    number.setPixelSize(15);
+    number.setWeight(QFont::Black);
+    painter.setFont(number);
+    painter.setPen(QColor(0, 118, 118));
+    painter.drawText(QRectF(left, top + 5, right - left, bottom - top - 5), Qt::AlignCenter, QStringLiteral("1"));
+    painter.restore();
+}
+
+QImage canvas(QSize size, int scale) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+}  // namespace
+
+QList<QRgb> BackgroundColours() {
+    return {kBase.rgb(),
+            kFrameDarkOuter.rgb(),
+            kFrameDarkInner.rgb(),
+            kFrameLightInner.rgb(),
+            kFrameLightOuter.rgb(),
+            kGrooveDark.rgb(),
+            kGrooveLight.rgb(),
+            kRaisedFace.rgb(),
+            kRaisedShadow.rgb(),
+            kEngravedFace.rgb(),
+            kEngravedLight.rgb()};
+}
+
+QString CheckBackgroundLayout() {
+    QStringList problems;
+    for (const Caption& caption : placedCaptions()) {
+        std::vector<QRect> ink{inkRect(caption)};
+        if (hasGroove(caption)) {
+            ink.push_back(grooveRect(caption));
+        }
+        for (const QRect& rect : ink) {
+            if (!QRect(QPoint(0, 0), kBackgroundSize).contains(rect)) {
+                problems << QStringLiteral("\"%1\" runs off the picture").arg(caption.text);
+            }
+            for (const Control& control : kControls) {
+                if (rect.intersects(pixelRect(control).adjusted(-2, -2, 2, 2))) {
+                    problems << QStringLiteral("\"%1\" lies under %2").arg(caption.text, QLatin1String(control.name));
+                }
+            }
+        }
+    }
+    return problems.join(QLatin1Char('\n'));
+}
+
+QImage DrawBackground(int scale) {
+    QImage image = canvas(kBackgroundSize, scale);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.fillRect(QRect(QPoint(0, 0), kBackgroundSize), kBase);
+
+    drawMark(painter, kMark);
+    drawGroove(painter, QRect(16, 50, 610, 2));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const Caption& caption : placedCaptions()) {
+        drawCaption(painter, caption);
+    }
+
+    for (const QRect& frame : frameRects()) {
+        drawSunkenFrame(painter, frame);
+    }
+    for (const Control& control : kControls) {
+        painter.fillRect(pixelRect(control), kBase);
+    }
+    return image;
+}
+
+QImage DrawSplash(int scale) {
+    const QSize size(300, 200);
+    QImage image = canvas(size, scale);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(30, 78, 90));
+    sky.setColorAt(1, QColor(14, 44, 54));
+    painter.fillRect(QRect(QPoint(0, 0), size), sky);
+    painter.setPen(QPen(QColor(88, 140, 150), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+
+    drawMark(painter, QRectF(30, 40, 64, 64));
+
+    painter.setFont(sans(42, QFont::Bold, 1));
+    painter.setPen(QColor(6, 24, 30));
+    painter.drawText(QPointF(112, 86), QStringLiteral("Ordano"));
+    painter.setPen(QColor(250, 252, 252));
+    painter.drawText(QPointF(111, 85), QStringLiteral("Ordano"));
+
+    painter.setFont(sans(13, QFont::Normal, 0.5));
+    painter.setPen(QColor(150, 204, 208));
+    painter.drawText(QPointF(113, 106), QStringLiteral("version 1.33c"));
+
+    painter.fillRect(QRectF(30, 126, 240, 1), QColor(70, 120, 130));
+
+    painter.setFont(sans(12, QFont::Normal));
+    painter.setPen(QColor(222, 234, 236));
+    painter.drawText(QRectF(20, 134, 260, 18), Qt::AlignCenter,
+                     QStringLiteral("Renames a block of files to sequential names"));
+
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(10);
+    painter.setFont(mono);
+    painter.setPen(QColor(112, 164, 172));
+    painter.drawText(QRectF(20, 160, 260, 16), Qt::AlignCenter,
+                     QStringLiteral("photo001.jpg  photo002.jpg  photo003.jpg"));
+    return image;
+}
+
+QImage DrawIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawMark(painter, QRectF(0, 0, size, size));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace ordano::artwork

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
+#include <QString>
+
+namespace ordano::artwork {
+
+// Each picture is drawn in logical pixels; scale 2 draws the same design at twice the resolution.
+QImage DrawBackground(int scale);
+QImage DrawSplash(int scale);
+QImage DrawIcon(int size);
+
+// The colours the indexed pictures must keep exactly.
+QList<QRgb> BackgroundColours();
+
+// Empty when every caption of the background lies clear of the controls; otherwise what overlaps.
+QString CheckBackgroundLayout();
+
+}  // namespace ordano::artwork

@@ -1,0 +1,54 @@
+// Draws Ordano's pictures. Regenerate them with
+//   cmake --build <build> --target ordano_artwork && <build>/resources/ordano_artwork resources
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "IndexedImage.h"
+#include "Pictures.h"
+
+namespace {
+
+bool save(const QImage& image, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s  %d x %d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    using namespace ordano::artwork;
+    const QString problems = CheckBackgroundLayout();
+    if (!problems.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problems));
+        return 1;
+    }
+
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        ok &=
+            save(ToIndexed8(DrawBackground(scale), BackgroundColours()), out.filePath("background" + suffix + ".bmp"));
+        ok &= save(ToIndexed8(DrawSplash(scale), {}), out.filePath("splash" + suffix + ".bmp"));
+        ok &= save(DrawIcon(32 * scale), out.filePath("icon" + suffix + ".png"));
+    }
+    for (int size : {32, 128, 256}) {
+        ok &= save(DrawIcon(size), out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/ordano.png").arg(size)));
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringView>
+
+namespace ordano {
+
+// Orders names as a person reads them: case-insensitively, with runs of ASCII digits compared by value
+// ("img2" < "img10"). Names equal that way ("a1", "A1", "a01") fall back to an exact comparison, so the
+// order is total. Independent of the locale. Returns <0, 0 or >0.
+int naturalCompare(QStringView a, QStringView b);
+
+// The simple case folding of the code point at text[pos], advancing pos past it (a surrogate pair counts as
+// one code point). pos must be below text.size().
+inline char32_t nextFoldedCodePoint(QStringView text, qsizetype& pos) {
+    const char16_t unit = text[pos].unicode();
+    ++pos;
+    if (unit < 0x80) {
+        return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+    }
+    char32_t code = unit;
+    if (QChar::isHighSurrogate(unit) && pos < text.size() && text[pos].isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(unit, text[pos].unicode());
+        ++pos;
+    }
+    return QChar::toCaseFolded(code);
+}
+
+}  // namespace ordano

@@ -1,0 +1,17 @@
+#include "NumberList.h"
+
+QVariant NumberList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) {
+        return {};
+    }
+    return QString::fromStdString(m_texts[static_cast<std::size_t>(index.row())]);
+}
+
+void NumberList::setTexts(std::vector<std::string> texts) {
+    if (texts.empty() && m_texts.empty()) {
+        return;
+    }
+    beginResetModel();
+    m_texts = std::move(texts);
+    endResetModel();
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SourceListing.h"
+#include "TempDir.h"
+
+using Names = std::vector<std::string>;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Names namesOf(const std::vector<ordano::SourceFile>& files) {
+    Names names;
+    for (const auto& file : files) {
+        names.push_back(file.name);
+    }
+    return names;
+}
+
+// Files, links to files, a directory, a link to a directory, a broken link, a dot-file and a dot-directory.
+struct MixedDirectory {
+    MixedDirectory() {
+        for (const char* name : {"b10.txt", "b2.txt", "A1.txt", "notes.md", ".hidden.txt"}) {
+            dir.touch(name);
+        }
+        dir.mkdir("sub");
+        dir.mkdir("Alpha");
+        dir.mkdir(".git");
+        std::filesystem::create_symlink("b2.txt", dir.file("link.txt"));
+        std::filesystem::create_symlink("missing.txt", dir.file("dead.txt"));
+        std::filesystem::create_directory_symlink("sub", dir.file("dirlink.txt"));
+    }
+    TempDir dir;
+    ordano::FileLayer files;
+};
+
+TEST(SourceListingTest, ListsMatchingFilesAndLinksToFilesInNaturalOrder) {
+    MixedDirectory m;
+    std::vector<ordano::SourceFile> out;
+    ASSERT_EQ(ordano::readSourceFiles(m.files, m.dir.path(), ordano::FilePattern(u"*.txt"_s), out), 0);
+    EXPECT_EQ(namesOf(out), (Names{"A1.txt", "b2.txt", "b10.txt", "link.txt"}));
+    EXPECT_EQ(out[0].display, u"A1.txt"_s);
+}
+
+TEST(SourceListingTest, ListsSubdirectoriesAndLinksToThemWithoutDotDirectories) {
+    MixedDirectory m;
+    std::vector<ordano::SourceFile> out;
+    ASSERT_EQ(ordano::readSubdirectories(m.files, m.dir.path(), out), 0);
+    EXPECT_EQ(namesOf(out), (Names{"Alpha", "dirlink.txt", "sub"}));
+}
+
+TEST(SourceListingTest, KeepsTheExactBytesOfANameThatIsNotUtf8) {
+    TempDir dir;
+    const std::string latin1 = "caf\xe9.txt";
+    dir.touch(latin1);
+    dir.touch("cafe.txt");
+    ordano::FileLayer files;
+    std::vector<ordano::SourceFile> out;
+    ASSERT_EQ(ordano::readSourceFiles(files, dir.path(), ordano::FilePattern(u"caf?.txt"_s), out), 0);
+    EXPECT_EQ(namesOf(out), (Names{"cafe.txt", latin1}));
+    EXPECT_EQ(out[1].display, u"caf\uFFFD.txt"_s);
+}
+
+TEST(SourceListingTest, NamesThatDisplayAlikeKeepABytewiseOrder) {
+    TempDir dir;
+    dir.touch("x\xfe");
+    dir.touch("x\xff");
+    ordano::FileLayer files;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<ordano::SourceFile> out;
+        ASSERT_EQ(ordano::readSourceFiles(files, dir.path(), ordano::FilePattern(u"*"_s), out), 0);
+        EXPECT_EQ(namesOf(out), (Names{"x\xfe", "x\xff"}));
+    }
+}
+
+TEST(SourceListingTest, AFailingReadReturnsTheErrorAndListsNothing) {
+    TempDir dir;
+    ordano::FileLayer files;
+    std::vector<ordano::SourceFile> out{{"stale", u"stale"_s}};
+    EXPECT_EQ(ordano::readSourceFiles(files, dir.file("gone"), ordano::FilePattern(u"*.*"_s), out), ENOENT);
+    EXPECT_TRUE(out.empty());
+    out.push_back({"stale", u"stale"_s});
+    dir.touch("plain");
+    EXPECT_EQ(ordano::readSubdirectories(files, dir.file("plain"), out), ENOTDIR);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(SourceListingTest, NormalisesPathsLexically) {
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"/", "/"},        {"/a/b/", "/a/b"}, {"//a//b", "/a/b"},   {"/a/./b/.", "/a/b"},
+        {"/a/b/..", "/a"}, {"/a/../..", "/"}, {"/..", "/"},         {"c/d", "/base/c/d"},
+        {"", "/base"},     {"../up", "/up"},  {"/a/\xff/..", "/a"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ordano::normalisedPath(c.path, "/base"), c.expected) << c.path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "AboutWindow.h"
+#include "Extension.h"
+#include "FormFixture.h"
+
+namespace {
+
+// Presses Rename and returns the extension dialog it opened.
+Extension* openDialog(FormFixture& f) {
+    f.form->Renomear->click();
+    Extension* dialog = f.form->extensionDialog();
+    // The dialog becomes the active window a moment after it is shown.
+    for (int i = 0; i < 200 && dialog != nullptr && QApplication::activeWindow() != dialog; ++i) {
+        QTest::qWait(10);
+    }
+    return dialog;
+}
+
+const char* const kExistsMessage =
+    "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
+    "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
+
+}  // namespace
+
+class ExtensionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aBatchRunsFromChoosingToTheRefreshedWindow();
+    void theDialogIsCentredAndSizedAndStartsWithAnAsterisk();
+    void theExtensionChoiceAppliesToEveryFile_data();
+    void theExtensionChoiceAppliesToEveryFile();
+    void escapeForgetsIt();
+    void anOpenDialogKeepsItsText();
+    void aCollisionRenamesNothingAndKeepsTheLists();
+    void aFailurePartwayShowsTheNewNamesAndProceedFinishes();
+    void anUnrecognisedErrorIsReportedAndTheProgramGoesOn();
+    void aNegativeIncrementIsRefusedAndTheListsKept();
+    void aPositiveIncrementFromANegativeStartRuns();
+    void anEmptyTargetListRenamesNothingAndRefreshes();
+    void quittingClosesTheDialogAndTheAboutWindow();
+};
+
+void ExtensionTest::aBatchRunsFromChoosingToTheRefreshedWindow() {
+    FormFixture f({"b.doc", "a.txt", "c", "d.tar.gz"});
+    FormFixture::selectRows(f.form->NameList, {1});  // b.doc
+    FormFixture::release(f.form->Accept);
+    FormFixture::release(f.form->Accept, Qt::ShiftModifier);
+    QCOMPARE(f.targets(), (Names{"b.doc", "a.txt", "c", "d.tar.gz"}));
+
+    Extension* dialog = openDialog(f);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->ChangeString->text(), QStringLiteral("*"));
+    QTest::keyClick(dialog->ChangeString, Qt::Key_Return);
+
+    QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+    QVERIFY(f.messages.shown.empty());
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED0001.doc", "UNTITLED0002.txt", "UNTITLED0003", "UNTITLED0004.tar.gz"}));
+    QCOMPARE(f.dir.contentOf("UNTITLED0001.doc"), std::string("b.doc"));
+    QCOMPARE(f.listed(), (Names{"UNTITLED0001.doc", "UNTITLED0002.txt", "UNTITLED0003", "UNTITLED0004.tar.gz"}));
+    QVERIFY(f.targets().empty());
+    QVERIFY(f.numbers().empty());
+    QVERIFY(f.form->cursor().shape() == Qt::ArrowCursor);
+}
+
+void ExtensionTest::theDialogIsCentredAndSizedAndStartsWithAnAsterisk() {
+    FormFixture f({"a"});
+    f.form->AddToRenlist(true);
+    Extension* dialog = openDialog(f);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("EXTENSION FILE NAME"));
+    QCOMPARE(dialog->size(), QSize(639, 309));
+    const QRect screen = dialog->screen()->geometry();
+    QVERIFY(qAbs(dialog->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(dialog->frameGeometry().center().y() - screen.center().y()) <= 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->ChangeString));
+    QVERIFY(!dialog->isModal());
+    QVERIFY(f.form->isEnabled());
+}
+
+void ExtensionTest::theExtensionChoiceAppliesToEveryFile_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<Names>("expected");
+    QTest::newRow("asterisk keeps each extension") << "*" << Names{"UNTITLED0001.jpg", "UNTITLED0002"};
+    QTest::newRow("empty gives none") << "" << Names{"UNTITLED0001", "UNTITLED0002"};
+    QTest::newRow("text is used for every file") << "txt" << Names{"UNTITLED0001.txt", "UNTITLED0002.txt"};
+}
+
+void ExtensionTest::theExtensionChoiceAppliesToEveryFile() {
+    QFETCH(QString, choice);
+    QFETCH(Names, expected);
+    FormFixture f({"x.jpg", "y"});
+    f.form->AddToRenlist(true);
+    Extension* dialog = openDialog(f);
+    dialog->ChangeString->setText(choice);
+    dialog->Command1->click();
+    QCOMPARE(f.dir.names(), expected);
+}
+
+void ExtensionTest::escapeForgetsIt() {
+    FormFixture f({"a"});
+    f.form->AddToRenlist(true);
+    Extension* dialog = openDialog(f);
+    QTest::keyClick(dialog->ChangeString, Qt::Key_Escape);
+    QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+    QCOMPARE(f.dir.names(), (Names{"a"}));
+    QCOMPARE(f.targets(), (Names{"a"}));
+}
+
+void ExtensionTest::anOpenDialogKeepsItsText() {
+    FormFixture f({"a"});
+    f.form->AddToRenlist(true);
+    Extension* dialog = openDialog(f);
+    dialog->ChangeString->setText(QStringLiteral("png"));
+    QCOMPARE(openDialog(f), dialog);
+    QCOMPARE(dialog->ChangeString->text(), QStringLiteral("png"));
+
+    dialog->Command2->click();
+    QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+    QCOMPARE(openDialog(f)->ChangeString->text(), QStringLiteral("*"));
+}
+
+void ExtensionTest::aCollisionRenamesNothingAndKeepsTheLists() {
+    FormFixture f({"a.txt", "b.txt", "UNTITLED0002.txt"});
+    FormFixture::selectRows(f.form->NameList, {0, 1});
+    FormFixture::release(f.form->Accept);
+    QCOMPARE(f.targets(), (Names{"a.txt", "b.txt"}));
+
+    openDialog(f)->Command1->click();
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].title, std::string("DISK ERROR"));
+    QCOMPARE(f.messages.shown[0].text, std::string(kExistsMessage));
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED0002.txt", "a.txt", "b.txt"}));
+    QCOMPARE(f.targets(), (Names{"a.txt", "b.txt"}));
+    QCOMPARE(f.numbers(), (Names{" 1", " 2"}));
+    QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+}
+
+void ExtensionTest::aFailurePartwayShowsTheNewNamesAndProceedFinishes() {
+    FormFixture f({"a", "b", "c", "d", "e"});
+    f.form->AddToRenlist(true);
+    f.fileLayer.failRenameCall = 3;
+    f.fileLayer.failWith = EIO;
+
+    openDialog(f)->Command1->click();
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].text, std::string("Internal disk error."));
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "c", "d", "e"}));
+    QCOMPARE(f.targets(), (Names{"UNTITLED0001", "UNTITLED0002", "c", "d", "e"}));
+    QCOMPARE(f.listed(), (Names{"c", "d", "e", "UNTITLED0001", "UNTITLED0002"}));
+    QCOMPARE(f.numbers().size(), 5u);
+
+    f.fileLayer.failRenameCall = 0;
+    QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+    openDialog(f)->Command1->click();
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003", "UNTITLED0004", "UNTITLED0005"}));
+    QCOMPARE(f.dir.contentOf("UNTITLED0003"), std::string("c"));
+    QVERIFY(f.targets().empty());
+}
+
+void ExtensionTest::anUnrecognisedErrorIsReportedAndTheProgramGoesOn() {
+    FormFixture f({"a", "b"});
+    f.form->AddToRenlist(true);
+    f.fileLayer.failRenameCall = 1;
+    f.fileLayer.failWith = EBUSY;
+
+    openDialog(f)->Command1->click();
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].title, std::string("DISK ERROR"));
+    QVERIFY(f.messages.shown[0].text.find(std::strerror(EBUSY)) != std::string::npos);
+    QVERIFY(f.messages.shown[0].text.find(f.dir.file("a")) != std::string::npos);
+    QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+    QCOMPARE(f.targets(), (Names{"a", "b"}));
+    QVERIFY(f.form->isVisible());
+}
+
+void ExtensionTest::aNegativeIncrementIsRefusedAndTheListsKept() {
+    FormFixture f({"a", "b", "c"});
+    f.form->AddToRenlist(true);
+    f.form->IncrementValue->setText(QStringLiteral("-1"));
+
+    openDialog(f)->Command1->click();
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].title, std::string("                    INVALID INCREMENT VALUE"));
+    QCOMPARE(f.dir.names(), (Names{"a", "b", "c"}));
+    QCOMPARE(f.targets(), (Names{"a", "b", "c"}));
+    QCOMPARE(f.numbers(), (Names{" 1", " 0", "-1"}));
+    QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+}
+
+void ExtensionTest::aPositiveIncrementFromANegativeStartRuns() {
+    FormFixture f({"a", "b"});
+    f.form->StNumber->setText(QStringLiteral("-5"));
+    f.form->IncrementValue->setText(QStringLiteral("1"));
+    f.form->AddToRenlist(true);
+    f.messages.shown.clear();
+
+    openDialog(f)->Command1->click();
+
+    QVERIFY(f.messages.shown.empty());
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED-4", "UNTITLED-5"}));
+}
+
+void ExtensionTest::anEmptyTargetListRenamesNothingAndRefreshes() {
+    FormFixture f({"a"});
+    f.form->AddToRenlist(true);
+    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);  // empties the lists, Rename stays enabled
+    QVERIFY(f.targets().empty());
+    f.dir.touch("new");
+
+    openDialog(f)->Command1->click();
+
+    QVERIFY(f.messages.shown.empty());
+    QCOMPARE(f.dir.names(), (Names{"a", "new"}));
+    QCOMPARE(f.listed(), (Names{"a", "new"}));
+}
+
+void ExtensionTest::quittingClosesTheDialogAndTheAboutWindow() {
+    FormFixture f({"a"});
+    f.form->AddToRenlist(true);
+    QPointer<Extension> dialog = openDialog(f);
+    f.form->About->click();
+    QPointer<AboutWindow> about = f.form->findChild<AboutWindow*>();
+    QVERIFY(dialog);
+
+    f.form->Cancelar->click();
+
+    QTRY_VERIFY(f.form.isNull());
+    QTRY_VERIFY(dialog.isNull());
+    QTRY_VERIFY(about.isNull());
+    QCOMPARE(f.dir.names(), (Names{"a"}));
+}
+
+QTEST_MAIN(ExtensionTest)
+#include "ExtensionTest.moc"

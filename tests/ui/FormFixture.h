@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BatchState.h"
+#include "Controls.h"
+#include "DirectoryList.h"
+#include "FailingFileLayer.h"
+#include "FileList.h"
+#include "NumberList.h"
+#include "RecordingMessages.h"
+#include "SelectForm.h"
+#include "TargetList.h"
+#include "TempDir.h"
+#include "Toolkit.h"
+
+using Names = std::vector<std::string>;
+
+// A main window shown on a fresh temporary directory, with every message box recorded instead of shown.
+struct FormFixture {
+    explicit FormFixture(const Names& files = {}) {
+        for (const auto& name : files) {
+            dir.touch(name);
+        }
+        ordano::SetMessageService(&messages);
+        SharedCode::BatchCompleted = true;
+        form = new SelectForm(fileLayer);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        open(dir.path());
+    }
+    ~FormFixture() {
+        delete form.data();
+        ordano::SetMessageService(nullptr);
+    }
+
+    void open(const std::string& path) const {
+        QVERIFY(form->Dir1->setPath(path) == 0);
+        QCOMPARE(form->NameList->path(), path);
+    }
+
+    Names listed() const {
+        Names names;
+        for (std::size_t row = 0; row < form->NameList->count(); ++row) {
+            names.push_back(form->NameList->nativeName(row));
+        }
+        return names;
+    }
+    Names targets() const { return form->targets().names(); }
+    Names numbers() const { return form->numbers().texts(); }
+
+    static void selectRows(QAbstractItemView* view, const std::vector<int>& rows) {
+        view->selectionModel()->clearSelection();
+        for (int row : rows) {
+            view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
+        }
+    }
+    void choose(const std::vector<int>& sourceRows) const {
+        selectRows(form->NameList, sourceRows);
+        release(form->Accept);
+    }
+    // A real double-click: the view only reports one that follows a press on the same row.
+    static void doubleClick(QAbstractItemView* view, int row) {
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    static void release(QWidget* button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::mouseRelease(button, Qt::LeftButton, modifiers, button->rect().center());
+    }
+
+    TempDir dir;
+    FailingFileLayer fileLayer;
+    RecordingMessages messages;
+    QPointer<SelectForm> form;
+};

@@ -1,0 +1,103 @@
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "AboutWindow.h"
+#include "Contact.h"
+#include "Toolkit.h"
+
+namespace {
+
+void printAddress(ordano::TextPanel& panel) {
+    ordano::PrintContactLines(panel, ordano::LoadContactLines().address);
+}
+
+const QStringList kContactLines{
+    QStringLiteral("     Ordano 1.33c"),
+    QStringLiteral("     renames a block of files in one directory to sequential names"),
+    QStringLiteral("     it never replaces an existing file"),
+    QString(),
+    QStringLiteral("     Report problems and suggestions in the issue tracker"),
+    QStringLiteral("     of the project's source repository."),
+};
+
+}  // namespace
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensCentredWithItsTitle();
+    void command1PrintsProductThenAddress();
+    void keysPressTheDefaultAndCancelButtons();
+    void openKeepsOneInstance();
+};
+
+void AboutWindowTest::opensCentredWithItsTitle() {
+    QWidget owner;
+    QPointer<AboutWindow> about = AboutWindow::open(printAddress, &owner);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+
+    QCOMPARE(about->objectName(), QStringLiteral("AboutWindow"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Ordano"));
+    QCOMPARE(about->Title->text(), QStringLiteral("ORDANO - 1.31"));
+    QCOMPARE(about->geometry(), QRect(320, 272, 640, 480));
+    QVERIFY(about->isWindow());
+    QVERIFY(!about->isModal());
+    QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QVERIFY(!about->windowIcon().isNull());
+    QCOMPARE(QApplication::focusWidget(), about->Command1);
+    QVERIFY(about->Picture1->lines().isEmpty());
+    about->close();
+    QTRY_VERIFY(about.isNull());
+}
+
+void AboutWindowTest::command1PrintsProductThenAddress() {
+    AboutWindow about(printAddress);
+    about.setAttribute(Qt::WA_DeleteOnClose, false);
+    about.show();
+
+    about.Command1->click();
+    about.Command1->click();
+
+    QCOMPARE(about.Picture1->lines(), kContactLines);
+}
+
+void AboutWindowTest::keysPressTheDefaultAndCancelButtons() {
+    QPointer<AboutWindow> about = new AboutWindow(printAddress);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+
+    QTest::keyClick(about->Command1, Qt::Key_Return);
+    QCOMPARE(about->Picture1->lines(), kContactLines);
+
+    QTest::keyClick(about->Quit, Qt::Key_Enter);  // Enter on the focused OK button is OK's
+    QTRY_VERIFY(about.isNull());
+
+    about = new AboutWindow(printAddress);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about->Command1, Qt::Key_Escape);
+    QTRY_VERIFY(about.isNull());
+}
+
+void AboutWindowTest::openKeepsOneInstance() {
+    QWidget owner;
+    QPointer<AboutWindow> first = AboutWindow::open(printAddress, &owner);
+    first->move(10, 10);
+    QCOMPARE(AboutWindow::open(printAddress, &owner), first.data());
+    QCOMPARE(owner.findChildren<AboutWindow*>().size(), 1);
+    QCOMPARE(first->pos(), QPoint(10, 10));
+
+    first->Quit->click();
+    QTRY_VERIFY(first.isNull());
+
+    QPointer<AboutWindow> second = AboutWindow::open(printAddress, &owner);
+    QVERIFY(!second.isNull());
+    QCOMPARE(second->geometry(), QRect(320, 272, 640, 480));
+}
+
+QTEST_MAIN(AboutWindowTest)
+#include "AboutWindowTest.moc"

@@ -1,0 +1,104 @@
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QtEndian>
+
+#include "Toolkit.h"
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void picturesHaveTheirSizes_data();
+    void picturesHaveTheirSizes();
+    void bitmapsAreIndexedWith256Colours_data();
+    void bitmapsAreIndexedWith256Colours();
+    void backgroundFramesEveryControl_data();
+    void backgroundFramesEveryControl();
+};
+
+void ArtworkTest::picturesHaveTheirSizes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("background") << "background.bmp" << QSize(631, 447);
+    QTest::newRow("background, drawn at twice the resolution") << "background@2x.bmp" << QSize(1262, 894);
+    QTest::newRow("splash") << "splash.bmp" << QSize(300, 200);
+    QTest::newRow("splash, drawn at twice the resolution") << "splash@2x.bmp" << QSize(600, 400);
+    QTest::newRow("icon") << "icon.png" << QSize(32, 32);
+    QTest::newRow("icon, drawn at twice the resolution") << "icon@2x.png" << QSize(64, 64);
+}
+
+void ArtworkTest::picturesHaveTheirSizes() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage image(QStringLiteral(":/ordano/") + name);
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QCOMPARE(image.size(), size);
+}
+
+void ArtworkTest::bitmapsAreIndexedWith256Colours_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"background.bmp", "background@2x.bmp", "splash.bmp", "splash@2x.bmp"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+// Read from the header: Qt reads a 4-bit bitmap as an 8-bit image too.
+void ArtworkTest::bitmapsAreIndexedWith256Colours() {
+    QFETCH(QString, name);
+    QFile file(QStringLiteral(":/ordano/") + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(54);
+    QCOMPARE(header.size(), 54);
+    QCOMPARE(header.left(2), QByteArray("BM"));
+    QCOMPARE(qFromLittleEndian<quint32>(header.constData() + 14), 40u);  // BITMAPINFOHEADER
+    QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 28), quint16(8));
+    QCOMPARE(qFromLittleEndian<quint32>(header.constData() + 30), 0u);  // not compressed
+    const quint32 used = qFromLittleEndian<quint32>(header.constData() + 46);
+    QVERIFY(used == 0 || used == 256);
+    QCOMPARE(QImage(file.fileName()).format(), QImage::Format_Indexed8);
+}
+
+void ArtworkTest::backgroundFramesEveryControl_data() {
+    QTest::addColumn<QRect>("control");
+    QTest::newRow("Drive1") << ordano::TwipsRect(360, 1080, 2775, 315);
+    QTest::newRow("Dir1") << ordano::TwipsRect(360, 1440, 2775, 2055);
+    QTest::newRow("NameList") << ordano::TwipsRect(360, 3480, 2772, 2160);
+    QTest::newRow("FiltSt") << ordano::TwipsRect(3960, 960, 1575, 285);
+    QTest::newRow("FinalPreffix") << ordano::TwipsRect(3720, 2040, 1815, 285);
+    QTest::newRow("StNumber") << ordano::TwipsRect(3720, 2640, 1815, 285);
+    QTest::newRow("IncrementValue") << ordano::TwipsRect(3720, 3240, 1815, 285);
+    QTest::newRow("Accept") << ordano::TwipsRect(3360, 3720, 2415, 375);
+    QTest::newRow("Desmarcar") << ordano::TwipsRect(3360, 4080, 2415, 375);
+    QTest::newRow("Renomear") << ordano::TwipsRect(3360, 4560, 2415, 735);
+    QTest::newRow("Cancelar") << ordano::TwipsRect(3360, 5400, 2415, 375);
+    QTest::newRow("List1") << ordano::TwipsRect(6000, 1320, 852, 4080);
+    QTest::newRow("RenFiles") << ordano::TwipsRect(6960, 1320, 2292, 4080);
+    QTest::newRow("Rodape") << ordano::TwipsRect(240, 5880, 9150, 195);
+    QTest::newRow("About") << ordano::TwipsRect(240, 6240, 9135, 375);
+}
+
+// Nothing drawn lies where a control will cover it, and each has its sunken edge: darker left, lighter right.
+void ArtworkTest::backgroundFramesEveryControl() {
+    QFETCH(QRect, control);
+    for (const int scale : {1, 2}) {
+        const QImage background = QImage(scale == 1 ? ":/ordano/background.bmp" : ":/ordano/background@2x.bmp")
+                                      .convertToFormat(QImage::Format_RGB32);
+        const QRect area(control.topLeft() * scale, control.size() * scale);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (background.pixel(x, y) != qRgb(128, 128, 128)) {
+                    QFAIL(qPrintable(
+                        QStringLiteral("scale %1: pixel %2,%3 is not the base grey").arg(scale).arg(x).arg(y)));
+                }
+            }
+        }
+        const int middle = area.center().y();
+        for (int step = 1; step <= 2 * scale; ++step) {
+            QVERIFY(qGray(background.pixel(area.left() - step, middle)) < 128);
+            QVERIFY(qGray(background.pixel(area.right() + step, middle)) > 128);
+        }
+    }
+}
+
+QTEST_MAIN(ArtworkTest)
+#include "ArtworkTest.moc"

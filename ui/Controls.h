@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QObject>
+#include <QPushButton>
+#include <functional>
+
+namespace ordano {
+
+// A command button that reports the release of any mouse button over it, with the state of Shift, and its
+// activation from the keyboard (access key or Space) apart from that.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
+
+signals:
+    void mouseReleased(bool shiftDown);
+    void keyboardPressed(bool shiftDown);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_releasing = false;
+};
+
+// A one-line text box that reports every click in it.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A list box whose first visible row (its top index) can be read and set, and that reports every click.
+class ListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    int topIndex() const;
+    void setTopIndex(int row);
+
+signals:
+    void listClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label of fixed width that grows downwards to fit its text, wrapping words.
+class AutoSizeLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setCaption(const QString& text);
+};
+
+// Calls back with a widget's hint row when it gains the focus or the mouse moves over it.
+class HintWatcher : public QObject {
+public:
+    explicit HintWatcher(std::function<void(int)> show, QObject* parent = nullptr)
+        : QObject(parent), m_show(std::move(show)) {}
+    void watch(QWidget* widget, int row, bool onFocus, bool onMouse);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Watch {
+        int row;
+        bool onFocus;
+        bool onMouse;
+    };
+    std::function<void(int)> m_show;
+    QHash<QObject*, Watch> m_watches;
+};
+
+}  // namespace ordano

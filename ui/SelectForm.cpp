@@ -1,0 +1,394 @@
+#include "SelectForm.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QShortcut>
+#include <limits>
+
+#include "AboutWindow.h"
+#include "Contact.h"
+#include "Controls.h"
+#include "DirectoryList.h"
+#include "DriveList.h"
+#include "Extension.h"
+#include "FileList.h"
+#include "HintText.h"
+#include "Naming.h"
+#include "NumberList.h"
+#include "TargetList.h"
+#include "Toolkit.h"
+
+using ordano::TwipsRect;
+
+namespace {
+
+QFont makeFont(const QString& family, double points, bool bold) {
+    QFont result(family);
+    result.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    result.setPointSizeF(points);
+    result.setBold(bold);
+    return result;
+}
+
+QFont arial(double points, bool bold = false) {
+    return makeFont(QStringLiteral("Arial"), points, bold);
+}
+
+template <typename Control, typename... Args>
+Control* place(QWidget* parent, const char* name, QRect rect, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(rect);
+    return control;
+}
+
+}  // namespace
+
+SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_files(files),
+      m_targets(new TargetList(this)),
+      m_numbers(new NumberList(this)),
+      m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)) {
+    setObjectName(QStringLiteral("SelectForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Ordano 1.33c"));
+    setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    setFixedSize(632, 448);
+
+    createControls();
+    wireEvents();
+    setTabOrder();
+
+    Renomear->setEnabled(false);
+    Rodape->setCaption(QString());
+    FinalPreffix->setText(QStringLiteral("UNTITLED"));
+    StNumber->setText(QStringLiteral("0001"));
+    IncrementValue->setText(QStringLiteral("0001"));
+
+    const std::string start = Drive1->currentDirectory();
+    if (const int error = Dir1->setPath(start); error != 0) {
+        showDirectoryError(error, start);
+        Dir1->setPath("/");
+    }
+    Drive1->setFocus();
+}
+
+SelectForm::~SelectForm() = default;
+
+void SelectForm::createControls() {
+    Image1 = place<ordano::StretchedPicture>(this, "Image1", QRect(0, 0, 632, 448));
+    Image1->setPicture(QStringLiteral(":/ordano/background.bmp"), QSize(631, 447));
+    Image1->lower();
+
+    Drive1 = place<DriveList>(this, "Drive1", TwipsRect(360, 1080, 2775, 315));
+    Dir1 = place<DirectoryList>(this, "Dir1", TwipsRect(360, 1440, 2775, 2055), m_files);
+    NameList = place<FileList>(this, "NameList", TwipsRect(360, 3480, 2772, 2160), m_files);
+
+    FiltSt = place<ordano::TextBox>(this, "FiltSt", TwipsRect(3960, 960, 1575, 285));
+    FiltSt->setText(QStringLiteral("*.*"));
+    FinalPreffix = place<ordano::TextBox>(this, "FinalPreffix", TwipsRect(3720, 2040, 1815, 285));
+    StNumber = place<ordano::TextBox>(this, "StNumber", TwipsRect(3720, 2640, 1815, 285));
+    IncrementValue = place<ordano::TextBox>(this, "IncrementValue", TwipsRect(3720, 3240, 1815, 285));
+    for (ordano::TextBox* box : {FiltSt, FinalPreffix, StNumber, IncrementValue}) {
+        box->setMaxLength(std::numeric_limits<int>::max());
+    }
+
+    Accept = place<ordano::CommandButton>(this, "Accept", TwipsRect(3360, 3720, 2415, 375), ">> &SELECT >>");
+    Accept->setFont(arial(9.6, true));
+    QPalette yellow = Accept->palette();
+    yellow.setColor(QPalette::Button, QColor(255, 255, 0));
+    yellow.setColor(QPalette::ButtonText, Qt::black);
+    Accept->setPalette(yellow);
+    Desmarcar = place<ordano::CommandButton>(this, "Desmarcar", TwipsRect(3360, 4080, 2415, 375), "<< &UNSELECT <<");
+    Desmarcar->setFont(arial(9.6, true));
+    Renomear = place<ordano::CommandButton>(this, "Renomear", TwipsRect(3360, 4560, 2415, 735), "&RENAME");
+    Renomear->setFont(arial(12, true));
+    Renomear->setDefault(true);
+    Cancelar = place<ordano::CommandButton>(this, "Cancelar", TwipsRect(3360, 5400, 2415, 375), "&QUIT");
+    Cancelar->setFont(arial(9.6));
+
+    List1 = place<ordano::ListBox>(this, "List1", TwipsRect(6000, 1320, 852, 4080));
+    List1->setModel(m_numbers);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    RenFiles = place<ordano::ListBox>(this, "RenFiles", TwipsRect(6960, 1320, 2292, 4080));
+    RenFiles->setModel(m_targets);
+    RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    Rodape = place<ordano::AutoSizeLabel>(this, "Rodape", TwipsRect(240, 5880, 9150, 195));
+    Rodape->setFont(makeFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+    QPalette system = Rodape->palette();  // the system's window colours, not the window's grey
+    system.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    system.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    Rodape->setPalette(system);
+    Rodape->setAutoFillBackground(true);
+    Rodape->setFocusPolicy(Qt::NoFocus);
+    Rodape->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    About = place<ordano::CommandButton>(this, "About", TwipsRect(240, 6240, 9135, 375), "&ABOUT THE PROGRAM");
+    About->setFont(arial(12));
+
+    const struct {
+        QWidget* control;
+        const char* name;
+        int row;
+        bool onFocus;
+        bool onMouse;
+    } captions[] = {
+        {Drive1, "drive", 1, true, false},
+        {Dir1, "directories", 2, true, true},
+        {NameList, "files", 3, true, true},
+        {Cancelar, nullptr, 4, true, true},
+        {FiltSt, "filter", 5, true, true},
+        {FinalPreffix, "prefix", 6, true, true},
+        {StNumber, "starting number", 7, true, true},
+        {IncrementValue, "increment", 8, true, true},
+        {Accept, nullptr, 9, true, true},
+        {Desmarcar, nullptr, 10, true, true},
+        {List1, "target numbers", 11, false, true},
+        {RenFiles, "target files", 12, true, true},
+        {Renomear, nullptr, 13, true, true},
+        {Rodape, nullptr, 14, false, true},
+        {About, nullptr, SharedCode::kAboutHint, true, true},
+    };
+    for (const auto& caption : captions) {
+        if (caption.name != nullptr) {
+            caption.control->setAccessibleName(QString::fromLatin1(caption.name));
+        }
+        if (caption.control != Rodape) {
+            caption.control->setAccessibleDescription(SharedCode::HintText(caption.row));
+        }
+        m_hints->watch(caption.control, caption.row, caption.onFocus, caption.onMouse);
+    }
+}
+
+void SelectForm::wireEvents() {
+    connect(Drive1, &DriveList::driveChanged, this, &SelectForm::ChangeDrive);
+    connect(Dir1, &DirectoryList::pathChanged, this, &SelectForm::ReadDirectory);
+    connect(Dir1, &DirectoryList::spacePressed, this, &SelectForm::OpenHighlightedDirectory);
+    connect(Dir1, &DirectoryList::openFailed, this,
+            [this](int osError) { showDirectoryError(osError, Dir1->highlightedPath()); });
+    connect(FiltSt, &ordano::TextBox::clicked, this, &SelectForm::ReadDirectory);
+    connect(NameList, &QAbstractItemView::doubleClicked, this, [this] { AddToRenlist(false); });
+    connect(Accept, &ordano::CommandButton::mouseReleased, this, &SelectForm::AddToRenlist);
+    connect(Accept, &ordano::CommandButton::keyboardPressed, this, &SelectForm::AddToRenlist);
+    connect(Desmarcar, &ordano::CommandButton::mouseReleased, this, &SelectForm::EraseFromRenlist);
+    connect(Desmarcar, &ordano::CommandButton::keyboardPressed, this, &SelectForm::EraseFromRenlist);
+    connect(RenFiles, &ordano::ListBox::listClicked, this, [this] {
+        RedrawNumbers();
+        List1->setTopIndex(RenFiles->topIndex());
+    });
+    connect(List1, &ordano::ListBox::listClicked, this, [this] {
+        RedrawNumbers();
+        RenFiles->setTopIndex(List1->topIndex());
+    });
+    connect(RenFiles, &QAbstractItemView::doubleClicked, this, [this] { EraseFromRenlist(false); });
+    connect(StNumber, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);
+    connect(IncrementValue, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);
+    connect(Renomear, &QPushButton::clicked, this, &SelectForm::openExtensionDialog);
+    connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
+    connect(About, &QPushButton::clicked, this, &SelectForm::openAboutWindow);
+
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            if (Renomear->isEnabled()) {
+                Renomear->click();
+            }
+        });
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Cancelar, &QPushButton::click);
+}
+
+void SelectForm::setTabOrder() {
+    QWidget* const order[] = {Drive1, Dir1,      NameList, FiltSt,   FinalPreffix, StNumber, IncrementValue,
+                              Accept, Desmarcar, Renomear, Cancelar, About,        List1,    RenFiles};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+    Image1->setFocusPolicy(Qt::NoFocus);
+}
+
+void SelectForm::closeEvent(QCloseEvent* event) {
+    if (m_extension) {
+        m_extension->close();
+    }
+    if (m_about) {
+        m_about->close();
+    }
+    event->accept();
+}
+
+void SelectForm::AddToRenlist(bool ShiftDown) {
+    {
+        ordano::BusyPointer busy(*this);
+        std::vector<std::string> chosen;
+        if (ShiftDown) {
+            chosen.reserve(NameList->count());
+            for (std::size_t row = 0; row < NameList->count(); ++row) {
+                chosen.push_back(NameList->nativeName(row));
+            }
+        } else {
+            for (std::size_t row : NameList->selectedRows()) {
+                chosen.push_back(NameList->nativeName(row));
+            }
+        }
+        m_targets->append(chosen);
+        RedrawNumbers();
+        if (!m_targets->empty()) {
+            Renomear->setEnabled(true);
+        }
+    }
+    if (Confere() < 0) {
+        IncrementError();
+    }
+}
+
+void SelectForm::EraseFromRenlist(bool ShiftDown) {
+    ordano::BusyPointer busy(*this);
+    std::vector<std::size_t> rows;
+    if (ShiftDown) {
+        rows.resize(m_targets->count());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            rows[row] = row;
+        }
+    } else {
+        for (const QItemSelectionRange& range : RenFiles->selectionModel()->selection()) {
+            for (int row = range.top(); row <= range.bottom(); ++row) {
+                rows.push_back(static_cast<std::size_t>(row));
+            }
+        }
+    }
+    m_targets->remove(std::move(rows));
+    RedrawNumbers();
+    if (m_targets->empty()) {
+        Renomear->setEnabled(false);
+    }
+}
+
+void SelectForm::RedrawNumbers() {
+    const int top = List1->topIndex();
+    if (m_targets->empty()) {
+        m_numbers->clear();
+        return;
+    }
+    m_numbers->setTexts(SharedCode::PreviewNumbers(startingNumberText(), incrementText(), m_targets->count()));
+    List1->setTopIndex(top);
+}
+
+double SelectForm::Confere() const {
+    return SharedCode::LastTargetNumber(startingNumberText(), incrementText(), m_targets->count());
+}
+
+void SelectForm::IncrementError() {
+    ordano::ShowMessage(QStringLiteral("                    INVALID INCREMENT VALUE"),
+                        QStringLiteral("                                        ERROR\r\r"
+                                       "    INCREMENT value will produce NEGATIVE target file names!       \r"
+                                       "                 Change it or choose more files to rename!"));
+}
+
+void SelectForm::ReadDirectory() {
+    if (const int error = NameList->load(Dir1->path(), FiltSt->text()); error != 0) {
+        showDirectoryError(error, Dir1->path());
+    }
+    m_targets->clear();
+    m_numbers->clear();
+}
+
+void SelectForm::RefreshFileList() {
+    if (const int error = NameList->reread(); error != 0) {
+        showDirectoryError(error, NameList->path());
+    }
+}
+
+void SelectForm::ChangeDrive() {
+    const std::string root = Drive1->drivePath();
+    if (const int error = NameList->setPath(root); error != 0) {
+        reportDriveError(error, root);
+    }
+    const std::string directory = Drive1->currentDirectory();
+    if (const int error = Dir1->setPath(directory); error != 0) {
+        reportDriveError(error, directory);
+    }
+    m_targets->clear();
+    m_numbers->clear();
+}
+
+void SelectForm::OpenHighlightedDirectory() {
+    const std::string highlighted = Dir1->highlightedPath();
+    if (const int error = Dir1->setPath(highlighted); error != 0) {
+        showDirectoryError(error, highlighted);
+    }
+    ReadDirectory();
+}
+
+ordano::BatchResult SelectForm::RenameIt() {
+    return ordano::RunBatch(*this, m_files, ordano::Messages());
+}
+
+void SelectForm::ImprimaRodape(int Index) {
+    const QString hint = SharedCode::HintText(Index);
+    Rodape->setCaption(hint);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(Rodape, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void SelectForm::ImprimaAddress(ordano::TextPanel& panel) {
+    ordano::PrintContactLines(panel, ordano::LoadContactLines().address);
+}
+
+Extension* SelectForm::extensionDialog() const {
+    return m_extension;
+}
+
+void SelectForm::openExtensionDialog() {
+    m_extension = Extension::open(*this, m_extension);
+}
+
+void SelectForm::openAboutWindow() {
+    m_about = AboutWindow::open([this](ordano::TextPanel& panel) { ImprimaAddress(panel); }, this);
+}
+
+void SelectForm::showDirectoryError(int osError, const std::string& path) {
+    const SharedCode::FileError error = SharedCode::MakeFileError(osError, path, true);
+    ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
+                        ordano::DisplayName(SharedCode::UnrecognisedErrorText(error)));
+}
+
+void SelectForm::reportDriveError(int osError, const std::string& path) {
+    const SharedCode::FileError error = SharedCode::MakeFileError(osError, path, true);
+    if (SharedCode::ReportFileError(error, ordano::Messages()) == SharedCode::kErrorUnrecognised) {
+        showDirectoryError(osError, path);
+    }
+}
+
+std::string SelectForm::prefixText() const {
+    return ordano::NativeName(FinalPreffix->text());
+}
+std::string SelectForm::startingNumberText() const {
+    return ordano::ToUtf8(StNumber->text());
+}
+std::string SelectForm::incrementText() const {
+    return ordano::ToUtf8(IncrementValue->text());
+}
+std::string SelectForm::extensionChoiceText() const {
+    return m_extension ? ordano::NativeName(m_extension->ChangeString->text()) : std::string("*");
+}
+std::string SelectForm::sourceDirectory() const {
+    return NameList->path();
+}
+std::vector<std::string> SelectForm::targetEntries() const {
+    return m_targets->names();
+}
+void SelectForm::setTargetEntry(std::size_t index, const std::string& name) {
+    m_targets->setName(index, name);
+}

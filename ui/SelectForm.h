@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BatchRenamer.h"
+#include "FileErrors.h"
+
+class AboutWindow;
+class DirectoryList;
+class DriveList;
+class Extension;
+class FileList;
+class NumberList;
+class TargetList;
+class QLabel;
+
+namespace ordano {
+class AutoSizeLabel;
+class CommandButton;
+class HintWatcher;
+class ListBox;
+class StretchedPicture;
+class TextBox;
+class TextPanel;
+}  // namespace ordano
+
+// The main window: the source browser, the naming parameters, the target list with its numbers, and the hint line.
+class SelectForm : public QWidget, private ordano::BatchSource {
+    Q_OBJECT
+public:
+    explicit SelectForm(ordano::FileLayer& files, QWidget* parent = nullptr);
+    ~SelectForm() override;
+
+    void AddToRenlist(bool ShiftDown);
+    void EraseFromRenlist(bool ShiftDown);
+    void RedrawNumbers();
+    // The number the last target entry would receive.
+    double Confere() const;
+    void IncrementError();
+    void ReadDirectory();
+    void ChangeDrive();
+    void OpenHighlightedDirectory();
+    // Renames the target list with the open extension dialog's choice. Returns an error nobody has shown yet.
+    ordano::BatchResult RenameIt();
+    void ImprimaRodape(int Index);
+    void ImprimaAddress(ordano::TextPanel& panel);
+
+    // Re-reads the file list without touching the target lists.
+    void RefreshFileList();
+
+    ordano::FileLayer& files() { return m_files; }
+    TargetList& targets() { return *m_targets; }
+    NumberList& numbers() { return *m_numbers; }
+    Extension* extensionDialog() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void wireEvents();
+    void setTabOrder();
+    void openExtensionDialog();
+    void openAboutWindow();
+    void showDirectoryError(int osError, const std::string& path);
+    void reportDriveError(int osError, const std::string& path);
+
+    std::string prefixText() const override;
+    std::string startingNumberText() const override;
+    std::string incrementText() const override;
+    std::string extensionChoiceText() const override;
+    std::string sourceDirectory() const override;
+    std::vector<std::string> targetEntries() const override;
+    void setTargetEntry(std::size_t index, const std::string& name) override;
+
+    ordano::FileLayer& m_files;
+    TargetList* m_targets = nullptr;
+    NumberList* m_numbers = nullptr;
+    ordano::HintWatcher* m_hints = nullptr;
+    QPointer<Extension> m_extension;
+    QPointer<AboutWindow> m_about;
+
+public:
+    // The controls, named as in the window's design.
+    ordano::StretchedPicture* Image1 = nullptr;
+    DriveList* Drive1 = nullptr;
+    DirectoryList* Dir1 = nullptr;
+    FileList* NameList = nullptr;
+    ordano::TextBox* FiltSt = nullptr;
+    ordano::TextBox* FinalPreffix = nullptr;
+    ordano::TextBox* StNumber = nullptr;
+    ordano::TextBox* IncrementValue = nullptr;
+    ordano::CommandButton* Accept = nullptr;
+    ordano::CommandButton* Desmarcar = nullptr;
+    ordano::CommandButton* Renomear = nullptr;
+    ordano::CommandButton* Cancelar = nullptr;
+    ordano::ListBox* List1 = nullptr;
+    ordano::ListBox* RenFiles = nullptr;
+    ordano::AutoSizeLabel* Rodape = nullptr;
+    ordano::CommandButton* About = nullptr;
+};

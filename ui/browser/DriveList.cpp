@@ -1,0 +1,57 @@
+#include "DriveList.h"
+
+DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::activated, this, &DriveList::userPicked);
+    std::vector<ordano::Volume> volumes = ordano::browsableVolumes();
+    const std::size_t current = ordano::volumeHolding(volumes, ordano::processDirectory());
+    setVolumes(std::move(volumes), current);
+}
+
+void DriveList::setVolumes(std::vector<ordano::Volume> volumes, std::size_t current) {
+    m_volumes = std::move(volumes);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(m_volumes.size()));
+    for (const ordano::Volume& volume : m_volumes) {
+        texts.push_back(volume.text());
+    }
+    clear();
+    addItems(texts);
+    setCurrentIndex(current < m_volumes.size() ? static_cast<int>(current) : -1);
+}
+
+std::string DriveList::drivePath() const {
+    const int index = currentIndex();
+    return index >= 0 ? m_volumes[static_cast<std::size_t>(index)].mountPoint : std::string("/");
+}
+
+std::string DriveList::currentDirectory() const {
+    const int index = currentIndex();
+    if (index < 0) {
+        return "/";
+    }
+    return ordano::currentDirectoryOn(m_volumes, static_cast<std::size_t>(index), ordano::processDirectory());
+}
+
+// QComboBox reports a user's choice through activated() after it has already moved the current index, so
+// the entry shown before is taken when the choosing starts.
+void DriveList::showPopup() {
+    m_before = currentIndex();
+    QComboBox::showPopup();
+}
+
+void DriveList::keyPressEvent(QKeyEvent* event) {
+    m_before = currentIndex();
+    QComboBox::keyPressEvent(event);
+}
+
+void DriveList::wheelEvent(QWheelEvent* event) {
+    m_before = currentIndex();
+    QComboBox::wheelEvent(event);
+}
+
+void DriveList::userPicked(int index) {
+    if (index != m_before) {
+        m_before = index;
+        emit driveChanged();
+    }
+}

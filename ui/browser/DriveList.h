@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QComboBox>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Volumes.h"
+
+// The mounted volumes, showing the one that holds the process's current directory.
+class DriveList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget* parent = nullptr);
+
+    void setVolumes(std::vector<ordano::Volume> volumes, std::size_t current);
+    const std::vector<ordano::Volume>& volumes() const { return m_volumes; }
+
+    // The mount point of the current entry; "/" when there is none.
+    std::string drivePath() const;
+    // The process's current directory when it lies on the current volume, else that volume's root.
+    std::string currentDirectory() const;
+
+    void showPopup() override;
+
+signals:
+    // The user picked an entry other than the one shown before; never emitted for the program's changes.
+    void driveChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void userPicked(int index);
+
+    std::vector<ordano::Volume> m_volumes;
+    int m_before = -1;  // the entry shown when the user began to choose
+};

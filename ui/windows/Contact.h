@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ordano {
+
+class TextPanel;
+
+// The About window's contact text: the product lines and, after one empty line, where to report problems.
+struct ContactLines {
+    QStringList product;
+    QStringList address;
+};
+ContactLines LoadContactLines();
+
+// Prints each line indented by a few blanks, the way the About window shows the contact lines.
+void PrintContactLines(TextPanel& panel, const QStringList& lines);
+
+}  // namespace ordano
