@@ -68,7 +68,7 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
     wireEvents();
     setTabOrder();
 
-    Renomear->setEnabled(false);
+    setRenameEnabled(false);
     Rodape->setCaption(QString());
     FinalPreffix->setText(QStringLiteral("UNTITLED"));
     StNumber->setText(QStringLiteral("0001"));
@@ -197,12 +197,12 @@ void SelectForm::wireEvents() {
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(About, &QPushButton::clicked, this, &SelectForm::openAboutWindow);
 
+    // Enter anywhere renames, but only while Rename is enabled; otherwise the focused control keeps the key.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
-            if (Renomear->isEnabled()) {
-                Renomear->click();
-            }
-        });
+        auto* enter = new QShortcut(key, this);
+        enter->setEnabled(false);
+        connect(enter, &QShortcut::activated, Renomear, &QPushButton::click);
+        m_enterShortcuts.push_back(enter);
     }
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Cancelar, &QPushButton::click);
 }
@@ -243,7 +243,7 @@ void SelectForm::AddToRenlist(bool ShiftDown) {
         m_targets->append(chosen);
         RedrawNumbers();
         if (!m_targets->empty()) {
-            Renomear->setEnabled(true);
+            setRenameEnabled(true);
         }
     }
     if (Confere() < 0) {
@@ -269,7 +269,14 @@ void SelectForm::EraseFromRenlist(bool ShiftDown) {
     m_targets->remove(std::move(rows));
     RedrawNumbers();
     if (m_targets->empty()) {
-        Renomear->setEnabled(false);
+        setRenameEnabled(false);
+    }
+}
+
+void SelectForm::setRenameEnabled(bool enabled) {
+    Renomear->setEnabled(enabled);
+    for (QShortcut* enter : m_enterShortcuts) {
+        enter->setEnabled(enabled);
     }
 }
 

@@ -17,6 +17,7 @@ class FileList;
 class NumberList;
 class TargetList;
 class QLabel;
+class QShortcut;
 
 namespace ordano {
 class AutoSizeLabel;
@@ -64,6 +65,7 @@ private:
     void createControls();
     void wireEvents();
     void setTabOrder();
+    void setRenameEnabled(bool enabled);
     void openExtensionDialog();
     void openAboutWindow();
     void showDirectoryError(int osError, const std::string& path);
@@ -83,6 +85,7 @@ private:
     ordano::HintWatcher* m_hints = nullptr;
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
+    std::vector<QShortcut*> m_enterShortcuts;
 
 public:
     // The controls, named as in the window's design.

@@ -62,11 +62,22 @@ void ShowMessage(const QString& title, const QString& text) {
 }
 
 void StretchedPicture::setPicture(const QString& path, QSize logicalSize) {
-    m_pixmap = QIcon(path).pixmap(logicalSize, devicePixelRatioF());
+    m_path = path;
+    m_logicalSize = logicalSize;
+    load();
     update();
 }
 
+void StretchedPicture::load() {
+    m_loadedRatio = devicePixelRatioF();
+    m_pixmap = QIcon(m_path).pixmap(m_logicalSize, m_loadedRatio);
+}
+
 void StretchedPicture::paintEvent(QPaintEvent*) {
+    // The screen's density is known for sure only once the widget is shown.
+    if (!m_path.isEmpty() && m_loadedRatio != devicePixelRatioF()) {
+        load();
+    }
     QPainter painter(this);
     painter.drawPixmap(rect(), m_pixmap);
 }

@@ -65,6 +65,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void load();
+
+    QString m_path;
+    QSize m_logicalSize;
+    qreal m_loadedRatio = 0;
     QPixmap m_pixmap;
 };
 
