@@ -9,7 +9,7 @@ endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ordano)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${ORDANO_VERSION})
 set(CPACK_PACKAGE_VENDOR "Ordano developers")
 set(CPACK_PACKAGE_CONTACT "Ordano developers <ordano@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Renames a block of files in one directory to sequential names")
@@ -23,6 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Ordano developers <ordano@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugin at run time, where dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Qt loads its platform plugin at run time, where dpkg-shlibdeps cannot see it; the captions ask for Arial.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 include(CPack)

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Starts the real program under Xvfb with a window manager on a sample directory and saves screenshots of the
-# main window and the extension dialog: scripts/screenshot.sh build/release/app/ordano docs
+# main window and the extension dialog (trim the black with `convert x.png -trim +repage x.png`):
+#   scripts/screenshot.sh build/release/app/ordano docs
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath "${2:-docs}")
@@ -34,3 +35,10 @@ import -window root "$out/main-window.png"
 xdotool mousemove --window "$window" 300 325 click --delay 1 1
 sleep 0.5
 import -window root "$out/extension-dialog.png"
+xdotool key Escape
+sleep 0.3
+xdotool mousemove --window "$window" 300 435 click --delay 1 1
+sleep 0.3
+xdotool mousemove --window "$window" 40 435 click --delay 1 1
+sleep 0.5
+import -window root "$out/about-window.png"
