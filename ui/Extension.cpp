@@ -13,18 +13,7 @@
 namespace {
 
 QFont arial(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename Control>
-Control* place(QWidget* parent, const char* name, QRect rect) {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
-    return control;
+    return ordano::DesignFont(QStringLiteral("Arial"), points, bold);
 }
 
 }  // namespace
@@ -35,41 +24,39 @@ Extension::Extension(SelectForm& main)
     setObjectName(QStringLiteral("Extension"));
     setModal(false);
     setWindowTitle(QStringLiteral("EXTENSION FILE NAME"));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(background);
+    ordano::SetColours(*this, QColor(192, 192, 192), Qt::black);
     setAutoFillBackground(true);
     setFixedSize(639, 309);
 
-    Label5 = place<QLabel>(this, "Label5", ordano::TwipsRect(1920, 120, 3855, 375));
+    Label5 = ordano::PlaceControl<QLabel>(this, "Label5", ordano::TwipsRect(1920, 120, 3855, 375));
     Label5->setText(QStringLiteral("What To Do ?"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setFont(arial(18, true));
 
-    Label1 = place<QLabel>(this, "Label1", ordano::TwipsRect(480, 720, 6495, 495));
+    Label1 = ordano::PlaceControl<QLabel>(this, "Label1", ordano::TwipsRect(480, 720, 6495, 495));
     Label1->setText(QStringLiteral(
         "Rename the selected files sequentially using the following string as the extension for that file(s).   "
         "[up to 255 characters long]"));
     Label1->setWordWrap(true);
     Label1->setFont(arial(9.6, true));
 
-    ChangeString = place<QLineEdit>(this, "ChangeString", ordano::TwipsRect(480, 1320, 6495, 375));
+    ChangeString = ordano::PlaceControl<QLineEdit>(this, "ChangeString", ordano::TwipsRect(480, 1320, 6495, 375));
     ChangeString->setText(QStringLiteral("*"));
     ChangeString->setAccessibleName(QStringLiteral("extension"));
 
-    ChangeNote1 = place<QLabel>(this, "ChangeNote1", ordano::TwipsRect(480, 1800, 6495, 495));
+    ChangeNote1 = ordano::PlaceControl<QLabel>(this, "ChangeNote1", ordano::TwipsRect(480, 1800, 6495, 495));
     ChangeNote1->setText(QStringLiteral(
         "Fill this box with an asterisk if you want to keep the file(s) extension(s) untouched.  Leaving it blank "
         "will generate target file(s) with no extension."));
     ChangeNote1->setWordWrap(true);
     ChangeNote1->setFont(arial(9, false));
 
-    Command1 = place<QPushButton>(this, "Command1", ordano::TwipsRect(1440, 2520, 2055, 495));
+    Command1 = ordano::PlaceControl<QPushButton>(this, "Command1", ordano::TwipsRect(1440, 2520, 2055, 495));
     Command1->setText(QStringLiteral("&Proceed"));
     Command1->setFont(arial(9.6, true));
     Command1->setDefault(true);
 
-    Command2 = place<QPushButton>(this, "Command2", ordano::TwipsRect(4200, 2520, 2055, 495));
+    Command2 = ordano::PlaceControl<QPushButton>(this, "Command2", ordano::TwipsRect(4200, 2520, 2055, 495));
     Command2->setText(QStringLiteral("&forget it!"));
     Command2->setFont(arial(9.6, false));
     Command2->setAutoDefault(false);

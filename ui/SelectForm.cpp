@@ -25,24 +25,8 @@ using ordano::TwipsRect;
 
 namespace {
 
-QFont makeFont(const QString& family, double points, bool bold) {
-    QFont result(family);
-    result.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    result.setPointSizeF(points);
-    result.setBold(bold);
-    return result;
-}
-
 QFont arial(double points, bool bold = false) {
-    return makeFont(QStringLiteral("Arial"), points, bold);
-}
-
-template <typename Control, typename... Args>
-Control* place(QWidget* parent, const char* name, QRect rect, Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)..., parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
-    return control;
+    return ordano::DesignFont(QStringLiteral("Arial"), points, bold);
 }
 
 }  // namespace
@@ -58,9 +42,7 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ordano 1.33c"));
     setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(grey);
+    ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
     setAutoFillBackground(true);
     setFixedSize(632, 448);
 
@@ -85,55 +67,58 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
 SelectForm::~SelectForm() = default;
 
 void SelectForm::createControls() {
-    Image1 = place<ordano::StretchedPicture>(this, "Image1", QRect(0, 0, 632, 448));
+    Image1 = ordano::PlaceControl<ordano::StretchedPicture>(this, "Image1", QRect(0, 0, 632, 448));
     Image1->setPicture(QStringLiteral(":/ordano/background.bmp"), QSize(631, 447));
     Image1->lower();
 
-    Drive1 = place<DriveList>(this, "Drive1", TwipsRect(360, 1080, 2775, 315));
-    Dir1 = place<DirectoryList>(this, "Dir1", TwipsRect(360, 1440, 2775, 2055), m_files);
-    NameList = place<FileList>(this, "NameList", TwipsRect(360, 3480, 2772, 2160), m_files);
+    Drive1 = ordano::PlaceControl<DriveList>(this, "Drive1", TwipsRect(360, 1080, 2775, 315));
+    Dir1 = ordano::PlaceControl<DirectoryList>(this, "Dir1", TwipsRect(360, 1440, 2775, 2055), m_files);
+    NameList = ordano::PlaceControl<FileList>(this, "NameList", TwipsRect(360, 3480, 2772, 2160), m_files);
 
-    FiltSt = place<ordano::TextBox>(this, "FiltSt", TwipsRect(3960, 960, 1575, 285));
+    FiltSt = ordano::PlaceControl<ordano::TextBox>(this, "FiltSt", TwipsRect(3960, 960, 1575, 285));
     FiltSt->setText(QStringLiteral("*.*"));
-    FinalPreffix = place<ordano::TextBox>(this, "FinalPreffix", TwipsRect(3720, 2040, 1815, 285));
-    StNumber = place<ordano::TextBox>(this, "StNumber", TwipsRect(3720, 2640, 1815, 285));
-    IncrementValue = place<ordano::TextBox>(this, "IncrementValue", TwipsRect(3720, 3240, 1815, 285));
+    FinalPreffix = ordano::PlaceControl<ordano::TextBox>(this, "FinalPreffix", TwipsRect(3720, 2040, 1815, 285));
+    StNumber = ordano::PlaceControl<ordano::TextBox>(this, "StNumber", TwipsRect(3720, 2640, 1815, 285));
+    IncrementValue = ordano::PlaceControl<ordano::TextBox>(this, "IncrementValue", TwipsRect(3720, 3240, 1815, 285));
     for (ordano::TextBox* box : {FiltSt, FinalPreffix, StNumber, IncrementValue}) {
         box->setMaxLength(std::numeric_limits<int>::max());
     }
 
-    Accept = place<ordano::CommandButton>(this, "Accept", TwipsRect(3360, 3720, 2415, 375), ">> &SELECT >>");
+    Accept =
+        ordano::PlaceControl<ordano::CommandButton>(this, "Accept", TwipsRect(3360, 3720, 2415, 375), ">> &SELECT >>");
     Accept->setFont(arial(9.6, true));
     QPalette yellow = Accept->palette();
     yellow.setColor(QPalette::Button, QColor(255, 255, 0));
     yellow.setColor(QPalette::ButtonText, Qt::black);
     Accept->setPalette(yellow);
-    Desmarcar = place<ordano::CommandButton>(this, "Desmarcar", TwipsRect(3360, 4080, 2415, 375), "<< &UNSELECT <<");
+    Desmarcar = ordano::PlaceControl<ordano::CommandButton>(this, "Desmarcar", TwipsRect(3360, 4080, 2415, 375),
+                                                            "<< &UNSELECT <<");
     Desmarcar->setFont(arial(9.6, true));
-    Renomear = place<ordano::CommandButton>(this, "Renomear", TwipsRect(3360, 4560, 2415, 735), "&RENAME");
+    Renomear =
+        ordano::PlaceControl<ordano::CommandButton>(this, "Renomear", TwipsRect(3360, 4560, 2415, 735), "&RENAME");
     Renomear->setFont(arial(12, true));
     Renomear->setDefault(true);
-    Cancelar = place<ordano::CommandButton>(this, "Cancelar", TwipsRect(3360, 5400, 2415, 375), "&QUIT");
+    Cancelar = ordano::PlaceControl<ordano::CommandButton>(this, "Cancelar", TwipsRect(3360, 5400, 2415, 375), "&QUIT");
     Cancelar->setFont(arial(9.6));
 
-    List1 = place<ordano::ListBox>(this, "List1", TwipsRect(6000, 1320, 852, 4080));
+    List1 = ordano::PlaceControl<ordano::ListBox>(this, "List1", TwipsRect(6000, 1320, 852, 4080));
     List1->setModel(m_numbers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    RenFiles = place<ordano::ListBox>(this, "RenFiles", TwipsRect(6960, 1320, 2292, 4080));
+    RenFiles = ordano::PlaceControl<ordano::ListBox>(this, "RenFiles", TwipsRect(6960, 1320, 2292, 4080));
     RenFiles->setModel(m_targets);
     RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    Rodape = place<ordano::AutoSizeLabel>(this, "Rodape", TwipsRect(240, 5880, 9150, 195));
-    Rodape->setFont(makeFont(QStringLiteral("MS Sans Serif"), 7.8, true));
-    QPalette system = Rodape->palette();  // the system's window colours, not the window's grey
-    system.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    system.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    Rodape->setPalette(system);
+    Rodape = ordano::PlaceControl<ordano::AutoSizeLabel>(this, "Rodape", TwipsRect(240, 5880, 9150, 195));
+    Rodape->setFont(ordano::DesignFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+    // The system's window colours, not the window's grey.
+    ordano::SetColours(*Rodape, QApplication::palette().color(QPalette::Window),
+                       QApplication::palette().color(QPalette::WindowText));
     Rodape->setAutoFillBackground(true);
     Rodape->setFocusPolicy(Qt::NoFocus);
     Rodape->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    About = place<ordano::CommandButton>(this, "About", TwipsRect(240, 6240, 9135, 375), "&ABOUT THE PROGRAM");
+    About = ordano::PlaceControl<ordano::CommandButton>(this, "About", TwipsRect(240, 6240, 9135, 375),
+                                                        "&ABOUT THE PROGRAM");
     About->setFont(arial(12));
 
     const struct {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "FileErrors.h"
 #include "NativeNames.h"
@@ -23,6 +25,21 @@ constexpr int TwipsToPixels(int twips) {
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 QRect TwipsRect(int left, int top, int width, int height);
+
+// A font of the design. Arial is served by Liberation Sans; a family missing here falls back to it too.
+QFont DesignFont(const QString& family, qreal points, bool bold = false);
+
+// Sets a widget's background and text colours.
+void SetColours(QWidget& widget, const QColor& background, const QColor& text);
+
+// Creates a control of a window's design with its name and its place.
+template <typename Control, typename... Args>
+Control* PlaceControl(QWidget* parent, const char* name, QRect rect, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(rect);
+    return control;
+}
 
 // Centres a window on the screen that holds it (or the primary one).
 void CenterOnScreen(QWidget& window);

@@ -17,18 +17,7 @@ namespace {
 constexpr QSize kInterior(640, 480);
 
 QFont classicFont(qreal points) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-QPalette colours(const QPalette& base, const QColor& background, const QColor& text) {
-    QPalette palette = base;
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    return palette;
+    return ordano::DesignFont(QStringLiteral("MS Sans Serif"), points, true);
 }
 
 }  // namespace
@@ -43,29 +32,23 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
     setFixedSize(kInterior);
     setAutoFillBackground(true);
-    setPalette(colours(palette(), QColor(128, 128, 128), Qt::black));
+    ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
 
-    Title = new QLabel(QStringLiteral("ORDANO - 1.31"), this);
-    Title->setObjectName(QStringLiteral("Title"));
-    Title->setGeometry(TwipsRect(120, 120, 9255, 375));
+    Title =
+        ordano::PlaceControl<QLabel>(this, "Title", TwipsRect(120, 120, 9255, 375), QStringLiteral("ORDANO - 1.31"));
     Title->setAlignment(Qt::AlignCenter);
     Title->setFont(classicFont(13.2));
 
-    Picture1 = new ordano::TextPanel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(TwipsRect(480, 1575, 8535, 4335));
-    Picture1->setPalette(colours(Picture1->palette(), QColor(0, 128, 128), Qt::black));
+    Picture1 = ordano::PlaceControl<ordano::TextPanel>(this, "Picture1", TwipsRect(480, 1575, 8535, 4335));
+    ordano::SetColours(*Picture1, QColor(0, 128, 128), Qt::black);
 
-    Command1 = new QPushButton(QStringLiteral("&CONTACTING ME"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(480, 6120, 1935, 495));
+    Command1 = ordano::PlaceControl<QPushButton>(this, "Command1", TwipsRect(480, 6120, 1935, 495),
+                                                 QStringLiteral("&CONTACTING ME"));
     Command1->setFont(classicFont(7.8));
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
 
-    Quit = new QPushButton(QStringLiteral("&OK"), this);
-    Quit->setObjectName(QStringLiteral("Quit"));
-    Quit->setGeometry(TwipsRect(8040, 6120, 975, 495));
+    Quit = ordano::PlaceControl<QPushButton>(this, "Quit", TwipsRect(8040, 6120, 975, 495), QStringLiteral("&OK"));
     Quit->setFont(classicFont(9.6));
     Quit->setAutoDefault(true);
 
