@@ -27,7 +27,9 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushBut
     // The access key with Shift held: the plain access key's shortcut does not match it.
     const QKeySequence accessKey = QKeySequence::mnemonic(caption);
     if (!accessKey.isEmpty()) {
-        auto* withShift = new QShortcut(QKeySequence(accessKey[0].toCombined() | Qt::SHIFT), this);
+        const QKeyCombination plain = accessKey[0];
+        auto* withShift = new QShortcut(
+            QKeySequence(QKeyCombination(plain.keyboardModifiers() | Qt::ShiftModifier, plain.key())), this);
         connect(withShift, &QShortcut::activated, this, [this] {
             if (isEnabled() && isVisible()) {
                 emit keyboardPressed(true);
