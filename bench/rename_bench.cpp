@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BatchRenamer.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int kFiles = 100000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 
 std::vector<std::string> sourceNames() {
     std::vector<std::string> names;
@@ -45,6 +46,13 @@ std::string freshDirectory(const std::vector<std::string>& names) {
     }
     ::close(dirfd);
     return pattern;
+}
+
+// Freeing 100,000 directory entries leaves the kernel deferred work; let it finish before the next timing.
+void removeAndSettle(const std::string& directory) {
+    std::filesystem::remove_all(directory);
+    ::sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 struct Source : ordano::BatchSource {
@@ -83,7 +91,7 @@ double timeBatch(const std::vector<std::string>& names) {
         std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
         std::exit(1);
     }
-    std::filesystem::remove_all(source.directory);
+    removeAndSettle(source.directory);
     return elapsed;
 }
 
@@ -106,7 +114,7 @@ double timePlainLoop(const std::vector<std::string>& names) {
     }
     ::close(dirfd);
     const double elapsed = seconds(std::chrono::steady_clock::now() - start);
-    std::filesystem::remove_all(directory);
+    removeAndSettle(directory);
     return elapsed;
 }
 
@@ -121,8 +129,14 @@ int main() {
     const auto names = sourceNames();
     std::vector<double> batch, plain;
     for (int round = 0; round < kRounds; ++round) {
-        plain.push_back(timePlainLoop(names));
-        batch.push_back(timeBatch(names));
+        // Which runs first alternates, so that neither always inherits the other's clean-up.
+        if (round % 2 == 0) {
+            plain.push_back(timePlainLoop(names));
+            batch.push_back(timeBatch(names));
+        } else {
+            batch.push_back(timeBatch(names));
+            plain.push_back(timePlainLoop(names));
+        }
         std::printf("round %d: plain %.3f s, batch %.3f s\n", round + 1, plain.back(), batch.back());
     }
     const double plainMedian = median(plain);

@@ -1,8 +1,9 @@
 #include "BatchRenamer.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <functional>
 #include <string_view>
-#include <unordered_set>
 
 #include "BatchState.h"
 #include "Naming.h"
@@ -18,6 +19,73 @@ struct PlannedRename {
     std::string target;
     double number = 0.0;     // the number the file after this one receives
     std::string numberText;  // and its text
+};
+
+// A set of names by open addressing, sized once for every name it will ever hold; the names must outlive it.
+// Its slots are small so that a batch of a hundred thousand names stays in the cache: several times quicker
+// than a node-based set.
+class NameSet {
+public:
+    explicit NameSet(std::size_t capacity) {
+        std::size_t size = 16;
+        while (size < capacity * 2) {
+            size <<= 1;
+        }
+        m_slots.resize(size);
+        m_mask = size - 1;
+        m_names.reserve(capacity);
+    }
+
+    bool contains(std::string_view name) const { return m_slots[find(name, hashOf(name))].index > kRemoved; }
+
+    void insert(std::string_view name) {
+        const std::size_t hash = hashOf(name);
+        const std::size_t at = find(name, hash);
+        if (m_slots[at].index > kRemoved) {
+            return;
+        }
+        m_names.push_back(name);
+        m_slots[at] = Slot{static_cast<std::uint32_t>(m_names.size() + 1), static_cast<std::uint32_t>(hash)};
+    }
+
+    void erase(std::string_view name) {
+        Slot& slot = m_slots[find(name, hashOf(name))];
+        if (slot.index > kRemoved) {
+            slot.index = kRemoved;
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = 0;
+    static constexpr std::uint32_t kRemoved = 1;
+    struct Slot {
+        std::uint32_t index = kEmpty;  // into m_names, plus 2
+        std::uint32_t hash = 0;
+    };
+
+    static std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+    // The slot holding name; else the first free one on its probe, where it would go.
+    std::size_t find(std::string_view name, std::size_t hash) const {
+        std::size_t freeSlot = m_slots.size();
+        for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.index == kEmpty) {
+                return freeSlot < m_slots.size() ? freeSlot : i;
+            }
+            if (slot.index == kRemoved) {
+                if (freeSlot == m_slots.size()) {
+                    freeSlot = i;
+                }
+            } else if (slot.hash == static_cast<std::uint32_t>(hash) && m_names[slot.index - 2] == name) {
+                return i;
+            }
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<std::string_view> m_names;
+    std::size_t m_mask = 0;
 };
 
 bool isLegalName(const std::string& name, long maxLength) {
@@ -55,8 +123,7 @@ std::optional<FileError> firstForeseeableFailure(FileLayer& files, int dirfd, co
     if (const int error = files.readNames(dirfd, names); error != 0) {
         return SharedCode::MakeFileError(error, directory, error == ENOENT);
     }
-    std::unordered_set<std::string_view> present;
-    present.reserve(names.size() + entries.size());
+    NameSet present(names.size() + entries.size());
     for (const std::string& name : names) {
         present.insert(name);
     }

@@ -71,6 +71,13 @@ std::string NumberToText(double number) {
     if (magnitude == 0.0) {
         return " 0";
     }
+    // Whole numbers below 1e15 are written as they are: the common case, and a fast one.
+    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
+        char digits[24];
+        digits[0] = sign;
+        const auto end = std::to_chars(digits + 1, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;
+        return std::string(digits, end);
+    }
 
     // Round to 15 significant digits first: "d.ddddddddddddddde+XX".
     char buffer[64];
