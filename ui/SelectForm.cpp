@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
 #include <QShortcut>
 #include <limits>
 
@@ -147,6 +148,12 @@ void SelectForm::createControls() {
     for (const auto& caption : captions) {
         if (caption.name != nullptr) {
             caption.control->setAccessibleName(QString::fromLatin1(caption.name));
+        }
+        if (caption.control == Drive1) {
+            // On Linux a combo box is named by its current entry and labelled by a label that points at it.
+            auto* label = new QLabel(QString::fromLatin1(caption.name), this);
+            label->setBuddy(Drive1);
+            label->hide();
         }
         if (caption.control != Rodape) {
             caption.control->setAccessibleDescription(SharedCode::HintText(caption.row));
