@@ -8,7 +8,8 @@ QVariant NumberList::data(const QModelIndex& index, int role) const {
 }
 
 void NumberList::setTexts(std::vector<std::string> texts) {
-    if (texts.empty() && m_texts.empty()) {
+    // Unchanged texts keep the view's selection and scrolling as they are.
+    if (texts == m_texts) {
         return;
     }
     beginResetModel();

@@ -292,6 +292,7 @@ void SelectFormTest::clickingATargetListScrollsTheOtherAlike() {
     f.form->List1->setTopIndex(40);
     QTest::mouseClick(f.form->List1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(f.form->RenFiles->topIndex(), 40);
+    QVERIFY2(f.form->List1->selectionModel()->isRowSelected(40, QModelIndex()), "the clicked number stays selected");
 }
 
 void SelectFormTest::hintsFollowTheFocusAndTheMouse() {
