@@ -21,6 +21,8 @@
 #include "NaturalOrder.h"
 #include "SourceListing.h"
 
+#include "BenchFiles.h"
+
 namespace {
 
 constexpr int kFiles = 100000;
@@ -36,21 +38,6 @@ std::vector<std::string> sourceNames() {
         names.emplace_back(buffer);
     }
     return names;
-}
-
-std::string freshDirectory(const std::vector<std::string>& names) {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/ordano-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    const int dirfd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY);
-    for (const auto& name : names) {
-        ::close(::openat(dirfd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644));
-    }
-    ::close(dirfd);
-    return pattern;
 }
 
 double medianMs(const std::function<void()>& prepare, const std::function<void()>& run) {
@@ -96,7 +83,7 @@ int main(int argc, char** argv) {
                                         }
                                     });
 
-    const std::string directory = freshDirectory(names);
+    const std::string directory = FreshDirectory(names);
     ordano::FileLayer files;
     std::vector<ordano::SourceFile> listed;
     const double readMs =

@@ -17,6 +17,8 @@
 #include "BatchRenamer.h"
 #include "BatchState.h"
 
+#include "BenchFiles.h"
+
 namespace {
 
 constexpr int kFiles = 100000;
@@ -31,21 +33,6 @@ std::vector<std::string> sourceNames() {
         names.emplace_back(buffer);
     }
     return names;
-}
-
-std::string freshDirectory(const std::vector<std::string>& names) {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/ordano-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    const int dirfd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY);
-    for (const auto& name : names) {
-        ::close(::openat(dirfd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644));
-    }
-    ::close(dirfd);
-    return pattern;
 }
 
 // Freeing 100,000 directory entries leaves the kernel deferred work; let it finish before the next timing.
@@ -79,7 +66,7 @@ double seconds(std::chrono::steady_clock::duration d) {
 
 double timeBatch(const std::vector<std::string>& names) {
     Source source;
-    source.directory = freshDirectory(names);
+    source.directory = FreshDirectory(names);
     source.entries = names;
     ordano::FileLayer files;
     Silent messages;
@@ -96,7 +83,7 @@ double timeBatch(const std::vector<std::string>& names) {
 }
 
 double timePlainLoop(const std::vector<std::string>& names) {
-    const std::string directory = freshDirectory(names);
+    const std::string directory = FreshDirectory(names);
     std::vector<std::string> targets;
     targets.reserve(names.size());
     char buffer[48];

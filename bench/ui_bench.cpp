@@ -20,26 +20,22 @@
 #include "SelectForm.h"
 #include "TargetList.h"
 
+#include "BenchFiles.h"
+
 namespace {
 
 constexpr int kFiles = 100000;
 
+// A directory holding one subdirectory, "photos", of kFiles empty files.
 std::string makeDirectory() {
-    const char* base = std::getenv("TMPDIR");
-    std::string root = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/ordano-ui-bench-XXXXXX";
-    if (::mkdtemp(root.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    const std::string files = root + "/photos";
-    std::filesystem::create_directory(files);
-    const int dirfd = ::open(files.c_str(), O_RDONLY | O_DIRECTORY);
+    std::vector<std::string> names;
     char name[32];
     for (int i = 0; i < kFiles; ++i) {
         std::snprintf(name, sizeof name, "IMG_%d.jpg", i);
-        ::close(::openat(dirfd, name, O_WRONLY | O_CREAT | O_EXCL, 0644));
+        names.emplace_back(name);
     }
-    ::close(dirfd);
+    const std::string root = FreshDirectory({});
+    std::filesystem::rename(FreshDirectory(names), root + "/photos");
     return root;
 }
 
