@@ -55,6 +55,9 @@ double medianMs(const std::function<void()>& prepare, const std::function<void()
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     const std::vector<std::string> names = sourceNames();
 
