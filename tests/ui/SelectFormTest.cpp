@@ -17,6 +17,7 @@ private slots:
     void theFilterTakesEffectOnAClickInItsBox();
     void spaceOpensTheHighlightedDirectory();
     void aDirectoryThatCannotBeReadIsReportedAndListsNothing();
+    void aDriveThatCannotBeReadReportsEachFailingStep();
     void releaseOnSelectAddsTheSelectionInSourceOrder();
     void shiftReleaseAddsEveryFileSkippingThoseAlreadyChosen();
     void ctrlAndAltDoNotCountAsShift();
@@ -153,6 +154,26 @@ void SelectFormTest::aDirectoryThatCannotBeReadIsReportedAndListsNothing() {
     QVERIFY(f.messages.shown[0].text.find("No such file or directory") != std::string::npos);
     QVERIFY(f.messages.shown[0].text.find(f.dir.file("doomed")) != std::string::npos);
     QCOMPARE(f.form->NameList->count(), 0u);
+    QVERIFY(f.form->isVisible());
+}
+
+void SelectFormTest::aDriveThatCannotBeReadReportsEachFailingStep() {
+    FormFixture f({"a"});
+    f.form->AddToRenlist(true);
+    const std::string gone = f.dir.file("unplugged");
+    f.form->Drive1->setVolumes(
+        {ordano::Volume{"/", QString(), "/dev/root"}, ordano::Volume{gone, QString(), "/dev/sdz1"}}, 0);
+    f.form->Drive1->setCurrentIndex(1);
+    emit f.form->Drive1->activated(1);
+
+    QCOMPARE(f.messages.shown.size(), 2u);  // the file list, then the directory list
+    for (const auto& message : f.messages.shown) {
+        QCOMPARE(message.title, std::string("DISK ERROR"));
+        QCOMPARE(message.text, std::string("That path doesn't exist'."));
+    }
+    QVERIFY(f.targets().empty());
+    QVERIFY(f.numbers().empty());
+    QVERIFY(f.form->Renomear->isEnabled());
     QVERIFY(f.form->isVisible());
 }
 
