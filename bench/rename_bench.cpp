@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kFiles = 100000;
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 
 std::vector<std::string> sourceNames() {
     std::vector<std::string> names;
