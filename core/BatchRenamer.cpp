@@ -38,21 +38,26 @@ public:
 
     bool contains(std::string_view name) const { return m_slots[find(name, hashOf(name))].index > kRemoved; }
 
-    void insert(std::string_view name) {
+    // False when the name was there already.
+    bool insert(std::string_view name) {
         const std::size_t hash = hashOf(name);
         const std::size_t at = find(name, hash);
         if (m_slots[at].index > kRemoved) {
-            return;
+            return false;
         }
         m_names.push_back(name);
         m_slots[at] = Slot{static_cast<std::uint32_t>(m_names.size() + 1), static_cast<std::uint32_t>(hash)};
+        return true;
     }
 
-    void erase(std::string_view name) {
+    // False when the name was not there.
+    bool erase(std::string_view name) {
         Slot& slot = m_slots[find(name, hashOf(name))];
-        if (slot.index > kRemoved) {
-            slot.index = kRemoved;
+        if (slot.index <= kRemoved) {
+            return false;
         }
+        slot.index = kRemoved;
+        return true;
     }
 
 private:
@@ -131,18 +136,15 @@ std::optional<FileError> firstForeseeableFailure(FileLayer& files, int dirfd, co
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string& from = entries[i];
         const std::string& to = plan[i].target;
-        const int error = !isLegalName(to, maxLength)          ? ENAMETOOLONG
-                          : !present.contains(from)            ? ENOENT
-                          : from != to && present.contains(to) ? EEXIST
-                                                               : 0;
+        // In the order the rename itself finds them; the set may be left half-updated by a failure.
+        const int error = !isLegalName(to, maxLength) ? ENAMETOOLONG
+                          : from == to                ? (present.contains(from) ? 0 : ENOENT)
+                          : !present.erase(from)      ? ENOENT
+                          : !present.insert(to)       ? EEXIST
+                                                      : 0;
         if (error != 0) {
             return SharedCode::MakeFileError(error, SharedCode::JoinPath(directory, from));
         }
-        if (from == to) {
-            continue;
-        }
-        present.erase(from);
-        present.insert(to);
     }
     return std::nullopt;
 }
