@@ -53,7 +53,6 @@ public:
     // Re-reads the file list without touching the target lists.
     void RefreshFileList();
 
-    ordano::FileLayer& files() { return m_files; }
     TargetList& targets() { return *m_targets; }
     NumberList& numbers() { return *m_numbers; }
     Extension* extensionDialog() const;

@@ -1,11 +1,7 @@
 #pragma once
 
 #include <QFont>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QPixmap>
-#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
