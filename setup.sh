@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up everything Ordano needs on Debian 12 and then
 #   ./setup.sh run    builds and starts the program
 #   ./setup.sh test   builds with warnings as errors and passes every test, once more under ASan + UBSan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the source browser on 100,000 files: natural sorting, pattern matching, reading the directory, and the
 // file list's load up to its first paint, then collecting a full selection. Prints the median of five rounds.
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     const double readMs =
         medianMs([&] { listed.clear(); }, [&] { ordano::readSourceFiles(files, directory, pattern, listed); });
 
-    FileList list(files);
+    ordano::FileList list(files);
     list.resize(200, 160);
     list.show();
     QApplication::processEvents();

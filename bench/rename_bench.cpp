@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renames 100,000 empty files through the batch renamer, and the same names through a bare renameat2 loop,
 // alternately; prints the median of each and their ratio.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a directory of 100,000 files, offscreen: listing it, Shift+SELECT of all of it with the
 // preview, one edit of the increment, Shift+UNSELECT of all of it, and the peak memory.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry, the icons and the Debian package. Included from the root CMakeLists.txt after the targets.
 include(GNUInstallDirs)
 

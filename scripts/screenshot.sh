@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb with a window manager on a sample directory and saves screenshots of the
 # main window and the extension dialog (trim the black with `convert x.png -trim +repage x.png`):
 #   scripts/screenshot.sh build/release/app/ordano docs

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberList.h"
+
+namespace ordano {
 
 QVariant NumberList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) {
@@ -16,3 +19,5 @@ void NumberList::setTexts(std::vector<std::string> texts) {
     m_texts = std::move(texts);
     endResetModel();
 }
+
+}  // namespace ordano

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAbstractListModel>
 #include <string>
 #include <vector>
+
+namespace ordano {
 
 // The number texts shown beside the target list.
 class NumberList : public QAbstractListModel {
@@ -22,3 +25,5 @@ public:
 private:
     std::vector<std::string> m_texts;
 };
+
+}  // namespace ordano

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TargetList.h"
 
 #include <algorithm>
 #include <functional>
 
 #include "NativeNames.h"
+
+namespace ordano {
 
 int TargetList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_names.size());
@@ -13,7 +16,7 @@ QVariant TargetList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) {
         return {};
     }
-    return ordano::DisplayName(m_names[static_cast<std::size_t>(index.row())]);
+    return DisplayName(m_names[static_cast<std::size_t>(index.row())]);
 }
 
 std::size_t TargetList::append(const std::vector<std::string>& names) {
@@ -71,3 +74,5 @@ void TargetList::clear() {
     m_present.clear();
     endResetModel();
 }
+
+}  // namespace ordano

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAbstractListModel>
@@ -5,6 +6,8 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
+
+namespace ordano {
 
 // The ordered, duplicate-free list of the files the next batch renames, as native names.
 class TargetList : public QAbstractListModel {
@@ -32,3 +35,5 @@ private:
     std::vector<std::string> m_names;
     std::unordered_set<std::string> m_present;
 };
+
+}  // namespace ordano

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SelectForm.h"
 
 #include <QAccessible>
@@ -36,8 +37,8 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_files(files),
-      m_targets(new TargetList(this)),
-      m_numbers(new NumberList(this)),
+      m_targets(new ordano::TargetList(this)),
+      m_numbers(new ordano::NumberList(this)),
       m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)) {
     setObjectName(QStringLiteral("SelectForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,9 +73,9 @@ void SelectForm::createControls() {
     Image1->setPicture(QStringLiteral(":/ordano/background.bmp"), QSize(631, 447));
     Image1->lower();
 
-    Drive1 = ordano::PlaceControl<DriveList>(this, "Drive1", TwipsRect(360, 1080, 2775, 315));
-    Dir1 = ordano::PlaceControl<DirectoryList>(this, "Dir1", TwipsRect(360, 1440, 2775, 2055), m_files);
-    NameList = ordano::PlaceControl<FileList>(this, "NameList", TwipsRect(360, 3480, 2772, 2160), m_files);
+    Drive1 = ordano::PlaceControl<ordano::DriveList>(this, "Drive1", TwipsRect(360, 1080, 2775, 315));
+    Dir1 = ordano::PlaceControl<ordano::DirectoryList>(this, "Dir1", TwipsRect(360, 1440, 2775, 2055), m_files);
+    NameList = ordano::PlaceControl<ordano::FileList>(this, "NameList", TwipsRect(360, 3480, 2772, 2160), m_files);
 
     FiltSt = ordano::PlaceControl<ordano::TextBox>(this, "FiltSt", TwipsRect(3960, 960, 1575, 285));
     FiltSt->setText(QStringLiteral("*.*"));
@@ -163,10 +164,10 @@ void SelectForm::createControls() {
 }
 
 void SelectForm::wireEvents() {
-    connect(Drive1, &DriveList::driveChanged, this, &SelectForm::ChangeDrive);
-    connect(Dir1, &DirectoryList::pathChanged, this, &SelectForm::ReadDirectory);
-    connect(Dir1, &DirectoryList::spacePressed, this, &SelectForm::OpenHighlightedDirectory);
-    connect(Dir1, &DirectoryList::openFailed, this,
+    connect(Drive1, &ordano::DriveList::driveChanged, this, &SelectForm::ChangeDrive);
+    connect(Dir1, &ordano::DirectoryList::pathChanged, this, &SelectForm::ReadDirectory);
+    connect(Dir1, &ordano::DirectoryList::spacePressed, this, &SelectForm::OpenHighlightedDirectory);
+    connect(Dir1, &ordano::DirectoryList::openFailed, this,
             [this](int osError) { showDirectoryError(osError, Dir1->highlightedPath()); });
     connect(FiltSt, &ordano::TextBox::clicked, this, &SelectForm::ReadDirectory);
     connect(NameList, &QAbstractItemView::doubleClicked, this, [this] { AddToRenlist(false); });

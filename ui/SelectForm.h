@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPointer>
@@ -10,17 +11,17 @@
 #include "FileErrors.h"
 
 class AboutWindow;
-class DirectoryList;
-class DriveList;
 class Extension;
-class FileList;
-class NumberList;
-class TargetList;
 class QLabel;
 class QShortcut;
 
 namespace ordano {
 class AutoSizeLabel;
+class DirectoryList;
+class DriveList;
+class FileList;
+class NumberList;
+class TargetList;
 class CommandButton;
 class HintWatcher;
 class ListBox;
@@ -53,8 +54,8 @@ public:
     // Re-reads the file list without touching the target lists.
     void RefreshFileList();
 
-    TargetList& targets() { return *m_targets; }
-    NumberList& numbers() { return *m_numbers; }
+    ordano::TargetList& targets() { return *m_targets; }
+    ordano::NumberList& numbers() { return *m_numbers; }
     Extension* extensionDialog() const;
 
 protected:
@@ -79,8 +80,8 @@ private:
     void setTargetEntry(std::size_t index, const std::string& name) override;
 
     ordano::FileLayer& m_files;
-    TargetList* m_targets = nullptr;
-    NumberList* m_numbers = nullptr;
+    ordano::TargetList* m_targets = nullptr;
+    ordano::NumberList* m_numbers = nullptr;
     ordano::HintWatcher* m_hints = nullptr;
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
@@ -89,9 +90,9 @@ private:
 public:
     // The controls, named as in the window's design.
     ordano::StretchedPicture* Image1 = nullptr;
-    DriveList* Drive1 = nullptr;
-    DirectoryList* Dir1 = nullptr;
-    FileList* NameList = nullptr;
+    ordano::DriveList* Drive1 = nullptr;
+    ordano::DirectoryList* Dir1 = nullptr;
+    ordano::FileList* NameList = nullptr;
     ordano::TextBox* FiltSt = nullptr;
     ordano::TextBox* FinalPreffix = nullptr;
     ordano::TextBox* StNumber = nullptr;

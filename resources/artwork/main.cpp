@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Ordano's pictures. Regenerate them with
 //   cmake --build <build> --target ordano_artwork && <build>/resources/ordano_artwork resources
 #include <QDir>

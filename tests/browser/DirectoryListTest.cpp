@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -41,7 +42,7 @@ struct Tree {
 
     TempDir dir;
     ordano::FileLayer files;
-    DirectoryList list;
+    ordano::DirectoryList list;
 };
 
 class DirectoryListTest : public QObject {
@@ -125,7 +126,7 @@ void DirectoryListTest::arrowsHomeEndAndClicksOnlyMoveTheHighlight() {
     QFETCH(QTestEventList, input);
     QFETCH(QString, highlighted);
     Tree t;
-    QSignalSpy changed(&t.list, &DirectoryList::pathChanged);
+    QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     t.list.setFocus();
     input.simulate(&t.list);
     const std::string expected = highlighted == QStringLiteral("/") ? "/" : t.dir.file(highlighted.toStdString());
@@ -150,7 +151,7 @@ void DirectoryListTest::doubleClickOrEnterOpensTheHighlightedEntry() {
     QFETCH(bool, byMouse);
     QFETCH(bool, toParent);
     Tree t;
-    QSignalSpy changed(&t.list, &DirectoryList::pathChanged);
+    QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     const int row = toParent ? t.list.currentRow() - 1 : t.list.currentRow() + 1;
     const std::string target =
         toParent ? std::filesystem::path(t.dir.path()).parent_path().string() : t.dir.file("sub2");
@@ -168,8 +169,8 @@ void DirectoryListTest::doubleClickOrEnterOpensTheHighlightedEntry() {
 
 void DirectoryListTest::spaceOnlySignals() {
     Tree t;
-    QSignalSpy space(&t.list, &DirectoryList::spacePressed);
-    QSignalSpy changed(&t.list, &DirectoryList::pathChanged);
+    QSignalSpy space(&t.list, &ordano::DirectoryList::spacePressed);
+    QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     t.list.setFocus();
     QTest::keyClick(&t.list, Qt::Key_End);
     QTest::keyClick(&t.list, Qt::Key_Space);
@@ -181,7 +182,7 @@ void DirectoryListTest::spaceOnlySignals() {
 
 void DirectoryListTest::signalsAChangeOfPathOnly() {
     Tree t;
-    QSignalSpy changed(&t.list, &DirectoryList::pathChanged);
+    QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     QCOMPARE(t.list.setPath(t.dir.path() + "/"), 0);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(t.list.setPath(t.dir.file("sub2")), 0);
@@ -194,7 +195,7 @@ void DirectoryListTest::aFailingPathIsReportedAndChangesNothing() {
     Tree t;
     t.list.setCurrentRow(t.list.count() - 1);
     const Names before = t.rows();
-    QSignalSpy changed(&t.list, &DirectoryList::pathChanged);
+    QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     QCOMPARE(t.list.setPath(t.dir.file("missing")), ENOENT);
     QCOMPARE(t.list.setPath(t.dir.file("file.txt")), ENOTDIR);
     QCOMPARE(changed.count(), 0);
@@ -205,7 +206,7 @@ void DirectoryListTest::aFailingPathIsReportedAndChangesNothing() {
 
 void DirectoryListTest::aFailingOpenIsSignalled() {
     Tree t;
-    QSignalSpy failed(&t.list, &DirectoryList::openFailed);
+    QSignalSpy failed(&t.list, &ordano::DirectoryList::openFailed);
     std::filesystem::remove(t.dir.file("sub10"));
     t.list.setFocus();
     QTest::keyClick(&t.list, Qt::Key_End);

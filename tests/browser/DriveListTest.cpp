@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include "DriveList.h"
 #include "TempDir.h"
 
+using ordano::DriveList;
 using ordano::Volume;
 
 class DriveListTest : public QObject {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,7 +28,7 @@ struct Shown {
 
     TempDir dir;
     ordano::FileLayer files;
-    FileList list;
+    ordano::FileList list;
 };
 
 class FileListTest : public QObject {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -128,7 +129,7 @@ void SelectFormTest::spaceOpensTheHighlightedDirectory() {
     f.open(f.dir.path());
     f.form->AddToRenlist(true);
 
-    DirectoryList* dirs = f.form->Dir1;
+    ordano::DirectoryList* dirs = f.form->Dir1;
     dirs->setFocus();
     // The subdirectory is the last entry of the list.
     QTest::keyClick(dirs, Qt::Key_End);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DirectoryList.h"
 
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include "NativeNames.h"
 #include "SourceListing.h"
 #include "Volumes.h"
+
+namespace ordano {
 
 namespace {
 
@@ -29,7 +32,7 @@ public:
 
 }  // namespace
 
-DirectoryList::DirectoryList(ordano::FileLayer& files, QWidget* parent) : QListWidget(parent), m_files(files) {
+DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : QListWidget(parent), m_files(files) {
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
     setMouseTracking(true);
@@ -39,9 +42,9 @@ DirectoryList::DirectoryList(ordano::FileLayer& files, QWidget* parent) : QListW
 }
 
 int DirectoryList::setPath(const std::string& path) {
-    const std::string target = ordano::normalisedPath(path, ordano::processDirectory());
-    std::vector<ordano::SourceFile> subdirectories;
-    if (const int error = ordano::readSubdirectories(m_files, target, subdirectories); error != 0) {
+    const std::string target = normalisedPath(path, processDirectory());
+    std::vector<SourceFile> subdirectories;
+    if (const int error = readSubdirectories(m_files, target, subdirectories); error != 0) {
         return error;
     }
 
@@ -60,11 +63,11 @@ int DirectoryList::setPath(const std::string& path) {
     const QIcon closed = look->standardIcon(QStyle::SP_DirClosedIcon, nullptr, this);
     clear();
     for (std::size_t row = 0; row < names.size(); ++row) {
-        auto* item = new QListWidgetItem(open, ordano::DisplayName(names[row]), this);
+        auto* item = new QListWidgetItem(open, DisplayName(names[row]), this);
         item->setData(kDepthRole, static_cast<int>(row));
     }
     const std::string prefix = target == "/" ? target : target + "/";
-    for (const ordano::SourceFile& subdirectory : subdirectories) {
+    for (const SourceFile& subdirectory : subdirectories) {
         auto* item = new QListWidgetItem(closed, subdirectory.display, this);
         item->setData(kDepthRole, static_cast<int>(currentRow + 1));
         paths.push_back(prefix + subdirectory.name);
@@ -108,3 +111,5 @@ void DirectoryList::openHighlighted() {
         emit openFailed(error);
     }
 }
+
+}  // namespace ordano

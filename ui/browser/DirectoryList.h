@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QListWidget>
@@ -6,13 +7,15 @@
 
 #include "FileLayer.h"
 
+namespace ordano {
+
 // A directory list box: the ancestors of the current directory from the root down, the directory itself, then
 // its subdirectories one level deeper, in natural order. A click highlights an entry; a double-click or Enter
 // opens it. Space only emits spacePressed().
 class DirectoryList : public QListWidget {
     Q_OBJECT
 public:
-    explicit DirectoryList(ordano::FileLayer& files, QWidget* parent = nullptr);
+    explicit DirectoryList(FileLayer& files, QWidget* parent = nullptr);
 
     // Native bytes: "/" for the root, no trailing "/" otherwise; empty before the first successful setPath.
     std::string path() const { return m_path; }
@@ -35,7 +38,9 @@ protected:
 private:
     void openHighlighted();
 
-    ordano::FileLayer& m_files;
+    FileLayer& m_files;
     std::string m_path;
     std::vector<std::string> m_entryPaths;  // by row
 };
+
+}  // namespace ordano

@@ -1,17 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriveList.h"
+
+namespace ordano {
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &DriveList::userPicked);
-    std::vector<ordano::Volume> volumes = ordano::browsableVolumes();
-    const std::size_t current = ordano::volumeHolding(volumes, ordano::processDirectory());
+    std::vector<Volume> volumes = browsableVolumes();
+    const std::size_t current = volumeHolding(volumes, processDirectory());
     setVolumes(std::move(volumes), current);
 }
 
-void DriveList::setVolumes(std::vector<ordano::Volume> volumes, std::size_t current) {
+void DriveList::setVolumes(std::vector<Volume> volumes, std::size_t current) {
     m_volumes = std::move(volumes);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(m_volumes.size()));
-    for (const ordano::Volume& volume : m_volumes) {
+    for (const Volume& volume : m_volumes) {
         texts.push_back(volume.text());
     }
     clear();
@@ -29,7 +32,7 @@ std::string DriveList::currentDirectory() const {
     if (index < 0) {
         return "/";
     }
-    return ordano::currentDirectoryOn(m_volumes, static_cast<std::size_t>(index), ordano::processDirectory());
+    return currentDirectoryOn(m_volumes, static_cast<std::size_t>(index), processDirectory());
 }
 
 // QComboBox reports a user's choice through activated() after it has already moved the current index, so
@@ -55,3 +58,5 @@ void DriveList::userPicked(int index) {
         emit driveChanged();
     }
 }
+
+}  // namespace ordano

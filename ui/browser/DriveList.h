@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QComboBox>
@@ -7,14 +8,16 @@
 
 #include "Volumes.h"
 
+namespace ordano {
+
 // The mounted volumes, showing the one that holds the process's current directory.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
     explicit DriveList(QWidget* parent = nullptr);
 
-    void setVolumes(std::vector<ordano::Volume> volumes, std::size_t current);
-    const std::vector<ordano::Volume>& volumes() const { return m_volumes; }
+    void setVolumes(std::vector<Volume> volumes, std::size_t current);
+    const std::vector<Volume>& volumes() const { return m_volumes; }
 
     // The mount point of the current entry; "/" when there is none.
     std::string drivePath() const;
@@ -34,6 +37,8 @@ protected:
 private:
     void userPicked(int index);
 
-    std::vector<ordano::Volume> m_volumes;
+    std::vector<Volume> m_volumes;
     int m_before = -1;  // the entry shown when the user began to choose
 };
+
+}  // namespace ordano

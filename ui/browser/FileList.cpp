@@ -1,25 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileList.h"
 
 #include <algorithm>
 
-int SourceFileModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_files.size());
-}
+namespace ordano {
 
-QVariant SourceFileModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
-        return {};
-    }
-    return m_files[static_cast<std::size_t>(index.row())].display;
-}
-
-void SourceFileModel::setFiles(std::vector<ordano::SourceFile> files) {
-    beginResetModel();
-    m_files = std::move(files);
-    endResetModel();
-}
-
-FileList::FileList(ordano::FileLayer& files, QWidget* parent)
+FileList::FileList(FileLayer& files, QWidget* parent)
     : QListView(parent), m_files(files), m_model(new SourceFileModel(this)) {
     setModel(m_model);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -31,7 +17,7 @@ FileList::FileList(ordano::FileLayer& files, QWidget* parent)
 int FileList::load(const std::string& path, const QString& pattern) {
     m_path = path;
     m_patternText = pattern;
-    m_pattern = ordano::FilePattern(pattern);
+    m_pattern = FilePattern(pattern);
     return reread();
 }
 
@@ -44,8 +30,8 @@ int FileList::setPattern(const QString& pattern) {
 }
 
 int FileList::reread() {
-    std::vector<ordano::SourceFile> files;
-    const int error = ordano::readSourceFiles(m_files, m_path, m_pattern, files);
+    std::vector<SourceFile> files;
+    const int error = readSourceFiles(m_files, m_path, m_pattern, files);
     m_model->setFiles(std::move(files));
     return error;
 }
@@ -65,3 +51,5 @@ std::vector<std::size_t> FileList::selectedRows() const {
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
+
+}  // namespace ordano

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAbstractListModel>
 #include <QListView>
 #include <cstddef>
 #include <string>
@@ -8,30 +8,16 @@
 
 #include "FileLayer.h"
 #include "FilePattern.h"
-#include "SourceListing.h"
+#include "SourceFileModel.h"
 
-// The files of one directory whose names match a pattern, in natural order.
-class SourceFileModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-    const std::vector<ordano::SourceFile>& files() const { return m_files; }
-    void setFiles(std::vector<ordano::SourceFile> files);
-
-private:
-    std::vector<ordano::SourceFile> m_files;
-};
+namespace ordano {
 
 // A file list box with extended selection. Every reading returns 0 or an errno value and lists nothing on
 // failure.
 class FileList : public QListView {
     Q_OBJECT
 public:
-    explicit FileList(ordano::FileLayer& files, QWidget* parent = nullptr);
+    explicit FileList(FileLayer& files, QWidget* parent = nullptr);
 
     std::string path() const { return m_path; }
     QString pattern() const { return m_patternText; }
@@ -50,9 +36,11 @@ public:
     std::vector<std::size_t> selectedRows() const;
 
 private:
-    ordano::FileLayer& m_files;
+    FileLayer& m_files;
     SourceFileModel* m_model;
     std::string m_path;
     QString m_patternText = QStringLiteral("*.*");
-    ordano::FilePattern m_pattern{m_patternText};
+    FilePattern m_pattern{m_patternText};
 };
+
+}  // namespace ordano

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The drive, directory and file list widgets.
 target_sources(ordano_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DirectoryList.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The splash and About windows.
 target_sources(ordano_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AboutWindow.cpp
