@@ -6,8 +6,12 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace ordano {
 
@@ -16,6 +20,40 @@ namespace {
 bool shiftHeld(Qt::KeyboardModifiers modifiers) {
     return modifiers.testFlag(Qt::ShiftModifier);
 }
+
+// Draws each row's text whole, one pixel from the left edge.
+class UncutDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget != nullptr ? widget->style() : nullptr;
+        if (style == nullptr) {
+            return;
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const bool selected = item.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(item.rect.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        return QSize(item.fontMetrics.horizontalAdvance(item.text) + 2 * kMargin,
+                     QStyledItemDelegate::sizeHint(option, index).height());
+    }
+
+    static constexpr int kMargin = 1;
+};
 
 }  // namespace
 
@@ -48,6 +86,38 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* event) {
     m_releasing = false;
 }
 
+void CommandButton::setFaceColour(const QColor& colour) {
+    m_face = colour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Button, colour);
+    setPalette(palette);
+    update();
+}
+
+// The style's bevel and focus, with the face inside its frame painted over in the one colour.
+void CommandButton::paintEvent(QPaintEvent* event) {
+    if (!m_face.isValid()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.fillRect(contents.adjusted(1, 1, -1, -1), m_face);
+    QStyleOptionButton label(option);
+    label.rect = contents;
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        focus.backgroundColor = m_face;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (rect().contains(event->position().toPoint())) {
@@ -70,6 +140,31 @@ void ListBox::setTopIndex(int row) {
     executeDelayedItemsLayout();
     updateGeometries();
     verticalScrollBar()->setValue(row);
+}
+
+void ListBox::setViewportHeight(int height) {
+    const int full = this->height() - 2 * frameWidth();
+    setViewportMargins(0, 0, 0, qMax(0, full - height));
+}
+
+void ListBox::fitTexts(const QString& widest) {
+    setItemDelegate(new UncutDelegate(this));
+    QFont narrow = font();
+    narrow.setStretch(QFont::Unstretched);
+    const int room = width() - 2 * frameWidth() - 2 * UncutDelegate::kMargin;
+    const int needed = QFontMetrics(narrow).horizontalAdvance(widest);
+    if (needed > room) {
+        // Condensing keeps the font's height, so the rows stay as high as a neighbour's.
+        narrow.setStretch(qMax(50, room * 100 / needed));
+    }
+    setFont(narrow);
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        emit rowsAreaResized(viewport()->height());
+    }
+    return QListView::viewportEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {

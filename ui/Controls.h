@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,15 +19,20 @@ class CommandButton : public QPushButton {
 public:
     explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
 
+    // A face of one flat colour, whatever the style would paint there.
+    void setFaceColour(const QColor& colour);
+
 signals:
     void mouseReleased(bool shiftDown);
     void keyboardPressed(bool shiftDown);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_releasing = false;
+    QColor m_face;
 };
 
 // A one-line text box that reports every click in it.
@@ -49,12 +55,18 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
     int topIndex() const;
     void setTopIndex(int row);
+    // Shortens the rows area from below to the given height, so that two lists can show the same rows.
+    void setViewportHeight(int height);
+    // Rows drawn uncut with a one-pixel margin; a font too wide for widest in the rows area is condensed.
+    void fitTexts(const QString& widest);
 
 signals:
     void listClicked();
+    void rowsAreaResized(int height);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 };
 
 // A label of fixed width that grows downwards to fit its text, wrapping words.

@@ -28,6 +28,7 @@ Extension::Extension(SelectForm& main)
     ordano::SetColours(*this, QColor(192, 192, 192), Qt::black);
     setAutoFillBackground(true);
     setFixedSize(639, 309);
+    ordano::ShowFocusFromStart(*this);
 
     Label5 = ordano::PlaceControl<QLabel>(this, "Label5", ordano::TwipsRect(1920, 120, 3855, 375));
     Label5->setText(QStringLiteral("What To Do ?"));

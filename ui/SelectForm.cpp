@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
+#include <QScrollBar>
 #include <limits>
 
 #include "AboutWindow.h"
@@ -47,6 +47,7 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
     setAutoFillBackground(true);
     setFixedSize(632, 448);
+    ordano::ShowFocusFromStart(*this);
 
     createControls();
     wireEvents();
@@ -89,10 +90,10 @@ void SelectForm::createControls() {
     Accept =
         ordano::PlaceControl<ordano::CommandButton>(this, "Accept", TwipsRect(3360, 3720, 2415, 375), ">> &SELECT >>");
     Accept->setFont(arial(9.6, true));
-    QPalette yellow = Accept->palette();
-    yellow.setColor(QPalette::Button, QColor(255, 255, 0));
-    yellow.setColor(QPalette::ButtonText, Qt::black);
-    Accept->setPalette(yellow);
+    Accept->setFaceColour(QColor(255, 255, 0));
+    QPalette blackText = Accept->palette();
+    blackText.setColor(QPalette::ButtonText, Qt::black);
+    Accept->setPalette(blackText);
     Desmarcar = ordano::PlaceControl<ordano::CommandButton>(this, "Desmarcar", TwipsRect(3360, 4080, 2415, 375),
                                                             "<< &UNSELECT <<");
     Desmarcar->setFont(arial(9.6, true));
@@ -106,6 +107,10 @@ void SelectForm::createControls() {
     List1 = ordano::PlaceControl<ordano::ListBox>(this, "List1", TwipsRect(6000, 1320, 852, 4080));
     List1->setModel(m_numbers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // It shows the rows RenFiles shows and scrolls with it, so it needs no scroll bar of its own.
+    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->fitTexts(QStringLiteral("8888888"));
     RenFiles = ordano::PlaceControl<ordano::ListBox>(this, "RenFiles", TwipsRect(6960, 1320, 2292, 4080));
     RenFiles->setModel(m_targets);
     RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -183,21 +188,41 @@ void SelectForm::wireEvents() {
         RedrawNumbers();
         RenFiles->setTopIndex(List1->topIndex());
     });
+    followScrolling(RenFiles, List1);
+    followScrolling(List1, RenFiles);
+    // A horizontal scroll bar shortens RenFiles' rows area; List1's shortens alike.
+    connect(RenFiles, &ordano::ListBox::rowsAreaResized, List1, &ordano::ListBox::setViewportHeight);
     connect(RenFiles, &QAbstractItemView::doubleClicked, this, [this] { EraseFromRenlist(false); });
     connect(StNumber, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);
     connect(IncrementValue, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);
     connect(Renomear, &QPushButton::clicked, this, &SelectForm::openExtensionDialog);
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(About, &QPushButton::clicked, this, &SelectForm::openAboutWindow);
+}
 
-    // Enter anywhere renames, but only while Rename is enabled; otherwise the focused control keeps the key.
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* enter = new QShortcut(key, this);
-        enter->setEnabled(false);
-        connect(enter, &QShortcut::activated, Renomear, &QPushButton::click);
-        m_enterShortcuts.push_back(enter);
+void SelectForm::followScrolling(ordano::ListBox* from, ordano::ListBox* to) {
+    connect(from->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, to](int top) {
+        if (!m_redrawing) {
+            to->setTopIndex(top);
+        }
+    });
+}
+
+// Reached only by keys the focused control, its popup or its context menu left unused.
+void SelectForm::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (Renomear->isEnabled()) {
+                Renomear->click();
+            }
+            break;
+        case Qt::Key_Escape:
+            Cancelar->click();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
     }
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Cancelar, &QPushButton::click);
 }
 
 void SelectForm::setTabOrder() {
@@ -268,19 +293,17 @@ void SelectForm::EraseFromRenlist(bool ShiftDown) {
 
 void SelectForm::setRenameEnabled(bool enabled) {
     Renomear->setEnabled(enabled);
-    for (QShortcut* enter : m_enterShortcuts) {
-        enter->setEnabled(enabled);
-    }
 }
 
 void SelectForm::RedrawNumbers() {
-    const int top = List1->topIndex();
+    m_redrawing = true;
     if (m_targets->empty()) {
         m_numbers->clear();
-        return;
+    } else {
+        m_numbers->setTexts(SharedCode::PreviewNumbers(startingNumberText(), incrementText(), m_targets->count()));
     }
-    m_numbers->setTexts(SharedCode::PreviewNumbers(startingNumberText(), incrementText(), m_targets->count()));
-    List1->setTopIndex(top);
+    List1->setTopIndex(RenFiles->topIndex());
+    m_redrawing = false;
 }
 
 double SelectForm::Confere() const {

@@ -13,7 +13,6 @@
 class AboutWindow;
 class Extension;
 class QLabel;
-class QShortcut;
 
 namespace ordano {
 class AutoSizeLabel;
@@ -60,12 +59,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter and Escape that the focused control did not use.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
     void wireEvents();
     void setTabOrder();
     void setRenameEnabled(bool enabled);
+    void followScrolling(ordano::ListBox* from, ordano::ListBox* to);
     void openExtensionDialog();
     void openAboutWindow();
     void showDirectoryError(int osError, const std::string& path);
@@ -85,7 +87,7 @@ private:
     ordano::HintWatcher* m_hints = nullptr;
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
-    std::vector<QShortcut*> m_enterShortcuts;
+    bool m_redrawing = false;
 
 public:
     // The controls, named as in the window's design.

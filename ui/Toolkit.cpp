@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace ordano {
 
@@ -30,14 +31,93 @@ void SetColours(QWidget& widget, const QColor& background, const QColor& text) {
     widget.setPalette(palette);
 }
 
-void CenterOnScreen(QWidget& window) {
+namespace {
+
+QMargins frameMargins(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+void centreFrame(QWidget& window, const QMargins& frame) {
     QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
     const QRect area = screen->geometry();
-    const QSize size = window.frameGeometry().size();
+    const QSize size = window.size().grownBy(frame);
+    // A window's position is that of its frame.
     window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+// Centres the window again whenever its frame margins differ from those it was centred with, until it has
+// been centred with a real frame.
+class FrameCentring : public QObject {
+public:
+    explicit FrameCentring(QWidget& window) : QObject(&window), m_window(window) {
+        setObjectName(kName);
+        window.installEventFilter(this);
+    }
+    static constexpr QLatin1StringView kName{"ordano-frame-centring"};
+
+    void centre() {
+        m_frame = frameMargins(m_window);
+        centreFrame(m_window, m_frame);
+        if (!m_frame.isNull()) {
+            m_window.removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowActivate:
+            case QEvent::UpdateRequest:
+                if (watched == &m_window && m_window.isVisible() && frameMargins(m_window) != m_frame) {
+                    centre();
+                }
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_window;
+    QMargins m_frame;
+};
+
+class FocusFromStart : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Showing a window clears the flag that a Tab sets.
+        if (event->type() == QEvent::Show) {
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void CenterOnScreen(QWidget& window) {
+    auto* centring =
+        static_cast<FrameCentring*>(window.findChild<QObject*>(FrameCentring::kName, Qt::FindDirectChildrenOnly));
+    if (centring == nullptr) {
+        centring = new FrameCentring(window);
+    }
+    centring->centre();
+}
+
+void ShowFocusFromStart(QWidget& window) {
+    window.installEventFilter(new FocusFromStart(&window));
 }
 
 void SetPointer(QWidget& window, int pointer) {

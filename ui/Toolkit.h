@@ -38,8 +38,12 @@ Control* PlaceControl(QWidget* parent, const char* name, QRect rect, Args&&... a
     return control;
 }
 
-// Centres a window on the screen that holds it (or the primary one).
+// Centres a window's frame on the screen that holds it (or the primary one), and again once the window
+// manager reports a frame of another size, which it does only after the window is shown.
 void CenterOnScreen(QWidget& window);
+
+// Shows the focus from the window's first display on, not only after the first Tab.
+void ShowFocusFromStart(QWidget& window);
 
 // Mouse pointers: 0 the default arrow, 11 the hourglass, 13 the arrow with hourglass.
 enum Pointer { kDefaultPointer = 0, kHourglass = 11, kArrowHourglass = 13 };

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "DriveList.h"
@@ -34,6 +39,14 @@ private slots:
     void aNameThatIsNotUtf8IsListedAndChosenIntact();
     void enterRenamesOnlyWhileRenameIsEnabled();
     void escapeQuits();
+    void keysThatAnOpenPopupUsesStayThere();
+    void enterThatAListBoxUsesStaysThere();
+    void numbersOfSevenCharactersShowWhole_data();
+    void numbersOfSevenCharactersShowWhole();
+    void theNumberListFollowsTheTargetListsScrolling();
+    void theFocusIsVisibleAtFirstDisplay();
+    void selectHasAFlatYellowFaceInEveryStyle_data();
+    void selectHasAFlatYellowFaceInEveryStyle();
 };
 
 void SelectFormTest::firstStateIsAsDesigned() {
@@ -396,6 +409,218 @@ void SelectFormTest::escapeQuits() {
     FormFixture f;
     QTest::keyClick(f.form->FinalPreffix, Qt::Key_Escape);
     QTRY_VERIFY(f.form.isNull());
+}
+
+namespace {
+
+// Waits for the popup that the toolkit opened, or returns nullptr.
+QWidget* openPopup() {
+    for (int i = 0; i < 200 && QApplication::activePopupWidget() == nullptr; ++i) {
+        QTest::qWait(10);
+    }
+    return QApplication::activePopupWidget();
+}
+
+}  // namespace
+
+// Escape and Enter in a drop-down or a context menu close it (Enter picks), and nothing else happens.
+void SelectFormTest::keysThatAnOpenPopupUsesStayThere() {
+    FormFixture f({"a"});
+    f.form->AddToRenlist(true);
+    QVERIFY(f.form->Renomear->isEnabled());
+    ordano::DriveList* drives = f.form->Drive1;
+    drives->setVolumes({ordano::Volume{"/", QString(), "/dev/root"}, ordano::Volume{f.dir.path(), QString(), "/dev/x"}},
+                       0);
+
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        drives->setFocus();
+        drives->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(drives->view()->window()));
+        QTest::keyClick(drives->view(), Qt::Key_Down);
+        QTest::keyClick(drives->view(), key);
+        QTRY_VERIFY(!drives->view()->window()->isVisible());
+        QVERIFY2(!f.form.isNull(), "the key quit the program");
+        QVERIFY2(f.form->extensionDialog() == nullptr, "the key opened the extension dialog");
+        QCOMPARE(drives->drivePath(), key == Qt::Key_Escape ? std::string("/") : f.dir.path());
+        drives->setCurrentIndex(0);
+    }
+
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        f.form->FinalPreffix->setFocus();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  f.form->FinalPreffix->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(f.form->FinalPreffix, &menuKey);
+        QPointer<QWidget> menu = openPopup();
+        QVERIFY(qobject_cast<QMenu*>(menu.data()) != nullptr);
+        QTest::keyClick(menu, key);
+        QTRY_VERIFY(menu.isNull() || !menu->isVisible());
+        QVERIFY2(!f.form.isNull(), "the key quit the program");
+        QVERIFY2(f.form->extensionDialog() == nullptr, "the key opened the extension dialog");
+        QCOMPARE(f.form->FinalPreffix->text(), QStringLiteral("UNTITLED"));
+    }
+
+    // Keys nobody used still reach the window.
+    QTest::keyClick(f.form->FinalPreffix, Qt::Key_Enter);
+    QTRY_VERIFY(f.form->extensionDialog() != nullptr);
+}
+
+// Enter opens the highlighted directory, not the extension dialog; in the other lists it renames.
+void SelectFormTest::enterThatAListBoxUsesStaysThere() {
+    FormFixture f({"a"});
+    f.dir.mkdir("inner");
+    f.open(f.dir.path());
+    f.form->AddToRenlist(true);
+    ordano::DirectoryList* dirs = f.form->Dir1;
+    dirs->setFocus();
+    QTest::keyClick(dirs, Qt::Key_End);
+    QTest::keyClick(dirs, Qt::Key_Return);
+    QCOMPARE(dirs->path(), f.dir.file("inner"));
+    QTest::qWait(50);
+    QVERIFY2(f.form->extensionDialog() == nullptr, "Enter in the directory list opened the extension dialog");
+    QVERIFY(!f.form.isNull());
+
+    f.open(f.dir.path());
+    f.form->AddToRenlist(true);
+    for (QWidget* list : {static_cast<QWidget*>(f.form->NameList), static_cast<QWidget*>(f.form->RenFiles)}) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!f.form.isNull());
+    }
+    QTest::keyClick(f.form->RenFiles, Qt::Key_Return);
+    QTRY_VERIFY(f.form->extensionDialog() != nullptr);
+}
+
+void SelectFormTest::numbersOfSevenCharactersShowWhole_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("increment");
+    QTest::newRow("five digits and the sign's blank") << "40000"
+                                                      << "1";
+    QTest::newRow("six digits and the sign's blank") << "400000"
+                                                     << "1";
+    QTest::newRow("six digits and a minus") << "-999960"
+                                            << "1";
+    QTest::newRow("a fraction") << "8888.5"
+                                << "1";
+    QTest::newRow("the widest digit") << "888888"
+                                      << "0";
+}
+
+// The design's 852 twips hold every number text up to seven characters, with no scroll bar of its own.
+void SelectFormTest::numbersOfSevenCharactersShowWhole() {
+    QFETCH(QString, start);
+    QFETCH(QString, increment);
+    Names files;
+    for (int i = 0; i < 40; ++i) {
+        files.push_back("f" + std::to_string(100 + i));
+    }
+    FormFixture f(files);
+    f.form->StNumber->setText(start);
+    f.form->IncrementValue->setText(increment);
+    f.form->AddToRenlist(true);
+    f.messages.shown.clear();
+    QApplication::processEvents();
+
+    ordano::ListBox* list = f.form->List1;
+    QCOMPARE(list->width(), ordano::TwipsToPixels(852));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QString text = list->model()->index(row, 0).data().toString();
+        QVERIFY2(text.size() <= 7, qPrintable(text));
+        QVERIFY2(list->sizeHintForIndex(list->model()->index(row, 0)).width() <= list->viewport()->width(),
+                 qPrintable(text + QStringLiteral(" is cut off")));
+    }
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("-888888")) <= list->viewport()->width());
+}
+
+// Scrolling the target list, by its bar, the wheel or the keyboard, scrolls the numbers alike, and back.
+void SelectFormTest::theNumberListFollowsTheTargetListsScrolling() {
+    Names files;
+    for (int i = 0; i < 60; ++i) {
+        // Long enough for the target list to need its horizontal scroll bar.
+        files.push_back("a rather long file name that does not fit " + std::to_string(100 + i));
+    }
+    FormFixture f(files);
+    f.form->AddToRenlist(true);
+    QApplication::processEvents();
+    ordano::ListBox* targets = f.form->RenFiles;
+    ordano::ListBox* numbers = f.form->List1;
+    QVERIFY(targets->horizontalScrollBar()->isVisible());
+
+    targets->verticalScrollBar()->setValue(17);
+    QCOMPARE(numbers->topIndex(), 17);
+    numbers->setFocus();
+    QTest::keyClick(numbers, Qt::Key_End);
+    QApplication::processEvents();
+    QVERIFY(numbers->topIndex() > 17);
+    QCOMPARE(targets->topIndex(), numbers->topIndex());
+    QCOMPARE(numbers->viewport()->height(), targets->viewport()->height());
+
+    const QPointF at = targets->viewport()->rect().center();
+    for (int notch = 0; notch < 30; ++notch) {
+        QWheelEvent up(at, targets->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(targets->viewport(), &up);
+    }
+    QApplication::processEvents();
+    QCOMPARE(targets->topIndex(), 0);
+    QCOMPARE(numbers->topIndex(), 0);
+
+    // Editing the numbers keeps both where they are.
+    targets->verticalScrollBar()->setValue(30);
+    f.form->StNumber->setText(QStringLiteral("7"));
+    QApplication::processEvents();
+    QCOMPARE(targets->topIndex(), 30);
+    QCOMPARE(numbers->topIndex(), 30);
+}
+
+// The drive list has the focus at first display and shows it without a Tab first.
+void SelectFormTest::theFocusIsVisibleAtFirstDisplay() {
+    FormFixture f;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.form->Drive1));
+    const QImage focused = f.form->Drive1->grab().toImage();
+    f.form->Dir1->setFocus(Qt::MouseFocusReason);
+    const QImage unfocused = f.form->Drive1->grab().toImage();
+    QVERIFY2(focused != unfocused, "the drive list looks the same with and without the focus");
+}
+
+void SelectFormTest::selectHasAFlatYellowFaceInEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"Fusion", "Windows"}) {
+        QTest::newRow(style) << style;
+    }
+}
+
+// Every pixel of the face that no caption covers is (255, 255, 0), whatever the style draws elsewhere.
+void SelectFormTest::selectHasAFlatYellowFaceInEveryStyle() {
+    QFETCH(QString, style);
+    std::unique_ptr<QStyle> look(QStyleFactory::create(style));
+    QVERIFY(look != nullptr);
+    FormFixture f;
+    ordano::CommandButton* select = f.form->Accept;
+    select->setStyle(look.get());
+    QTest::mouseMove(f.form, QPoint(2, 2));
+    for (const bool hovered : {false, true}) {
+        if (hovered) {
+            QTest::mouseMove(select, select->rect().center());
+        }
+        const QImage face = select->grab().toImage();
+        const QRect inside = face.rect().adjusted(4, 4, -5, -5);
+        for (const int y : {inside.top(), inside.bottom()}) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                QVERIFY2(face.pixel(x, y) == qRgb(255, 255, 0),
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(QColor(face.pixel(x, y)).name()).arg(x).arg(y)));
+            }
+        }
+        for (const int x : {inside.left(), inside.right()}) {
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                QVERIFY2(face.pixel(x, y) == qRgb(255, 255, 0),
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(QColor(face.pixel(x, y)).name()).arg(x).arg(y)));
+            }
+        }
+    }
+    select->setStyle(nullptr);
 }
 
 QTEST_MAIN(SelectFormTest)

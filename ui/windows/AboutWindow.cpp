@@ -32,6 +32,7 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     setWindowTitle(QStringLiteral("About Ordano"));
     setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
     setFixedSize(kInterior);
+    ordano::ShowFocusFromStart(*this);
     setAutoFillBackground(true);
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
 
