@@ -43,18 +43,6 @@ void removeAndSettle(const std::string& directory) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
-struct Source : ordano::BatchSource {
-    std::string directory;
-    std::vector<std::string> entries;
-    std::string prefixText() const override { return "UNTITLED"; }
-    std::string startingNumberText() const override { return "000001"; }
-    std::string incrementText() const override { return "1"; }
-    std::string extensionChoiceText() const override { return "*"; }
-    std::string sourceDirectory() const override { return directory; }
-    std::vector<std::string> targetEntries() const override { return entries; }
-    void setTargetEntry(std::size_t index, const std::string& name) override { entries[index] = name; }
-};
-
 struct Silent : SharedCode::MessageService {
     void showMessage(std::string_view title, std::string_view text) override {
         std::fprintf(stderr, "%.*s: %.*s\n", int(title.size()), title.data(), int(text.size()), text.data());
@@ -66,20 +54,18 @@ double seconds(std::chrono::steady_clock::duration d) {
 }
 
 double timeBatch(const std::vector<std::string>& names) {
-    Source source;
-    source.directory = FreshDirectory(names);
-    source.entries = names;
+    ordano::BatchRequest request{"UNTITLED", "000001", "1", "*", FreshDirectory(names), names};
     ordano::FileLayer files;
     Silent messages;
     SharedCode::BatchCompleted = true;
     const auto start = std::chrono::steady_clock::now();
-    const auto result = ordano::RunBatch(source, files, messages);
+    const auto result = ordano::RunBatch(request, files, messages);
     const double elapsed = seconds(std::chrono::steady_clock::now() - start);
     if (!SharedCode::BatchCompleted || result.renamed != names.size()) {
         std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
         std::exit(1);
     }
-    removeAndSettle(source.directory);
+    removeAndSettle(request.directory);
     return elapsed;
 }
 

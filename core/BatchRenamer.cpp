@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BatchRenamer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
 #include "BatchState.h"
+#include "CaseFold.h"
 #include "Naming.h"
 #include "NumberText.h"
 
@@ -14,13 +20,8 @@ namespace ordano {
 
 namespace {
 
+using SharedCode::ErrorNumber;
 using SharedCode::FileError;
-
-struct PlannedRename {
-    std::string target;
-    double number = 0.0;     // the number the file after this one receives
-    std::string numberText;  // and its text
-};
 
 // A set of names by open addressing, sized once for every name it will ever hold; the names must outlive it.
 // Its slots are small so that a batch of a hundred thousand names stays in the cache: several times quicker
@@ -94,111 +95,267 @@ private:
     std::size_t m_mask = 0;
 };
 
-bool isLegalName(const std::string& name, long maxLength) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos && static_cast<long>(name.size()) <= maxLength;
-}
-
-std::vector<PlannedRename> planTargets(const BatchSource& source, const std::vector<std::string>& entries) {
-    const std::string prefix = source.prefixText();
-    const std::string choice = source.extensionChoiceText();
-    const double increment = SharedCode::TextToNumber(source.incrementText());
-    const std::string startText = source.startingNumberText();
-
-    std::vector<PlannedRename> plan;
-    plan.reserve(entries.size());
-    double number = SharedCode::TextToNumber(startText);
-    std::string numberText = startText;
-    for (const std::string& name : entries) {
-        PlannedRename step;
-        step.target = SharedCode::TargetFileName(prefix, numberText, SharedCode::ChosenExtension(choice, name));
-        number += increment;
-        numberText = SharedCode::PadNumber(number, numberText);
-        step.number = number;
-        step.numberText = numberText;
-        plan.push_back(std::move(step));
-    }
-    return plan;
-}
-
-// Plays the batch over the directory's current names; the error the real run would meet first, if any.
-std::optional<FileError> firstForeseeableFailure(FileLayer& files, int dirfd, const std::string& directory,
-                                                 const std::vector<std::string>& entries,
-                                                 const std::vector<PlannedRename>& plan) {
-    std::vector<std::string> names;
-    if (const int error = files.readNames(dirfd, names); error != 0) {
-        return SharedCode::MakeFileError(error, directory, error == ENOENT);
-    }
-    NameSet present(names.size() + entries.size());
-    for (const std::string& name : names) {
-        present.insert(name);
-    }
-    const long maxLength = files.maxNameLength(dirfd);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string& from = entries[i];
-        const std::string& to = plan[i].target;
-        // In the order the rename itself finds them; the set may be left half-updated by a failure.
-        const int error = !isLegalName(to, maxLength) ? ENAMETOOLONG
-                          : from == to                ? (present.contains(from) ? 0 : ENOENT)
-                          : !present.erase(from)      ? ENOENT
-                          : !present.insert(to)       ? EEXIST
-                                                      : 0;
-        if (error != 0) {
-            return SharedCode::MakeFileError(error, SharedCode::JoinPath(directory, from));
+// UTF-16 units: one per character, two above the basic plane; a byte that is no UTF-8 counts as one.
+std::size_t utf16Length(const std::string& name) {
+    std::size_t units = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) {
+            units += byte >= 0xF0 && byte <= 0xF4 ? 2 : 1;
         }
     }
-    return std::nullopt;
+    return units;
+}
+
+bool hasAsciiLetter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// Asks a file made for the purpose under a name with letters and removes it again.
+CaseRule probeCaseRule(FileLayer& files, int dirfd) {
+    const std::string base = ".ordano-case-probe-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string probe = base + std::to_string(attempt);
+        struct stat created {};
+        const int error = files.createExclusive(dirfd, probe, created);
+        if (error == EEXIST) {
+            continue;
+        }
+        if (error != 0) {
+            return CaseRule::Exact;  // a directory we cannot write to renames nothing either
+        }
+        struct stat flipped {};
+        const bool folds = files.statAt(dirfd, FlipAsciiCase(probe), flipped, false) == 0;
+        files.unlink(dirfd, probe);
+        return folds ? CaseRule::Folded : CaseRule::Exact;
+    }
+    return CaseRule::Exact;
+}
+
+// Moves from to to through a temporary name, for a directory that takes the two for one name.
+int renameCaseOnly(FileLayer& files, int dirfd, const std::string& from, const std::string& to) {
+    const std::string base = ".ordano-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = base + std::to_string(attempt);
+        int error = files.moveWithoutReplacing(dirfd, from, temporary);
+        if (error == EEXIST) {
+            continue;
+        }
+        if (error != 0) {
+            return error;
+        }
+        error = files.moveWithoutReplacing(dirfd, temporary, to);
+        if (error != 0) {
+            files.moveWithoutReplacing(dirfd, temporary, from);
+        }
+        return error;
+    }
+    return EEXIST;
+}
+
+FileError illegalName(const std::string& directory, const std::string& from) {
+    return FileError{ErrorNumber::BadFileName, SharedCode::JoinPath(directory, from), std::strerror(ENAMETOOLONG)};
+}
+
+RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
+                                    const std::vector<RenamePair>& pairs, const NameLimit& limit,
+                                    const std::optional<FileError>& afterLast) {
+    RenameOutcome outcome;
+    const PreCheck check = CheckPairs(files, dirfd, directory, pairs, limit);
+    if (check.failure || afterLast) {
+        outcome.failure = check.failure ? check.failure : afterLast;
+        return outcome;
+    }
+    for (const RenamePair& pair : pairs) {
+        if (pair.from != pair.to) {
+            const bool caseOnly = check.rule == CaseRule::Folded && FoldCase(pair.from) == FoldCase(pair.to);
+            const int error = caseOnly ? renameCaseOnly(files, dirfd, pair.from, pair.to)
+                                       : files.moveWithoutReplacing(dirfd, pair.from, pair.to);
+            if (error != 0) {
+                outcome.failure = RenameFailure(files, dirfd, directory, pair.from, error);
+                break;
+            }
+        }
+        ++outcome.renamed;
+    }
+    return outcome;
 }
 
 }  // namespace
 
-BatchResult RunBatch(BatchSource& source, FileLayer& files, SharedCode::MessageService& messages) {
-    SharedCode::CurrentNumber = SharedCode::TextToNumber(source.startingNumberText());
-    SharedCode::CurrentNumberText = source.startingNumberText();
-    SharedCode::IncrementAmount = SharedCode::TextToNumber(source.incrementText());
-
-    BatchResult result;
-    const std::vector<std::string> entries = source.targetEntries();
-    if (entries.empty()) {
-        return result;
+bool IsLegalName(const std::string& name, const NameLimit& limit) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        return false;
     }
-    const std::string directory = source.sourceDirectory();
+    const std::size_t length = limit.countsUtf16 ? utf16Length(name) : name.size();
+    return static_cast<long>(length) <= limit.length;
+}
 
-    auto fail = [&](const FileError& error) {
-        SharedCode::BatchCompleted = false;
-        if (SharedCode::ReportFileError(error, messages) == SharedCode::kErrorUnrecognised) {
-            result.unhandled = error;
+BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
+    const double increment = SharedCode::TextToNumber(request.increment);
+    BatchPlan plan;
+    plan.pairs.reserve(request.entries.size());
+    plan.numbering.reserve(request.entries.size());
+    double number = SharedCode::TextToNumber(request.startingNumber);
+    std::string numberText = request.startingNumber;
+    for (std::size_t i = 0; i < request.entries.size(); ++i) {
+        const std::string& name = request.entries[i];
+        std::string target = SharedCode::TargetFileName(request.prefix, numberText,
+                                                        SharedCode::ChosenExtension(request.extensionChoice, name));
+        if (!IsLegalName(target, limit)) {
+            plan.illegalAt = i;
+            break;
         }
+        plan.pairs.push_back(RenamePair{name, std::move(target)});
+        number += increment;
+        numberText = SharedCode::PadNumber(number, numberText);
+        plan.numbering.push_back(NumberingStep{number, numberText});
+    }
+    return plan;
+}
+
+CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::string>& listed) {
+    const auto sample =
+        std::find_if(listed.begin(), listed.end(), [](const std::string& name) { return hasAsciiLetter(name); });
+    if (sample == listed.end()) {
+        return probeCaseRule(files, dirfd);
+    }
+    const std::string flipped = FlipAsciiCase(*sample);
+    // Both spellings listed: two files.
+    if (std::find(listed.begin(), listed.end(), flipped) != listed.end()) {
+        return CaseRule::Exact;
+    }
+    // The other spelling names a file the listing does not hold: the listed one, reached under another case.
+    // Its identity would say so too, but FUSE volumes number the names they are asked for, not their files.
+    struct stat other {};
+    return files.statAt(dirfd, flipped, other, false) == 0 ? CaseRule::Folded : CaseRule::Exact;
+}
+
+PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
+                    const NameLimit& limit) {
+    PreCheck check;
+    std::vector<std::string> names;
+    if (const int error = files.readNames(dirfd, names); error != 0) {
+        check.failure = SharedCode::MakeFileError(error, directory, error == ENOENT);
+        return check;
+    }
+    check.rule = DirectoryCaseRule(files, dirfd, names);
+
+    // Folded names, where the directory folds case, are kept here for the set to point into.
+    std::vector<std::string> folded;
+    if (check.rule == CaseRule::Folded) {
+        folded.reserve(names.size() + 2 * pairs.size());
+        for (const std::string& name : names) {
+            folded.push_back(FoldCase(name));
+        }
+        for (const RenamePair& pair : pairs) {
+            folded.push_back(FoldCase(pair.from));
+            folded.push_back(FoldCase(pair.to));
+        }
+    }
+    const auto key = [&](std::size_t pairIndex, bool target) -> std::string_view {
+        const RenamePair& pair = pairs[pairIndex];
+        return check.rule == CaseRule::Exact
+                   ? std::string_view(target ? pair.to : pair.from)
+                   : std::string_view(folded[names.size() + 2 * pairIndex + (target ? 1 : 0)]);
     };
 
+    NameSet present(names.size() + pairs.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        present.insert(check.rule == CaseRule::Exact ? std::string_view(names[i]) : std::string_view(folded[i]));
+    }
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const RenamePair& pair = pairs[i];
+        const std::string_view from = key(i, false);
+        const std::string_view to = key(i, true);
+        // In the order the rename itself finds them; the set may be left half-updated by a failure.
+        const int error = !IsLegalName(pair.to, limit) ? ENAMETOOLONG
+                          : pair.from == pair.to       ? (present.contains(from) ? 0 : ENOENT)
+                          : !present.erase(from)       ? ENOENT
+                          : !present.insert(to)        ? EEXIST
+                                                       : 0;
+        if (error != 0) {
+            check.failure = SharedCode::MakeFileError(error, SharedCode::JoinPath(directory, pair.from));
+            return check;
+        }
+    }
+    return check;
+}
+
+SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::string& directory, const std::string& from,
+                                    int osError) {
+    const std::string path = SharedCode::JoinPath(directory, from);
+    if (osError != EINVAL && osError != ENOENT && osError != EILSEQ) {
+        return SharedCode::MakeFileError(osError, path);
+    }
+    struct stat status {};
+    const int pathError = files.statAt(AT_FDCWD, directory, status, true);
+    if (files.directoryRemoved(dirfd) || pathError == ENOENT || pathError == ENOTDIR) {
+        return SharedCode::MakeFileError(ENOENT, path, true);
+    }
+    bool sourceThere = false;
+    if (files.exists(dirfd, from, sourceThere) == 0 && !sourceThere) {
+        return SharedCode::MakeFileError(ENOENT, path);
+    }
+    return FileError{ErrorNumber::BadFileName, path, std::strerror(osError)};
+}
+
+RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs) {
+    RenameOutcome outcome;
+    if (pairs.empty()) {
+        return outcome;
+    }
     OpenDirectory dir(files, directory);
     if (dir.error() != 0) {
-        fail(SharedCode::MakeFileError(dir.error(), directory, true));
+        outcome.failure = SharedCode::MakeFileError(dir.error(), directory, true);
+        return outcome;
+    }
+    NameLimit limit;
+    files.nameLimit(dir.fd(), limit);
+    return renameInOpenDirectory(files, dir.fd(), directory, pairs, limit, std::nullopt);
+}
+
+BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::MessageService& messages) {
+    SharedCode::CurrentNumber = SharedCode::TextToNumber(request.startingNumber);
+    SharedCode::CurrentNumberText = request.startingNumber;
+    SharedCode::IncrementAmount = SharedCode::TextToNumber(request.increment);
+
+    BatchResult result;
+    if (request.entries.empty()) {
         return result;
     }
-
-    const std::vector<PlannedRename> plan = planTargets(source, entries);
-    if (const auto failure = firstForeseeableFailure(files, dir.fd(), directory, entries, plan)) {
-        fail(*failure);
-        return result;
-    }
-
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] != plan[i].target) {
-            if (const int error = files.moveWithoutReplacing(dir.fd(), entries[i], plan[i].target); error != 0) {
-                const bool directoryGone = error == ENOENT && files.directoryRemoved(dir.fd());
-                fail(SharedCode::MakeFileError(error, SharedCode::JoinPath(directory, entries[i]), directoryGone));
-                break;
-            }
+    RenameOutcome outcome;
+    BatchPlan plan;
+    OpenDirectory dir(files, request.directory);
+    if (dir.error() != 0) {
+        outcome.failure = SharedCode::MakeFileError(dir.error(), request.directory, true);
+    } else {
+        NameLimit limit;
+        files.nameLimit(dir.fd(), limit);
+        plan = PlanBatch(request, limit);
+        std::optional<FileError> illegal;
+        if (plan.illegalAt) {
+            illegal = illegalName(request.directory, request.entries[*plan.illegalAt]);
         }
-        ++result.renamed;
-        SharedCode::CurrentNumber = plan[i].number;
-        SharedCode::CurrentNumberText = plan[i].numberText;
+        outcome = renameInOpenDirectory(files, dir.fd(), request.directory, plan.pairs, limit, illegal);
     }
 
-    if (result.renamed < entries.size()) {
-        for (std::size_t i = 0; i < result.renamed; ++i) {
-            source.setTargetEntry(i, plan[i].target);
+    result.renamed = outcome.renamed;
+    result.newNames.reserve(outcome.renamed);
+    for (std::size_t i = 0; i < outcome.renamed; ++i) {
+        result.newNames.push_back(std::move(plan.pairs[i].to));
+    }
+    if (outcome.renamed > 0) {
+        SharedCode::CurrentNumber = plan.numbering[outcome.renamed - 1].number;
+        SharedCode::CurrentNumberText = std::move(plan.numbering[outcome.renamed - 1].text);
+    }
+    if (outcome.failure) {
+        SharedCode::BatchCompleted = false;
+        result.failure = outcome.failure;
+        if (SharedCode::ReportFileError(*outcome.failure, messages) == SharedCode::kErrorUnrecognised) {
+            result.unhandled = outcome.failure;
         }
     }
     return result;

@@ -11,29 +11,88 @@
 
 namespace ordano {
 
-// What the windows supply to a batch, read when it starts. Texts are UTF-8, names native bytes.
-class BatchSource {
-public:
-    virtual ~BatchSource() = default;
-    virtual std::string prefixText() const = 0;
-    virtual std::string startingNumberText() const = 0;
-    virtual std::string incrementText() const = 0;
-    virtual std::string extensionChoiceText() const = 0;
-    virtual std::string sourceDirectory() const = 0;
-    virtual std::vector<std::string> targetEntries() const = 0;
-    // After a run that stopped partway: entry index now names the renamed file.
-    virtual void setTargetEntry(std::size_t index, const std::string& name) = 0;
+// What a batch renames, read once when it starts. Texts are UTF-8, names native bytes.
+struct BatchRequest {
+    std::string prefix;
+    std::string startingNumber;
+    std::string increment;
+    std::string extensionChoice;
+    std::string directory;
+    std::vector<std::string> entries;
 };
 
 struct BatchResult {
     std::size_t renamed = 0;
-    // An error the program's messages do not cover; it has not been shown yet.
+    // The new names of entries 0 .. renamed - 1.
+    std::vector<std::string> newNames;
+    // What stopped the run, shown or not.
+    std::optional<SharedCode::FileError> failure;
+    // The failure when the program's messages do not cover it; it has not been shown yet.
     std::optional<SharedCode::FileError> unhandled;
 };
 
-// Renames the target entries in list order to prefix + number + "." + extension. The whole batch is first
-// played over the directory's names, so that a failure it can foresee stops the batch before anything is
-// renamed. A failure reports through ReportFileError and clears BatchCompleted.
-BatchResult RunBatch(BatchSource& source, FileLayer& files, SharedCode::MessageService& messages);
+// Renames the entries in list order to prefix + number + "." + extension; see RenamePairs. A failure
+// reports through ReportFileError and clears BatchCompleted.
+BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::MessageService& messages);
+
+struct RenamePair {
+    std::string from;
+    std::string to;
+};
+
+struct NumberingStep {
+    double number = 0.0;  // the number the entry after this one receives
+    std::string text;     // and its text
+};
+
+struct BatchPlan {
+    std::vector<RenamePair> pairs;
+    std::vector<NumberingStep> numbering;  // by pair
+    // The entry whose target is illegal or too long for the volume; the plan ends before it.
+    std::optional<std::size_t> illegalAt;
+};
+
+// The targets of the request's entries in list order, each checked as it is formed: the plan stops at the first
+// one the volume cannot take, so that its memory stays within the entries times the longest legal name.
+BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit);
+
+// Whether the name is one the volume can hold: not empty, ".", ".." or longer than the limit, and free of
+// "/" and NUL.
+bool IsLegalName(const std::string& name, const NameLimit& limit);
+
+enum class CaseRule { Exact, Folded };
+
+// Whether the open directory folds case, found from a listed name with an ASCII letter: its case-flipped
+// spelling is then the same file rather than a name of its own. Where no listed name has one, a probe file
+// made for the purpose is asked instead, and removed.
+CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::string>& listed);
+
+struct PreCheck {
+    CaseRule rule = CaseRule::Exact;
+    std::optional<SharedCode::FileError> failure;
+};
+
+// Plays the pairs over the directory's names in order, comparing names as the directory does: the first
+// failure the renames would meet that can be foreseen before any of them is made (a target taken, a missing
+// source, an illegal name).
+PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
+                    const NameLimit& limit);
+
+struct RenameOutcome {
+    std::size_t renamed = 0;  // pairs 0 .. renamed - 1
+    std::optional<SharedCode::FileError> failure;
+};
+
+// Renames each pair within the directory in order, never replacing a file, and stops at the first failure.
+// CheckPairs runs first, so a foreseeable failure renames nothing. A pair that only changes the case of a name
+// in a directory that folds case goes through a temporary name; a pair whose names are the same stays and
+// counts as renamed.
+RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs);
+
+// The file error for a rename of from that failed with osError: a name the volume refuses (EINVAL, ENOENT,
+// EILSEQ while the source and the directory are still there) is illegal; a vanished directory is a missing
+// path.
+SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::string& directory, const std::string& from,
+                                    int osError);
 
 }  // namespace ordano

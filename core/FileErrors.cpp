@@ -21,64 +21,64 @@ constexpr std::string_view kBadEndOfFile =
 
 }  // namespace
 
-std::optional<std::string_view> FileErrorMessage(int number) {
+std::optional<std::string_view> FileErrorMessage(ErrorNumber number) {
     switch (number) {
-        case 52:
-        case 64:
+        case ErrorNumber::BadFileNameOrNumber:
+        case ErrorNumber::BadFileName:
             return kIllegalName;
-        case 54:
+        case ErrorNumber::BadFileMode:
             return "Can't open your file for that type of access.";
-        case 55:
+        case ErrorNumber::FileAlreadyOpen:
             return "This file is already open.";
-        case 57:
+        case ErrorNumber::DeviceIO:
             return "Internal disk error.";
-        case 58:
+        case ErrorNumber::FileAlreadyExists:
             return kAlreadyExists;
-        case 61:
+        case ErrorNumber::DiskFull:
             return "Disk is full.";
-        case 62:
+        case ErrorNumber::InputPastEndOfFile:
             return kBadEndOfFile;
-        case 68:
+        case ErrorNumber::DeviceUnavailable:
             return "That device appears unavailable.";
-        case 71:
+        case ErrorNumber::DiskNotReady:
             return "Insert a disk in the drive and close the door.";
-        case 76:
+        case ErrorNumber::PathNotFound:
             return "That path doesn't exist'.";
         default:
             return std::nullopt;
     }
 }
 
-int FileErrorNumber(int osError, bool directoryMissing) {
+ErrorNumber FileErrorNumber(int osError, bool directoryMissing) {
     switch (osError) {
         case EEXIST:
         case ENOTEMPTY:
-            return 58;
+            return ErrorNumber::FileAlreadyExists;
         case ENOSPC:
         case EDQUOT:
-            return 61;
+            return ErrorNumber::DiskFull;
         case EIO:
-            return 57;
+            return ErrorNumber::DeviceIO;
         case ENAMETOOLONG:
         case EILSEQ:
-            return 64;
+            return ErrorNumber::BadFileName;
         case ENOTDIR:
-            return 76;
+            return ErrorNumber::PathNotFound;
         case ENOENT:
-            return directoryMissing ? 76 : 53;
+            return directoryMissing ? ErrorNumber::PathNotFound : ErrorNumber::FileNotFound;
         case EACCES:
         case EPERM:
         case EROFS:
-            return 70;
+            return ErrorNumber::PermissionDenied;
         case ENXIO:
         case ENODEV:
-            return 68;
+            return ErrorNumber::DeviceUnavailable;
         case ENOMEDIUM:
-            return 71;
+            return ErrorNumber::DiskNotReady;
         case EXDEV:
-            return 74;
+            return ErrorNumber::RenameAcrossDisks;
         default:
-            return 75;
+            return ErrorNumber::PathFileAccess;
     }
 }
 
@@ -95,7 +95,10 @@ FileErrorAction ReportFileError(const FileError& error, MessageService& messages
     return kErrorAcknowledged;
 }
 
-std::string UnrecognisedErrorText(const FileError& error) {
+std::string FileErrorText(const FileError& error) {
+    if (const auto message = FileErrorMessage(error.number)) {
+        return std::string(*message);
+    }
     return error.description + "\r\r" + error.path;
 }
 

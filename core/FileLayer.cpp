@@ -3,11 +3,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 namespace ordano {
 
@@ -17,7 +19,50 @@ bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
 }
 
-int readEntries(int dirfd, bool withKinds, std::vector<DirectoryEntry>* entries, std::vector<std::string>* names) {
+// The file system refuses RENAME_NOREPLACE itself, whatever the names.
+bool refusesNoReplace(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// The file system, or this file, takes no further hard link.
+bool refusesLink(int error) {
+    return error == EPERM || error == EMLINK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Volumes whose names are limited in UTF-16 units: FAT, exFAT, NTFS, SMB shares, and FUSE, which carries
+// most of them.
+bool countsUtf16(unsigned long type) {
+    switch (type) {
+        case 0x4d44:      // vfat, msdos
+        case 0x2011BAB0:  // exfat
+        case 0x5346544e:  // ntfs
+        case 0x7366746e:  // ntfs3
+        case 0x65735546:  // fuse
+        case 0xFF534D42:  // cifs
+        case 0xFE534D42:  // smb2
+        case 0x517B:      // smbfs
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+int FileLayer::openDirectoryFd(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd < 0 ? errno : 0;
+}
+
+void FileLayer::closeFd(int fd) {
+    ::close(fd);
+}
+
+int FileLayer::readDirectory(int dirfd, std::vector<RawEntry>& entries) {
     // A fresh descriptor, so that the caller's one keeps its offset and stays open.
     const int own = ::openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (own < 0) {
@@ -37,64 +82,35 @@ int readEntries(int dirfd, bool withKinds, std::vector<DirectoryEntry>* entries,
             error = errno;
             break;
         }
-        if (isDotOrDotDot(entry->d_name)) {
-            continue;
+        if (!isDotOrDotDot(entry->d_name)) {
+            entries.push_back(RawEntry{entry->d_name, entry->d_type});
         }
-        if (!withKinds) {
-            names->emplace_back(entry->d_name);
-            continue;
-        }
-        EntryKind kind = EntryKind::Other;
-        unsigned char type = entry->d_type;
-        if (type == DT_LNK || type == DT_UNKNOWN) {
-            struct stat target {};
-            type = ::fstatat(dirfd, entry->d_name, &target, 0) != 0 ? DT_UNKNOWN
-                   : S_ISREG(target.st_mode)                        ? DT_REG
-                   : S_ISDIR(target.st_mode)                        ? DT_DIR
-                                                                    : DT_UNKNOWN;
-        }
-        if (type == DT_REG) {
-            kind = EntryKind::File;
-        } else if (type == DT_DIR) {
-            kind = EntryKind::Directory;
-        }
-        entries->push_back(DirectoryEntry{entry->d_name, kind});
     }
     ::closedir(dir);
     return error;
 }
 
-}  // namespace
-
-int FileLayer::openDirectory(const std::string& path, int& fd) {
-    fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd < 0 ? errno : 0;
+int FileLayer::statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks) {
+    return ::fstatat(dirfd, name.c_str(), &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
-void FileLayer::closeDirectory(int fd) {
-    ::close(fd);
+int FileLayer::statFd(int fd, struct stat& status) {
+    return ::fstat(fd, &status) == 0 ? 0 : errno;
 }
 
-int FileLayer::readNames(int dirfd, std::vector<std::string>& names) {
-    return readEntries(dirfd, false, nullptr, &names);
-}
-
-int FileLayer::listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {
-    OpenDirectory directory(*this, path);
-    if (directory.error() != 0) {
-        return directory.error();
-    }
-    return readEntries(directory.fd(), true, &entries, nullptr);
-}
-
-long FileLayer::maxNameLength(int dirfd) {
+int FileLayer::nameLimit(int dirfd, NameLimit& limit) {
+    errno = 0;
     const long length = ::fpathconf(dirfd, _PC_NAME_MAX);
-    return length > 0 ? length : 255;
-}
-
-bool FileLayer::directoryRemoved(int dirfd) {
-    struct stat status {};
-    return ::fstat(dirfd, &status) != 0 || status.st_nlink == 0;
+    if (length < 0 && errno != 0) {
+        return errno;
+    }
+    struct statfs volume {};
+    if (::fstatfs(dirfd, &volume) != 0) {
+        return errno;
+    }
+    limit.length = length > 0 ? length : 255;
+    limit.countsUtf16 = countsUtf16(static_cast<unsigned long>(volume.f_type));
+    return 0;
 }
 
 int FileLayer::renameNoReplace(int dirfd, const std::string& from, const std::string& to) {
@@ -114,38 +130,215 @@ int FileLayer::rename(int dirfd, const std::string& from, const std::string& to)
     return ::renameat(dirfd, from.c_str(), dirfd, to.c_str()) == 0 ? 0 : errno;
 }
 
+int FileLayer::createExclusive(int dirfd, const std::string& name, struct stat& status) {
+    const int fd = ::openat(dirfd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0);
+    if (fd < 0) {
+        return errno;
+    }
+    const int error = ::fstat(fd, &status) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+int FileLayer::currentDirectory(std::string& path) {
+    std::string buffer(PATH_MAX, '\0');
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            return errno;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+    path = std::move(buffer);
+    return 0;
+}
+
+int FileLayer::realPath(const std::string& path, std::string& resolved) {
+    char* result = ::realpath(path.c_str(), nullptr);
+    if (result == nullptr) {
+        return errno;
+    }
+    resolved = result;
+    std::free(result);
+    return 0;
+}
+
+int FileLayer::readFile(const std::string& path, std::string& content) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    content.clear();
+    char buffer[16384];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            content.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error = errno;
+            break;
+        }
+    }
+    ::close(fd);
+    return error;
+}
+
+int FileLayer::openDirectory(const std::string& path, int& fd) {
+    if (const int error = openDirectoryFd(path, fd); error != 0) {
+        return error;
+    }
+    struct stat status {};
+    if (statFd(fd, status) == 0) {
+        const DirectoryId id{status.st_dev, status.st_ino};
+        m_rungs.try_emplace(id, RenameRung::Unknown);
+        m_open[fd] = id;
+    }
+    return 0;
+}
+
+void FileLayer::closeDirectory(int fd) {
+    m_open.erase(fd);
+    closeFd(fd);
+}
+
+int FileLayer::readNames(int dirfd, std::vector<std::string>& names) {
+    std::vector<RawEntry> entries;
+    const int error = readDirectory(dirfd, entries);
+    names.reserve(names.size() + entries.size());
+    for (RawEntry& entry : entries) {
+        names.push_back(std::move(entry.name));
+    }
+    return error;
+}
+
+int FileLayer::listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {
+    int dirfd = -1;
+    if (const int error = openDirectoryFd(path, dirfd); error != 0) {
+        return error;
+    }
+    std::vector<RawEntry> raw;
+    const int error = readDirectory(dirfd, raw);
+    entries.reserve(entries.size() + raw.size());
+    for (RawEntry& entry : raw) {
+        unsigned char type = entry.type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat target {};
+            type = statAt(dirfd, entry.name, target, true) != 0 ? DT_UNKNOWN
+                   : S_ISREG(target.st_mode)                    ? DT_REG
+                   : S_ISDIR(target.st_mode)                    ? DT_DIR
+                                                                : DT_UNKNOWN;
+        }
+        const EntryKind kind = type == DT_REG   ? EntryKind::File
+                               : type == DT_DIR ? EntryKind::Directory
+                                                : EntryKind::Other;
+        entries.push_back(DirectoryEntry{std::move(entry.name), kind});
+    }
+    closeFd(dirfd);
+    return error;
+}
+
+bool FileLayer::directoryRemoved(int dirfd) {
+    struct stat status {};
+    return statFd(dirfd, status) != 0 || status.st_nlink == 0;
+}
+
 int FileLayer::exists(int dirfd, const std::string& name, bool& found) {
     struct stat status {};
-    if (::fstatat(dirfd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-        found = true;
-        return 0;
-    }
-    found = false;
-    return errno == ENOENT ? 0 : errno;
+    const int error = statAt(dirfd, name, status, false);
+    found = error == 0;
+    return error == ENOENT ? 0 : error;
+}
+
+RenameRung FileLayer::rungOf(int dirfd) const {
+    const auto open = m_open.find(dirfd);
+    return open == m_open.end() ? RenameRung::Unknown : m_rungs.at(open->second);
 }
 
 int FileLayer::moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to) {
-    int error = renameNoReplace(dirfd, from, to);
-    if (error != EINVAL && error != ENOSYS) {
-        return error;
+    const auto open = m_open.find(dirfd);
+    RenameRung* remembered = open == m_open.end() ? nullptr : &m_rungs[open->second];
+    RenameRung rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
+    const int error = climbDown(dirfd, rung, from, to);
+    if (remembered != nullptr) {
+        *remembered = rung;
     }
-    error = link(dirfd, from, to);
-    if (error == 0) {
-        error = unlink(dirfd, from);
-        if (error != 0) {
-            unlink(dirfd, to);
+    return error;
+}
+
+// From the rung known to work (or the top), down to the first one the volume does not refuse; rung becomes
+// the one that renamed.
+int FileLayer::climbDown(int dirfd, RenameRung& rung, const std::string& from, const std::string& to) {
+    const bool probing = rung == RenameRung::Unknown;
+    if (probing || rung == RenameRung::NoReplace) {
+        const int error = renameNoReplace(dirfd, from, to);
+        // Where the flag is known to work, EINVAL is the volume's answer to these names.
+        if (error == 0 || !probing || !refusesNoReplace(error)) {
+            if (error == 0) {
+                rung = RenameRung::NoReplace;
+            }
+            return error;
         }
+    }
+    if (probing || rung == RenameRung::LinkThenUnlink) {
+        const int error = linkThenUnlink(dirfd, from, to);
+        if (error == 0 || !refusesLink(error)) {
+            if (error == 0) {
+                rung = RenameRung::LinkThenUnlink;
+            }
+            return error;
+        }
+    }
+    const int error = ontoPlaceholder(dirfd, from, to);
+    if (error == 0) {
+        rung = RenameRung::Placeholder;
+    }
+    return error;
+}
+
+int FileLayer::linkThenUnlink(int dirfd, const std::string& from, const std::string& to) {
+    if (const int error = link(dirfd, from, to); error != 0) {
         return error;
     }
-    if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS && error != EMLINK) {
+    const int error = unlink(dirfd, from);
+    if (error == 0) {
+        return 0;
+    }
+    // The file has two names now, unless the old one went meanwhile: then it lives on under the new one only,
+    // and removing that would lose it.
+    struct stat old {};
+    struct stat renamed {};
+    const int oldError = statAt(dirfd, from, old, false);
+    if (oldError == ENOENT) {
+        return 0;
+    }
+    if (oldError != 0 || statAt(dirfd, to, renamed, false) != 0) {
         return error;
     }
-    bool taken = false;
-    error = exists(dirfd, to, taken);
-    if (error != 0) {
+    if (!sameFile(old, renamed)) {
+        return 0;  // another file took the old name; ours has the new one
+    }
+    unlink(dirfd, to);
+    return error;
+}
+
+int FileLayer::ontoPlaceholder(int dirfd, const std::string& from, const std::string& to) {
+    struct stat placeholder {};
+    if (const int error = createExclusive(dirfd, to, placeholder); error != 0) {
         return error;
     }
-    return taken ? EEXIST : rename(dirfd, from, to);
+    const int error = rename(dirfd, from, to);
+    if (error == 0) {
+        return 0;
+    }
+    // Only our own empty placeholder is removed, never a file that replaced it meanwhile.
+    struct stat now {};
+    if (statAt(dirfd, to, now, false) == 0 && sameFile(now, placeholder) && now.st_size == 0) {
+        unlink(dirfd, to);
+    }
+    return error;
 }
 
 }  // namespace ordano

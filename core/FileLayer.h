@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ordano {
@@ -13,31 +18,84 @@ struct DirectoryEntry {
     EntryKind kind;    // of what a symbolic link points to
 };
 
-// The program's one seam to the file system. Every call returns 0 or an errno value. Tests derive from it
-// to fail a chosen call; the rest stays real.
+// An entry as the directory read gives it.
+struct RawEntry {
+    std::string name;
+    unsigned char type;  // DT_REG, DT_DIR, DT_LNK, ...; DT_UNKNOWN where the file system tells nothing
+};
+
+// How long a name the directory's volume takes. Volumes of the FAT and NTFS kind and shares count UTF-16
+// units, not bytes.
+struct NameLimit {
+    long length = 255;
+    bool countsUtf16 = false;
+};
+
+// The ways to rename without replacing, best first. The lower two are for volumes that refuse the one above.
+enum class RenameRung { Unknown, NoReplace, LinkThenUnlink, Placeholder };
+
+// The program's one seam to the file system. Every virtual call is one system call (or one read of a
+// directory or a file), returns 0 or an errno value, and may be overridden by a test to fail; the other
+// members are built on them only.
 class FileLayer {
 public:
     virtual ~FileLayer() = default;
 
-    virtual int openDirectory(const std::string& path, int& fd);
-    virtual void closeDirectory(int fd);
-    // Every name in the directory but "." and "..".
-    virtual int readNames(int dirfd, std::vector<std::string>& names);
-    virtual int listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
-    virtual long maxNameLength(int dirfd);
-    // True when the open directory has been removed meanwhile.
-    virtual bool directoryRemoved(int dirfd);
-
+    virtual int openDirectoryFd(const std::string& path, int& fd);
+    virtual void closeFd(int fd);
+    // Every entry of the open directory but "." and "..".
+    virtual int readDirectory(int dirfd, std::vector<RawEntry>& entries);
+    virtual int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks);
+    virtual int statFd(int fd, struct stat& status);
+    virtual int nameLimit(int dirfd, NameLimit& limit);
     virtual int renameNoReplace(int dirfd, const std::string& from, const std::string& to);
     virtual int link(int dirfd, const std::string& from, const std::string& to);
     virtual int unlink(int dirfd, const std::string& name);
     virtual int rename(int dirfd, const std::string& from, const std::string& to);
-    virtual int exists(int dirfd, const std::string& name, bool& found);
+    // Creates an empty file of mode 0 that must not exist yet (O_CREAT | O_EXCL); status describes it.
+    virtual int createExclusive(int dirfd, const std::string& name, struct stat& status);
+    virtual int currentDirectory(std::string& path);
+    virtual int realPath(const std::string& path, std::string& resolved);
+    virtual int readFile(const std::string& path, std::string& content);
 
-    // Renames within the directory, never replacing an existing name (EEXIST). Symbolic links are renamed
-    // themselves. Falls back to link + unlink where the file system refuses RENAME_NOREPLACE, and to a check
-    // followed by a plain rename where it refuses hard links too.
+    // A directory opened here remembers which rung of the rename ladder works in it until it is closed, and
+    // so does the layer, for the next time the same directory is opened.
+    int openDirectory(const std::string& path, int& fd);
+    void closeDirectory(int fd);
+
+    int readNames(int dirfd, std::vector<std::string>& names);
+    // The entries with their kinds; where the directory read gives no type, each entry is examined.
+    int listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
+    // True when the open directory has been removed meanwhile.
+    bool directoryRemoved(int dirfd);
+    int exists(int dirfd, const std::string& name, bool& found);
+
+    // Renames within the directory, never replacing an existing name (EEXIST); a symbolic link is renamed
+    // itself. The ladder, best first:
+    //  1. renameat2(RENAME_NOREPLACE);
+    //  2. where the volume refuses that flag (FUSE, network shares): link the new name, then unlink the old;
+    //  3. where it refuses hard links too (FAT, exFAT, NTFS through FUSE): claim the new name with an empty
+    //     placeholder made by openat(O_CREAT | O_EXCL) and rename the file onto it; a failed rename removes
+    //     the placeholder again.
+    // A program that creates the name with O_EXCL or renames onto it without replacing can never lose its
+    // file: on every rung the name is taken atomically or the call fails with EEXIST. What is left on the third
+    // rung is a program that opens the existing name without O_EXCL (O_CREAT | O_TRUNC, as most editors save)
+    // or renames onto it with a plain rename, in the moment between the placeholder and the rename: it writes
+    // into or replaces our placeholder, which the rename then replaces. No call closes that window on such a
+    // volume, since the only atomic claim it offers is O_EXCL creation, and no call it offers moves a file onto
+    // a name only while that name is still our empty placeholder.
     int moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to);
+    // The rung that worked last in the open directory; Unknown before its first rename.
+    RenameRung rungOf(int dirfd) const;
+
+private:
+    using DirectoryId = std::pair<dev_t, ino_t>;
+    int climbDown(int dirfd, RenameRung& rung, const std::string& from, const std::string& to);
+    int linkThenUnlink(int dirfd, const std::string& from, const std::string& to);
+    int ontoPlaceholder(int dirfd, const std::string& from, const std::string& to);
+
+    std::map<DirectoryId, RenameRung> m_rungs;
+    std::map<int, DirectoryId> m_open;  // open directory descriptor -> its directory
 };
 
 // Closes the directory when it goes out of scope.

@@ -57,12 +57,19 @@ void TargetList::remove(std::vector<std::size_t> rows) {
     }
 }
 
-void TargetList::setName(std::size_t row, const std::string& name) {
+bool TargetList::setName(std::size_t row, const std::string& name) {
+    if (m_names[row] == name) {
+        return true;
+    }
+    if (m_present.contains(name)) {
+        return false;
+    }
     m_present.erase(m_names[row]);
     m_names[row] = name;
     m_present.insert(name);
     const QModelIndex changed = index(static_cast<int>(row));
     emit dataChanged(changed, changed);
+    return true;
 }
 
 void TargetList::clear() {

@@ -28,7 +28,8 @@ public:
     std::size_t append(const std::vector<std::string>& names);
     // Removes the given rows (any order, no repeats).
     void remove(std::vector<std::size_t> rows);
-    void setName(std::size_t row, const std::string& name);
+    // Renames one entry; refused (false) when another entry has the name already.
+    bool setName(std::size_t row, const std::string& name);
     void clear();
 
 private:

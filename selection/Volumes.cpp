@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Volumes.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <map>
 #include <string_view>
 
@@ -112,13 +108,14 @@ std::vector<std::string_view> fields(std::string_view line) {
     return result;
 }
 
-bool isDirectory(const std::string& path) {
+bool isDirectory(FileLayer& files, const std::string& path) {
     struct stat status {};
     // A mount point that cannot be examined stays listed: only a proven file is left out.
-    return ::stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode);
+    return files.statAt(AT_FDCWD, path, status, true) != 0 || S_ISDIR(status.st_mode);
 }
 
-bool browsable(std::string_view root, const std::string& mountPoint, std::string_view type, std::string_view source) {
+bool browsable(FileLayer& files, std::string_view root, const std::string& mountPoint, std::string_view type,
+               std::string_view source) {
     if (isOneOf(type, kPseudoTypes)) {
         return false;
     }
@@ -129,12 +126,12 @@ bool browsable(std::string_view root, const std::string& mountPoint, std::string
     const bool known = source.starts_with("/dev/") || isOneOf(type, kVolumeTypes) || under(mountPoint, "/media") ||
                        under(mountPoint, "/mnt") || under(mountPoint, "/run/media");
     // Only a bind mount (a root inside the file system) can be a single file.
-    return known && (root == "/" || isDirectory(mountPoint));
+    return known && (root == "/" || isDirectory(files, mountPoint));
 }
 
-std::string resolved(const std::string& path) {
-    char buffer[PATH_MAX];
-    return ::realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : std::string();
+std::string resolved(FileLayer& files, const std::string& path) {
+    std::string result;
+    return files.realPath(path, result) == 0 ? result : std::string();
 }
 
 }  // namespace
@@ -144,7 +141,7 @@ QString Volume::text() const {
     return label.isEmpty() ? shown : shown + QStringLiteral(" [") + label + QLatin1Char(']');
 }
 
-std::vector<Volume> parseVolumes(const QByteArray& mountinfo) {
+std::vector<Volume> parseVolumes(const QByteArray& mountinfo, FileLayer& files) {
     Volume root{"/", QString(), std::string()};
     std::map<std::string, std::string> others;  // mount point -> source; a later mount hides an earlier one
     const std::string_view text(mountinfo.constData(), static_cast<std::size_t>(mountinfo.size()));
@@ -166,7 +163,7 @@ std::vector<Volume> parseVolumes(const QByteArray& mountinfo) {
             root.source = source;
         } else if (!mountPoint.starts_with('/')) {
             continue;
-        } else if (browsable(parts[3], mountPoint, type, source)) {
+        } else if (browsable(files, parts[3], mountPoint, type, source)) {
             others[mountPoint] = source;
         } else {
             others.erase(mountPoint);
@@ -185,22 +182,21 @@ std::vector<Volume> parseVolumes(const QByteArray& mountinfo) {
     return volumes;
 }
 
-std::vector<Volume> browsableVolumes() {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly)) {
-        return parseVolumes(QByteArray());
+std::vector<Volume> browsableVolumes(FileLayer& files) {
+    std::string table;
+    if (files.readFile("/proc/self/mountinfo", table) != 0) {
+        return parseVolumes(QByteArray(), files);
     }
-    std::vector<Volume> volumes = parseVolumes(table.readAll());
+    std::vector<Volume> volumes = parseVolumes(QByteArray::fromStdString(table), files);
 
     const std::string labels = "/dev/disk/by-label";
-    FileLayer files;
     std::vector<DirectoryEntry> entries;
     if (files.listDirectory(labels, entries) != 0) {
         return volumes;
     }
     std::map<std::string, QString> labelOfDevice;
     for (const DirectoryEntry& entry : entries) {
-        const std::string device = resolved(labels + "/" + entry.name);
+        const std::string device = resolved(files, labels + "/" + entry.name);
         if (!device.empty()) {
             labelOfDevice.emplace(device, DisplayName(decodeHex(entry.name)));
         }
@@ -209,7 +205,7 @@ std::vector<Volume> browsableVolumes() {
         if (!volume.source.starts_with("/dev/")) {
             continue;
         }
-        if (const auto found = labelOfDevice.find(resolved(volume.source)); found != labelOfDevice.end()) {
+        if (const auto found = labelOfDevice.find(resolved(files, volume.source)); found != labelOfDevice.end()) {
             volume.label = found->second;
         }
     }
@@ -235,16 +231,9 @@ std::string currentDirectoryOn(const std::vector<Volume>& volumes, std::size_t i
     return holding ? processCwd : volume.mountPoint;
 }
 
-std::string processDirectory() {
-    std::string buffer(PATH_MAX, '\0');
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) {
-            return "/";
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
-    return buffer;
+std::string processDirectory(FileLayer& files) {
+    std::string path;
+    return files.currentDirectory(path) == 0 ? path : std::string("/");
 }
 
 }  // namespace ordano

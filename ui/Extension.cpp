@@ -101,7 +101,7 @@ void Extension::Proceed() {
     }
     if (result.unhandled) {
         ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
-                            ordano::DisplayName(SharedCode::UnrecognisedErrorText(*result.unhandled)));
+                            ordano::DisplayName(SharedCode::FileErrorText(*result.unhandled)));
     }
     close();
     if (SharedCode::BatchCompleted) {

@@ -74,7 +74,7 @@ void SelectForm::createControls() {
     Image1->setPicture(QStringLiteral(":/ordano/background.bmp"), QSize(631, 447));
     Image1->lower();
 
-    Drive1 = ordano::PlaceControl<ordano::DriveList>(this, "Drive1", TwipsRect(360, 1080, 2775, 315));
+    Drive1 = ordano::PlaceControl<ordano::DriveList>(this, "Drive1", TwipsRect(360, 1080, 2775, 315), m_files);
     Dir1 = ordano::PlaceControl<ordano::DirectoryList>(this, "Dir1", TwipsRect(360, 1440, 2775, 2055), m_files);
     NameList = ordano::PlaceControl<ordano::FileList>(this, "NameList", TwipsRect(360, 3480, 2772, 2160), m_files);
 
@@ -334,11 +334,11 @@ void SelectForm::RefreshFileList() {
 void SelectForm::ChangeDrive() {
     const std::string root = Drive1->drivePath();
     if (const int error = NameList->setPath(root); error != 0) {
-        reportDriveError(error, root);
+        showDirectoryError(error, root);
     }
     const std::string directory = Drive1->currentDirectory();
     if (const int error = Dir1->setPath(directory); error != 0) {
-        reportDriveError(error, directory);
+        showDirectoryError(error, directory);
     }
     m_targets->clear();
     m_numbers->clear();
@@ -353,7 +353,21 @@ void SelectForm::OpenHighlightedDirectory() {
 }
 
 ordano::BatchResult SelectForm::RenameIt() {
-    return ordano::RunBatch(*this, m_files, ordano::Messages());
+    ordano::BatchRequest request;
+    request.prefix = ordano::NativeName(FinalPreffix->text());
+    request.startingNumber = startingNumberText();
+    request.increment = incrementText();
+    request.extensionChoice = m_extension ? ordano::NativeName(m_extension->ChangeString->text()) : std::string("*");
+    request.directory = NameList->path();
+    request.entries = m_targets->names();
+
+    ordano::BatchResult result = ordano::RunBatch(request, m_files, ordano::Messages());
+    if (result.failure) {
+        for (std::size_t row = 0; row < result.newNames.size(); ++row) {
+            m_targets->setName(row, result.newNames[row]);
+        }
+    }
+    return result;
 }
 
 void SelectForm::ImprimaRodape(int Index) {
@@ -383,35 +397,15 @@ void SelectForm::openAboutWindow() {
 
 void SelectForm::showDirectoryError(int osError, const std::string& path) {
     const SharedCode::FileError error = SharedCode::MakeFileError(osError, path, true);
-    ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
-                        ordano::DisplayName(SharedCode::UnrecognisedErrorText(error)));
-}
-
-void SelectForm::reportDriveError(int osError, const std::string& path) {
-    const SharedCode::FileError error = SharedCode::MakeFileError(osError, path, true);
     if (SharedCode::ReportFileError(error, ordano::Messages()) == SharedCode::kErrorUnrecognised) {
-        showDirectoryError(osError, path);
+        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
+                            ordano::DisplayName(SharedCode::FileErrorText(error)));
     }
 }
 
-std::string SelectForm::prefixText() const {
-    return ordano::NativeName(FinalPreffix->text());
-}
 std::string SelectForm::startingNumberText() const {
     return ordano::ToUtf8(StNumber->text());
 }
 std::string SelectForm::incrementText() const {
     return ordano::ToUtf8(IncrementValue->text());
-}
-std::string SelectForm::extensionChoiceText() const {
-    return m_extension ? ordano::NativeName(m_extension->ChangeString->text()) : std::string("*");
-}
-std::string SelectForm::sourceDirectory() const {
-    return NameList->path();
-}
-std::vector<std::string> SelectForm::targetEntries() const {
-    return m_targets->names();
-}
-void SelectForm::setTargetEntry(std::size_t index, const std::string& name) {
-    m_targets->setName(index, name);
 }

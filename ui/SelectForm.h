@@ -30,7 +30,7 @@ class TextPanel;
 }  // namespace ordano
 
 // The main window: the source browser, the naming parameters, the target list with its numbers, and the hint line.
-class SelectForm : public QWidget, private ordano::BatchSource {
+class SelectForm : public QWidget {
     Q_OBJECT
 public:
     explicit SelectForm(ordano::FileLayer& files, QWidget* parent = nullptr);
@@ -45,7 +45,8 @@ public:
     void ReadDirectory();
     void ChangeDrive();
     void OpenHighlightedDirectory();
-    // Renames the target list with the open extension dialog's choice. Returns an error nobody has shown yet.
+    // Renames the target list with the open extension dialog's choice; after a run that stopped partway the
+    // renamed entries take their new names. Its unhandled error has not been shown yet.
     ordano::BatchResult RenameIt();
     void ImprimaRodape(int Index);
     void ImprimaAddress(ordano::TextPanel& panel);
@@ -70,16 +71,11 @@ private:
     void followScrolling(ordano::ListBox* from, ordano::ListBox* to);
     void openExtensionDialog();
     void openAboutWindow();
+    // Shows the message of a failure to read or open a directory, whatever its number.
     void showDirectoryError(int osError, const std::string& path);
-    void reportDriveError(int osError, const std::string& path);
 
-    std::string prefixText() const override;
-    std::string startingNumberText() const override;
-    std::string incrementText() const override;
-    std::string extensionChoiceText() const override;
-    std::string sourceDirectory() const override;
-    std::vector<std::string> targetEntries() const override;
-    void setTargetEntry(std::size_t index, const std::string& name) override;
+    std::string startingNumberText() const;
+    std::string incrementText() const;
 
     ordano::FileLayer& m_files;
     ordano::TargetList* m_targets = nullptr;

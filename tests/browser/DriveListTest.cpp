@@ -15,6 +15,7 @@ using ordano::Volume;
 
 class DriveListTest : public QObject {
     Q_OBJECT
+    ordano::FileLayer files;
 private slots:
     void startsOnTheVolumeHoldingTheCurrentDirectory();
     void showsLabelsButAnswersMountPoints();
@@ -23,16 +24,16 @@ private slots:
 };
 
 void DriveListTest::startsOnTheVolumeHoldingTheCurrentDirectory() {
-    DriveList drives;
+    DriveList drives(files);
     QVERIFY(drives.count() >= 1);
     QCOMPARE(drives.itemText(0), QStringLiteral("/"));
-    const std::string cwd = ordano::processDirectory();
+    const std::string cwd = ordano::processDirectory(files);
     QCOMPARE(static_cast<std::size_t>(drives.currentIndex()), ordano::volumeHolding(drives.volumes(), cwd));
     QCOMPARE(drives.currentDirectory(), cwd);
 }
 
 void DriveListTest::showsLabelsButAnswersMountPoints() {
-    DriveList drives;
+    DriveList drives(files);
     drives.setVolumes({{"/", {}, "/dev/vda"}, {"/media/My Disk", QStringLiteral("BACKUP"), "/dev/sdb1"}}, 1);
     QCOMPARE(drives.itemText(0), QStringLiteral("/"));
     QCOMPARE(drives.itemText(1), QStringLiteral("/media/My Disk [BACKUP]"));
@@ -41,7 +42,7 @@ void DriveListTest::showsLabelsButAnswersMountPoints() {
 }
 
 void DriveListTest::signalsOnlyTheUsersChangeOfEntry() {
-    DriveList drives;
+    DriveList drives(files);
     drives.setVolumes({{"/", {}, {}}, {"/home", {}, {}}, {"/srv", {}, {}}}, 0);
     QSignalSpy changed(&drives, &DriveList::driveChanged);
 
@@ -75,9 +76,9 @@ void DriveListTest::theCurrentDirectoryCountsOnlyOnItsOwnVolume() {
     TempDir dir;
     dir.mkdir("inner");
     const std::string volume = std::filesystem::canonical(dir.path());
-    const std::string before = ordano::processDirectory();
+    const std::string before = ordano::processDirectory(files);
     QVERIFY(::chdir(dir.file("inner").c_str()) == 0);
-    DriveList drives;
+    DriveList drives(files);
     drives.setVolumes({{"/", {}, {}}, {volume, {}, {}}}, 0);
     const std::string onRoot = drives.currentDirectory();
     drives.setCurrentIndex(1);

@@ -21,27 +21,14 @@ const char* const kExistsMessage =
     "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
     "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
 
-struct Source : ordano::BatchSource {
-    std::string prefix = "UNTITLED";
-    std::string start = "0001";
-    std::string increment = "0001";
-    std::string extension = "*";
-    std::string directory;
-    Names entries;
-
-    std::string prefixText() const override { return prefix; }
-    std::string startingNumberText() const override { return start; }
-    std::string incrementText() const override { return increment; }
-    std::string extensionChoiceText() const override { return extension; }
-    std::string sourceDirectory() const override { return directory; }
-    std::vector<std::string> targetEntries() const override { return entries; }
-    void setTargetEntry(std::size_t index, const std::string& name) override { entries.at(index) = name; }
-};
-
 class BatchRenamerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SharedCode::BatchCompleted = true;
+        source.prefix = "UNTITLED";
+        source.startingNumber = "0001";
+        source.increment = "0001";
+        source.extensionChoice = "*";
         source.directory = dir.path();
     }
 
@@ -53,7 +40,7 @@ protected:
     ordano::BatchResult run() { return ordano::RunBatch(source, files, messages); }
 
     TempDir dir;
-    Source source;
+    ordano::BatchRequest source;
     FailingFileLayer files;
     RecordingMessages messages;
 };
@@ -91,7 +78,7 @@ TEST_F(BatchRenamerTest, AppliesTheExtensionChoiceAndADirectoryEndingInASeparato
         fresh.touch("y");
         source.directory = fresh.path() + "/";
         source.entries = {"x.jpg", "y"};
-        source.extension = c.choice;
+        source.extensionChoice = c.choice;
         run();
         EXPECT_EQ(fresh.names(), c.expected) << "choice '" << c.choice << "'";
     }
@@ -116,7 +103,7 @@ TEST_F(BatchRenamerTest, ACollisionFoundBeforehandRenamesNothing) {
         source.directory = fresh.path();
         source.entries = c.entries;
         source.increment = c.increment;
-        source.extension = "";
+        source.extensionChoice = "";
         SharedCode::BatchCompleted = true;
         messages.shown.clear();
 
@@ -129,13 +116,13 @@ TEST_F(BatchRenamerTest, ACollisionFoundBeforehandRenamesNothing) {
         EXPECT_EQ(messages.shown[0].title, "DISK ERROR");
         EXPECT_EQ(messages.shown[0].text, kExistsMessage);
         EXPECT_EQ(source.entries, c.entries) << c.rule;
-        EXPECT_EQ(files.renameCalls, 0) << c.rule;
+        EXPECT_EQ(files.calls(FailingFileLayer::Call::RenameNoReplace), 0) << c.rule;
     }
 }
 
 TEST_F(BatchRenamerTest, ANameMovedAwayEarlierInTheBatchIsFree) {
     create({"UNTITLED2", "b"});
-    source.start = "1";
+    source.startingNumber = "1";
     source.entries = {"UNTITLED2", "b"};
 
     run();
@@ -148,8 +135,7 @@ TEST_F(BatchRenamerTest, ANameMovedAwayEarlierInTheBatchIsFree) {
 TEST_F(BatchRenamerTest, AFailurePartwayStopsThereAndASecondRunFinishes) {
     create({"a", "b", "c", "d", "e"});
     source.entries = {"a", "b", "c", "d", "e"};
-    files.failRenameCall = 3;
-    files.failWith = EIO;
+    files.fail(FailingFileLayer::Call::RenameNoReplace, EIO, 3);
 
     const auto first = run();
 
@@ -159,9 +145,10 @@ TEST_F(BatchRenamerTest, AFailurePartwayStopsThereAndASecondRunFinishes) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Internal disk error.");
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "c", "d", "e"}));
-    EXPECT_EQ(source.entries, (Names{"UNTITLED0001", "UNTITLED0002", "c", "d", "e"}));
+    EXPECT_EQ(first.newNames, (Names{"UNTITLED0001", "UNTITLED0002"}));
 
-    files.failRenameCall = 0;
+    source.entries = {"UNTITLED0001", "UNTITLED0002", "c", "d", "e"};
+    files.heal(FailingFileLayer::Call::RenameNoReplace);
     SharedCode::BatchCompleted = true;
     const auto second = run();
 
@@ -192,25 +179,24 @@ TEST_F(BatchRenamerTest, AnUnrecognisedErrorIsHandedBackUnshown) {
 
     EXPECT_EQ(missing.renamed, 0u) << "a missing source is foreseen";
     ASSERT_TRUE(missing.unhandled);
-    EXPECT_EQ(missing.unhandled->number, 53);
+    EXPECT_EQ(missing.unhandled->number, SharedCode::ErrorNumber::FileNotFound);
     EXPECT_EQ(missing.unhandled->path, dir.file("vanished"));
     EXPECT_FALSE(SharedCode::BatchCompleted);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dir.names(), (Names{"a", "c"}));
 
     source.entries = {"a", "c"};
-    files.failRenameCall = 2;
-    files.failWith = EBUSY;
+    files.fail(FailingFileLayer::Call::RenameNoReplace, EBUSY, 2);
     SharedCode::BatchCompleted = true;
 
     const auto busy = run();
 
     EXPECT_EQ(busy.renamed, 1u);
     ASSERT_TRUE(busy.unhandled);
-    EXPECT_EQ(busy.unhandled->number, 75);
+    EXPECT_EQ(busy.unhandled->number, SharedCode::ErrorNumber::PathFileAccess);
     EXPECT_EQ(busy.unhandled->description, std::strerror(EBUSY));
     EXPECT_FALSE(SharedCode::BatchCompleted);
-    EXPECT_EQ(source.entries, (Names{"UNTITLED0001", "c"}));
+    EXPECT_EQ(busy.newNames, (Names{"UNTITLED0001"}));
 }
 
 TEST_F(BatchRenamerTest, AnIllegalTargetNameNeverLeavesTheDirectory) {
@@ -237,8 +223,8 @@ TEST_F(BatchRenamerTest, AnIllegalTargetNameNeverLeavesTheDirectory) {
         source.directory = work;
         source.entries = {"a", "b"};
         source.prefix = c.prefix;
-        source.start = c.start;
-        source.extension = c.extension;
+        source.startingNumber = c.start;
+        source.extensionChoice = c.extension;
         messages.shown.clear();
         SharedCode::BatchCompleted = true;
 

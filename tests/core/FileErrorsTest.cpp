@@ -33,7 +33,7 @@ TEST(ReportFileError, ShowsTheMessageOfARecognisedNumberAndAcknowledges) {
     };
     for (const auto& c : cases) {
         RecordingMessages messages;
-        EXPECT_EQ(ReportFileError(FileError{c.number, "/x/y", "whatever"}, messages), kErrorAcknowledged);
+        EXPECT_EQ(ReportFileError(FileError{ErrorNumber(c.number), "/x/y", "whatever"}, messages), kErrorAcknowledged);
         ASSERT_EQ(messages.shown.size(), 1u) << c.number;
         EXPECT_EQ(messages.shown[0].title, "DISK ERROR");
         EXPECT_EQ(messages.shown[0].text, c.message) << c.number;
@@ -43,7 +43,7 @@ TEST(ReportFileError, ShowsTheMessageOfARecognisedNumberAndAcknowledges) {
 TEST(ReportFileError, ShowsNothingForAnUnrecognisedNumber) {
     for (int number : {53, 70, 74, 75, 0}) {
         RecordingMessages messages;
-        EXPECT_EQ(ReportFileError(FileError{number, "/x", "d"}, messages), kErrorUnrecognised) << number;
+        EXPECT_EQ(ReportFileError(FileError{ErrorNumber(number), "/x", "d"}, messages), kErrorUnrecognised) << number;
         EXPECT_TRUE(messages.shown.empty()) << number;
     }
 }
@@ -61,14 +61,16 @@ TEST(FileErrorNumber, MapsOperatingSystemErrors) {
         {EXDEV, false, 74},  {EBUSY, false, 75},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FileErrorNumber(c.osError, c.directoryMissing), c.expected) << c.osError;
+        EXPECT_EQ(static_cast<int>(FileErrorNumber(c.osError, c.directoryMissing)), c.expected) << c.osError;
     }
 }
 
-TEST(UnrecognisedErrorText, CarriesTheSystemsDescriptionAndTheFile) {
-    const FileError error = MakeFileError(ENOENT, "/photos/a.jpg");
-    EXPECT_EQ(error.number, 53);
-    const std::string text = UnrecognisedErrorText(error);
-    EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
-    EXPECT_NE(text.find("/photos/a.jpg"), std::string::npos) << text;
+TEST(FileErrorText, IsTheTableMessageOrTheSystemsDescriptionAndTheFile) {
+    const FileError missingDirectory = MakeFileError(ENOENT, "/photos", true);
+    EXPECT_EQ(missingDirectory.number, ErrorNumber::PathNotFound);
+    EXPECT_EQ(FileErrorText(missingDirectory), "That path doesn't exist'.");
+
+    const FileError missingFile = MakeFileError(ENOENT, "/photos/a.jpg");
+    EXPECT_EQ(missingFile.number, ErrorNumber::FileNotFound);
+    EXPECT_EQ(FileErrorText(missingFile), "No such file or directory\r\r/photos/a.jpg");
 }

@@ -14,19 +14,33 @@
 #include "TempDir.h"
 
 using Names = std::vector<std::string>;
+using Call = FailingFileLayer::Call;
+using ordano::RenameRung;
 
 namespace {
 
-struct Path {
+// A volume that refuses the upper rungs of the ladder.
+struct Volume {
     const char* name;
-    bool refuseNoReplace;
-    bool refuseLinks;
+    int noReplaceError;  // 0: RENAME_NOREPLACE works
+    int linkError;       // 0: hard links work
+    RenameRung rung;     // the rung that renames there
 };
-const Path kPaths[] = {
-    {"renameat2", false, false},
-    {"link and unlink", true, false},
-    {"check and rename", true, true},
+const Volume kVolumes[] = {
+    {"renameat2", 0, 0, RenameRung::NoReplace},
+    {"link and unlink", EINVAL, 0, RenameRung::LinkThenUnlink},
+    {"placeholder, no hard links", EINVAL, EPERM, RenameRung::Placeholder},
+    {"placeholder, too many links", EINVAL, EMLINK, RenameRung::Placeholder},
 };
+
+void refuseAsOn(FailingFileLayer& files, const Volume& volume) {
+    if (volume.noReplaceError != 0) {
+        files.refuse(Call::RenameNoReplace, volume.noReplaceError);
+    }
+    if (volume.linkError != 0) {
+        files.refuse(Call::Link, volume.linkError);
+    }
+}
 
 int move(FailingFileLayer& files, const TempDir& dir, const std::string& from, const std::string& to) {
     ordano::OpenDirectory open(files, dir.path());
@@ -36,78 +50,178 @@ int move(FailingFileLayer& files, const TempDir& dir, const std::string& from, c
 
 }  // namespace
 
-TEST(MoveWithoutReplacing, RenamesOnEveryPath) {
-    for (const auto& path : kPaths) {
+TEST(MoveWithoutReplacing, RenamesOnEveryRungAndRemembersIt) {
+    for (const auto& volume : kVolumes) {
         TempDir dir;
         dir.touch("a");
         FailingFileLayer files;
-        files.refuseNoReplace = path.refuseNoReplace;
-        files.refuseLinks = path.refuseLinks;
+        refuseAsOn(files, volume);
+        ordano::OpenDirectory open(files, dir.path());
 
-        EXPECT_EQ(move(files, dir, "a", "b"), 0) << path.name;
-        EXPECT_EQ(dir.names(), (Names{"b"})) << path.name;
-        EXPECT_EQ(dir.contentOf("b"), "a") << path.name;
+        EXPECT_EQ(files.moveWithoutReplacing(open.fd(), "a", "b"), 0) << volume.name;
+        EXPECT_EQ(files.rungOf(open.fd()), volume.rung) << volume.name;
+        EXPECT_EQ(dir.names(), (Names{"b"})) << volume.name;
+        EXPECT_EQ(dir.contentOf("b"), "a") << volume.name;
     }
 }
 
-TEST(MoveWithoutReplacing, NeverReplacesAnExistingNameOnAnyPath) {
-    for (const auto& path : kPaths) {
+TEST(MoveWithoutReplacing, NeverReplacesAnExistingNameOnAnyRung) {
+    for (const auto& volume : kVolumes) {
         TempDir dir;
         dir.touch("a");
         dir.touch("b");
         FailingFileLayer files;
-        files.refuseNoReplace = path.refuseNoReplace;
-        files.refuseLinks = path.refuseLinks;
+        refuseAsOn(files, volume);
 
-        EXPECT_EQ(move(files, dir, "a", "b"), EEXIST) << path.name;
-        EXPECT_EQ(dir.contentOf("a"), "a") << path.name;
-        EXPECT_EQ(dir.contentOf("b"), "b") << path.name;
+        EXPECT_EQ(move(files, dir, "a", "b"), EEXIST) << volume.name;
+        EXPECT_EQ(dir.names(), (Names{"a", "b"})) << volume.name;
+        EXPECT_EQ(dir.contentOf("a"), "a") << volume.name;
+        EXPECT_EQ(dir.contentOf("b"), "b") << volume.name;
     }
 }
 
 TEST(MoveWithoutReplacing, RenamesASymbolicLinkItself) {
-    for (const auto& path : kPaths) {
+    for (const auto& volume : kVolumes) {
         TempDir dir;
         dir.touch("target.txt");
         std::filesystem::create_symlink("target.txt", dir.file("link"));
         FailingFileLayer files;
-        files.refuseNoReplace = path.refuseNoReplace;
-        files.refuseLinks = path.refuseLinks;
+        refuseAsOn(files, volume);
 
-        EXPECT_EQ(move(files, dir, "link", "renamed"), 0) << path.name;
-        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("renamed"))) << path.name;
-        EXPECT_EQ(std::filesystem::read_symlink(dir.file("renamed")), "target.txt") << path.name;
-        EXPECT_EQ(dir.names(), (Names{"renamed", "target.txt"})) << path.name;
+        EXPECT_EQ(move(files, dir, "link", "renamed"), 0) << volume.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("renamed"))) << volume.name;
+        EXPECT_EQ(std::filesystem::read_symlink(dir.file("renamed")), "target.txt") << volume.name;
+        EXPECT_EQ(dir.names(), (Names{"renamed", "target.txt"})) << volume.name;
+    }
+}
+
+TEST(MoveWithoutReplacing, ProbesTheLadderOncePerDirectory) {
+    TempDir dir;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        dir.touch(name);
+    }
+    FailingFileLayer files;
+    files.refuseNoReplace();
+    files.refuseLinks();
+    {
+        ordano::OpenDirectory open(files, dir.path());
+        for (const char* name : {"a", "b", "c"}) {
+            ASSERT_EQ(files.moveWithoutReplacing(open.fd(), name, std::string(name) + "1"), 0);
+        }
+    }
+    EXPECT_EQ(move(files, dir, "d", "d1"), 0) << "opened again";
+
+    EXPECT_EQ(files.calls(Call::RenameNoReplace), 1);
+    EXPECT_EQ(files.calls(Call::Link), 1);
+    EXPECT_EQ(files.calls(Call::CreateExclusive), 4);
+    EXPECT_EQ(dir.names(), (Names{"a1", "b1", "c1", "d1"}));
+}
+
+TEST(MoveWithoutReplacing, WhereNoReplaceIsKnownToWorkEinvalIsTheAnswer) {
+    TempDir dir;
+    dir.touch("a");
+    dir.touch("b");
+    FailingFileLayer files;
+    files.fail(Call::RenameNoReplace, EINVAL, 2);
+    ordano::OpenDirectory open(files, dir.path());
+
+    ASSERT_EQ(files.moveWithoutReplacing(open.fd(), "a", "a1"), 0);
+    EXPECT_EQ(files.moveWithoutReplacing(open.fd(), "b", "b1"), EINVAL);
+    EXPECT_EQ(files.calls(Call::Link), 0);
+    EXPECT_EQ(dir.names(), (Names{"a1", "b"}));
+}
+
+TEST(MoveWithoutReplacing, AFailedUnlinkAfterTheLinkLeavesOneName) {
+    const struct {
+        const char* rule;
+        bool oldNameRemovedMeanwhile;
+        int expected;
+        Names names;
+    } cases[] = {
+        {"the unlink fails: the new name goes again", false, EBUSY, {"a"}},
+        {"another program removed the old name: the file lives on under the new one", true, 0, {"b"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.touch("a");
+        FailingFileLayer files;
+        files.refuseNoReplace();
+        if (c.oldNameRemovedMeanwhile) {
+            files.before(Call::Unlink, 1, [&dir] { ::unlink(dir.file("a").c_str()); });
+        } else {
+            files.fail(Call::Unlink, EBUSY);
+        }
+
+        EXPECT_EQ(move(files, dir, "a", "b"), c.expected) << c.rule;
+        EXPECT_EQ(dir.names(), c.names) << c.rule;
+        EXPECT_EQ(dir.contentOf(c.names[0]), "a") << c.rule;
+    }
+}
+
+TEST(MoveWithoutReplacing, AFailedRenameOntoThePlaceholderRemovesOnlyThePlaceholder) {
+    const struct {
+        const char* rule;
+        bool replacedMeanwhile;
+        Names names;
+    } cases[] = {
+        {"our placeholder goes", false, {"a"}},
+        {"a file another program put in its place stays", true, {"a", "b"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.touch("a");
+        dir.touch("theirs");
+        FailingFileLayer files;
+        files.refuseNoReplace();
+        files.refuseLinks();
+        files.fail(Call::Rename, EIO);
+        if (c.replacedMeanwhile) {
+            files.before(Call::Rename, 1, [&dir] { std::filesystem::rename(dir.file("theirs"), dir.file("b")); });
+        }
+
+        EXPECT_EQ(move(files, dir, "a", "b"), EIO) << c.rule;
+        Names expected = c.names;
+        if (!c.replacedMeanwhile) {
+            expected.push_back("theirs");
+        }
+        EXPECT_EQ(dir.names(), expected) << c.rule;
+        if (c.replacedMeanwhile) {
+            EXPECT_EQ(dir.contentOf("b"), "theirs") << c.rule;
+        }
     }
 }
 
 TEST(ListDirectory, ReportsKindsThroughLinksAndKeepsNativeNames) {
-    TempDir dir;
-    dir.touch("file");
-    dir.touch("\xff\xfe.bin");
-    dir.mkdir("folder");
-    std::filesystem::create_symlink("file", dir.file("link-to-file"));
-    std::filesystem::create_symlink("folder", dir.file("link-to-folder"));
-    std::filesystem::create_symlink("nowhere", dir.file("broken"));
+    for (const bool unknownTypes : {false, true}) {
+        TempDir dir;
+        dir.touch("file");
+        dir.touch("\xff\xfe.bin");
+        dir.mkdir("folder");
+        std::filesystem::create_symlink("file", dir.file("link-to-file"));
+        std::filesystem::create_symlink("folder", dir.file("link-to-folder"));
+        std::filesystem::create_symlink("nowhere", dir.file("broken"));
 
-    ordano::FileLayer files;
-    std::vector<ordano::DirectoryEntry> entries;
-    ASSERT_EQ(files.listDirectory(dir.path(), entries), 0);
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        FailingFileLayer files;
+        files.unknownTypes = unknownTypes;
+        std::vector<ordano::DirectoryEntry> entries;
+        ASSERT_EQ(files.listDirectory(dir.path(), entries), 0);
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
 
-    using Kind = ordano::EntryKind;
-    const std::vector<std::pair<std::string, Kind>> expected = {
-        {"broken", Kind::Other},
-        {"file", Kind::File},
-        {"folder", Kind::Directory},
-        {"link-to-file", Kind::File},
-        {"link-to-folder", Kind::Directory},
-        {"\xff\xfe.bin", Kind::File},
-    };
-    ASSERT_EQ(entries.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(entries[i].name, expected[i].first);
-        EXPECT_EQ(entries[i].kind, expected[i].second) << expected[i].first;
+        using Kind = ordano::EntryKind;
+        const std::vector<std::pair<std::string, Kind>> expected = {
+            {"broken", Kind::Other},
+            {"file", Kind::File},
+            {"folder", Kind::Directory},
+            {"link-to-file", Kind::File},
+            {"link-to-folder", Kind::Directory},
+            {"\xff\xfe.bin", Kind::File},
+        };
+        ASSERT_EQ(entries.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(entries[i].name, expected[i].first);
+            EXPECT_EQ(entries[i].kind, expected[i].second)
+                << expected[i].first << (unknownTypes ? " (DT_UNKNOWN)" : "");
+        }
     }
 }
 

@@ -22,7 +22,8 @@ Names mountPointsOf(const std::vector<ordano::Volume>& volumes) {
 }
 
 Names parsed(const std::string& lines) {
-    return mountPointsOf(ordano::parseVolumes(QByteArray::fromStdString(lines)));
+    ordano::FileLayer files;
+    return mountPointsOf(ordano::parseVolumes(QByteArray::fromStdString(lines), files));
 }
 
 struct Row {
@@ -120,7 +121,8 @@ TEST(VolumesTest, ShowsTheLabelInBrackets) {
 }
 
 TEST(VolumesTest, BrowsableVolumesStartAtTheRoot) {
-    const std::vector<ordano::Volume> volumes = ordano::browsableVolumes();
+    ordano::FileLayer files;
+    const std::vector<ordano::Volume> volumes = ordano::browsableVolumes(files);
     ASSERT_FALSE(volumes.empty());
     EXPECT_EQ(volumes.front().mountPoint, "/");
 }

@@ -1,31 +1,163 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <dirent.h>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FileLayer.h"
 
-// The real file layer, except that the chosen call of renameNoReplace (counting from 1) fails with the
-// chosen error, and the file system may be made to refuse RENAME_NOREPLACE or hard links.
+// The real file layer, except that any of its calls can be made to fail, chosen by call and by count, and
+// an action can run just before a chosen call, as another program would at the worst moment.
 class FailingFileLayer : public ordano::FileLayer {
 public:
-    int failRenameCall = 0;
-    int failWith = 0;
-    bool refuseNoReplace = false;
-    bool refuseLinks = false;
-    int renameCalls = 0;
+    enum class Call {
+        OpenDirectory,
+        ReadDirectory,
+        StatAt,
+        StatFd,
+        NameLimit,
+        RenameNoReplace,
+        Link,
+        Unlink,
+        Rename,
+        CreateExclusive,
+        CurrentDirectory,
+        RealPath,
+        ReadFile,
+        Count
+    };
 
-    int renameNoReplace(int dirfd, const std::string& from, const std::string& to) override {
-        ++renameCalls;
-        if (renameCalls == failRenameCall) {
-            return failWith;
+    // Calls first, first + 1, ... first + times - 1 of call (counting from 1) fail with error; times 0 fails
+    // every one from first on.
+    void fail(Call call, int error, int first = 1, int times = 1) { m_failures[index(call)] = {error, first, times}; }
+    // The file system lacks the call altogether.
+    void refuse(Call call, int error) { fail(call, error, 1, 0); }
+    void heal(Call call) { m_failures[index(call)] = {}; }
+    // Runs action just before call number n of call.
+    void before(Call call, int n, std::function<void()> action) { m_actions[{index(call), n}] = std::move(action); }
+    int calls(Call call) const { return m_calls[index(call)]; }
+
+    // Refuses RENAME_NOREPLACE and hard links as FAT-type volumes through FUSE do.
+    void refuseNoReplace() { refuse(Call::RenameNoReplace, EINVAL); }
+    void refuseLinks() { refuse(Call::Link, EPERM); }
+
+    // The directory read gives no entry's type, as some file systems do.
+    bool unknownTypes = false;
+
+    int openDirectoryFd(const std::string& path, int& fd) override {
+        if (const int error = enter(Call::OpenDirectory)) {
+            return error;
         }
-        if (refuseNoReplace) {
-            return EINVAL;
+        return FileLayer::openDirectoryFd(path, fd);
+    }
+    int readDirectory(int dirfd, std::vector<ordano::RawEntry>& entries) override {
+        if (const int error = enter(Call::ReadDirectory)) {
+            return error;
+        }
+        const int error = FileLayer::readDirectory(dirfd, entries);
+        if (unknownTypes) {
+            for (auto& entry : entries) {
+                entry.type = DT_UNKNOWN;
+            }
+        }
+        return error;
+    }
+    int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks) override {
+        if (const int error = enter(Call::StatAt)) {
+            return error;
+        }
+        return FileLayer::statAt(dirfd, name, status, followLinks);
+    }
+    int statFd(int fd, struct stat& status) override {
+        if (const int error = enter(Call::StatFd)) {
+            return error;
+        }
+        return FileLayer::statFd(fd, status);
+    }
+    int nameLimit(int dirfd, ordano::NameLimit& limit) override {
+        if (const int error = enter(Call::NameLimit)) {
+            return error;
+        }
+        return FileLayer::nameLimit(dirfd, limit);
+    }
+    int renameNoReplace(int dirfd, const std::string& from, const std::string& to) override {
+        if (const int error = enter(Call::RenameNoReplace)) {
+            return error;
         }
         return FileLayer::renameNoReplace(dirfd, from, to);
     }
     int link(int dirfd, const std::string& from, const std::string& to) override {
-        return refuseLinks ? EPERM : FileLayer::link(dirfd, from, to);
+        if (const int error = enter(Call::Link)) {
+            return error;
+        }
+        return FileLayer::link(dirfd, from, to);
     }
+    int unlink(int dirfd, const std::string& name) override {
+        if (const int error = enter(Call::Unlink)) {
+            return error;
+        }
+        return FileLayer::unlink(dirfd, name);
+    }
+    int rename(int dirfd, const std::string& from, const std::string& to) override {
+        if (const int error = enter(Call::Rename)) {
+            return error;
+        }
+        return FileLayer::rename(dirfd, from, to);
+    }
+    int createExclusive(int dirfd, const std::string& name, struct stat& status) override {
+        if (const int error = enter(Call::CreateExclusive)) {
+            return error;
+        }
+        return FileLayer::createExclusive(dirfd, name, status);
+    }
+    int currentDirectory(std::string& path) override {
+        if (const int error = enter(Call::CurrentDirectory)) {
+            return error;
+        }
+        return FileLayer::currentDirectory(path);
+    }
+    int realPath(const std::string& path, std::string& resolved) override {
+        if (const int error = enter(Call::RealPath)) {
+            return error;
+        }
+        return FileLayer::realPath(path, resolved);
+    }
+    int readFile(const std::string& path, std::string& content) override {
+        if (const int error = enter(Call::ReadFile)) {
+            return error;
+        }
+        return FileLayer::readFile(path, content);
+    }
+
+private:
+    struct Failure {
+        int error = 0;
+        int first = 0;
+        int times = 0;
+    };
+    static std::size_t index(Call call) { return static_cast<std::size_t>(call); }
+
+    // Counts the call; its error when it is to fail, else 0.
+    int enter(Call call) {
+        const int n = ++m_calls[index(call)];
+        if (const auto action = m_actions.find({index(call), n}); action != m_actions.end()) {
+            action->second();
+        }
+        const Failure& failure = m_failures[index(call)];
+        const bool failing =
+            failure.error != 0 && n >= failure.first && (failure.times == 0 || n < failure.first + failure.times);
+        return failing ? failure.error : 0;
+    }
+
+    std::array<int, static_cast<std::size_t>(Call::Count)> m_calls{};
+    std::array<Failure, static_cast<std::size_t>(Call::Count)> m_failures{};
+    std::map<std::pair<std::size_t, int>, std::function<void()>> m_actions;
 };

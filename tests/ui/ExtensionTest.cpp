@@ -143,8 +143,7 @@ void ExtensionTest::aCollisionRenamesNothingAndKeepsTheLists() {
 void ExtensionTest::aFailurePartwayShowsTheNewNamesAndProceedFinishes() {
     FormFixture f({"a", "b", "c", "d", "e"});
     f.form->AddToRenlist(true);
-    f.fileLayer.failRenameCall = 3;
-    f.fileLayer.failWith = EIO;
+    f.fileLayer.fail(FailingFileLayer::Call::RenameNoReplace, EIO, 3);
 
     openDialog(f)->Command1->click();
 
@@ -155,7 +154,7 @@ void ExtensionTest::aFailurePartwayShowsTheNewNamesAndProceedFinishes() {
     QCOMPARE(f.listed(), (Names{"c", "d", "e", "UNTITLED0001", "UNTITLED0002"}));
     QCOMPARE(f.numbers().size(), 5u);
 
-    f.fileLayer.failRenameCall = 0;
+    f.fileLayer.heal(FailingFileLayer::Call::RenameNoReplace);
     QTRY_VERIFY(f.form->extensionDialog() == nullptr);
     openDialog(f)->Command1->click();
 
@@ -168,8 +167,7 @@ void ExtensionTest::aFailurePartwayShowsTheNewNamesAndProceedFinishes() {
 void ExtensionTest::anUnrecognisedErrorIsReportedAndTheProgramGoesOn() {
     FormFixture f({"a", "b"});
     f.form->AddToRenlist(true);
-    f.fileLayer.failRenameCall = 1;
-    f.fileLayer.failWith = EBUSY;
+    f.fileLayer.fail(FailingFileLayer::Call::RenameNoReplace, EBUSY);
 
     openDialog(f)->Command1->click();
 

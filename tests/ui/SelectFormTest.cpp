@@ -10,9 +10,20 @@
 #include <QWheelEvent>
 #include <filesystem>
 
+#include <cstring>
+
+#include "AboutWindow.h"
 #include "DriveList.h"
 #include "FormFixture.h"
 #include "HintText.h"
+
+namespace {
+
+// The ways the window comes to read a directory that fails.
+enum class Trigger { PatternBoxClick, DirectoryChange, DriveChange };
+
+}  // namespace
+Q_DECLARE_METATYPE(Trigger)
 
 class SelectFormTest : public QObject {
     Q_OBJECT
@@ -22,7 +33,8 @@ private slots:
     void everyRefreshEmptiesTheTargetListsButKeepsRenameEnabled();
     void theFilterTakesEffectOnAClickInItsBox();
     void spaceOpensTheHighlightedDirectory();
-    void aDirectoryThatCannotBeReadIsReportedAndListsNothing();
+    void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay_data();
+    void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay();
     void aDriveThatCannotBeReadReportsEachFailingStep();
     void releaseOnSelectAddsTheSelectionInSourceOrder();
     void shiftReleaseAddsEveryFileSkippingThoseAlreadyChosen();
@@ -47,6 +59,7 @@ private slots:
     void theFocusIsVisibleAtFirstDisplay();
     void selectHasAFlatYellowFaceInEveryStyle_data();
     void selectHasAFlatYellowFaceInEveryStyle();
+    void theAboutButtonOpensTheAboutWindow();
 };
 
 void SelectFormTest::firstStateIsAsDesigned() {
@@ -154,20 +167,71 @@ void SelectFormTest::spaceOpensTheHighlightedDirectory() {
     QVERIFY(f.targets().empty());
 }
 
-void SelectFormTest::aDirectoryThatCannotBeReadIsReportedAndListsNothing() {
-    FormFixture f;
+void SelectFormTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay_data() {
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<bool>("removed");  // else it fails with an error no message covers
+    for (const bool removed : {true, false}) {
+        const char* how = removed ? "removed" : "busy";
+        QTest::addRow("%s, click in the pattern box", how) << Trigger::PatternBoxClick << removed;
+        QTest::addRow("%s, directory change", how) << Trigger::DirectoryChange << removed;
+        QTest::addRow("%s, drive change", how) << Trigger::DriveChange << removed;
+    }
+}
+
+void SelectFormTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay() {
+    QFETCH(Trigger, trigger);
+    QFETCH(bool, removed);
+    FormFixture f({"a"});
     f.dir.mkdir("doomed");
-    TempDir::touchAt(f.dir.file("doomed"), "x.txt");
-    f.open(f.dir.file("doomed"));
-    std::filesystem::remove_all(f.dir.file("doomed"));
+    const std::string doomed = f.dir.file("doomed");
+    TempDir::touchAt(doomed, "x.txt");
+    ordano::DirectoryList* dirs = f.form->Dir1;
+    switch (trigger) {
+        case Trigger::PatternBoxClick:
+            f.open(doomed);
+            break;
+        case Trigger::DirectoryChange:
+            f.open(f.dir.path());  // lists the new subdirectory, the last entry
+            QTest::keyClick(dirs, Qt::Key_End);
+            QCOMPARE(dirs->highlightedPath(), doomed);
+            break;
+        case Trigger::DriveChange:
+            f.form->Drive1->setVolumes({ordano::Volume{"/", QString(), "/dev/root"}, ordano::Volume{doomed, {}, {}}},
+                                       0);
+            break;
+    }
+    f.form->AddToRenlist(true);
+    if (removed) {
+        std::filesystem::remove_all(doomed);
+    } else {
+        f.fileLayer.fail(FailingFileLayer::Call::OpenDirectory, EBUSY,
+                         f.fileLayer.calls(FailingFileLayer::Call::OpenDirectory) + 1, 0);
+    }
 
-    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);
+    switch (trigger) {
+        case Trigger::PatternBoxClick:
+            QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);
+            break;
+        case Trigger::DirectoryChange:
+            FormFixture::doubleClick(dirs, dirs->currentRow());
+            break;
+        case Trigger::DriveChange:
+            f.form->Drive1->setCurrentIndex(1);
+            emit f.form->Drive1->activated(1);
+            break;
+    }
 
-    QCOMPARE(f.messages.shown.size(), 1u);
-    QCOMPARE(f.messages.shown[0].title, std::string("DISK ERROR"));
-    QVERIFY(f.messages.shown[0].text.find("No such file or directory") != std::string::npos);
-    QVERIFY(f.messages.shown[0].text.find(f.dir.file("doomed")) != std::string::npos);
-    QCOMPARE(f.form->NameList->count(), 0u);
+    const std::string expected =
+        removed ? std::string("That path doesn't exist'.") : std::string(std::strerror(EBUSY)) + "\r\r" + doomed;
+    QVERIFY(!f.messages.shown.empty());
+    for (const auto& message : f.messages.shown) {
+        QCOMPARE(message.title, std::string("DISK ERROR"));
+        QCOMPARE(message.text, expected);
+    }
+    if (trigger != Trigger::DirectoryChange) {
+        QCOMPARE(f.form->NameList->count(), 0u);
+        QVERIFY(f.targets().empty());
+    }
     QVERIFY(f.form->isVisible());
 }
 
@@ -621,6 +685,20 @@ void SelectFormTest::selectHasAFlatYellowFaceInEveryStyle() {
         }
     }
     select->setStyle(nullptr);
+}
+
+void SelectFormTest::theAboutButtonOpensTheAboutWindow() {
+    FormFixture f;
+    QVERIFY(f.form->findChild<AboutWindow*>() == nullptr);
+
+    QTest::mouseClick(f.form->About, Qt::LeftButton);
+
+    AboutWindow* about = f.form->findChild<AboutWindow*>();
+    QVERIFY(about != nullptr);
+    QTRY_VERIFY(about->isVisible());
+    QCOMPARE(about->Title->text(), QStringLiteral("ORDANO - 1.31"));
+    QTest::mouseClick(f.form->About, Qt::LeftButton);
+    QCOMPARE(f.form->findChildren<AboutWindow*>().size(), 1);
 }
 
 QTEST_MAIN(SelectFormTest)

@@ -42,7 +42,7 @@ DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : QListWidget(pa
 }
 
 int DirectoryList::setPath(const std::string& path) {
-    const std::string target = normalisedPath(path, processDirectory());
+    const std::string target = normalisedPath(path, processDirectory(m_files));
     std::vector<SourceFile> subdirectories;
     if (const int error = readSubdirectories(m_files, target, subdirectories); error != 0) {
         return error;

@@ -3,10 +3,10 @@
 
 namespace ordano {
 
-DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
+DriveList::DriveList(FileLayer& files, QWidget* parent) : QComboBox(parent), m_files(files) {
     connect(this, &QComboBox::activated, this, &DriveList::userPicked);
-    std::vector<Volume> volumes = browsableVolumes();
-    const std::size_t current = volumeHolding(volumes, processDirectory());
+    std::vector<Volume> volumes = browsableVolumes(m_files);
+    const std::size_t current = volumeHolding(volumes, processDirectory(m_files));
     setVolumes(std::move(volumes), current);
 }
 
@@ -32,7 +32,7 @@ std::string DriveList::currentDirectory() const {
     if (index < 0) {
         return "/";
     }
-    return currentDirectoryOn(m_volumes, static_cast<std::size_t>(index), processDirectory());
+    return currentDirectoryOn(m_volumes, static_cast<std::size_t>(index), processDirectory(m_files));
 }
 
 // QComboBox reports a user's choice through activated() after it has already moved the current index, so

@@ -14,7 +14,7 @@ namespace ordano {
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
-    explicit DriveList(QWidget* parent = nullptr);
+    explicit DriveList(FileLayer& files, QWidget* parent = nullptr);
 
     void setVolumes(std::vector<Volume> volumes, std::size_t current);
     const std::vector<Volume>& volumes() const { return m_volumes; }
@@ -37,6 +37,7 @@ protected:
 private:
     void userPicked(int index);
 
+    FileLayer& m_files;
     std::vector<Volume> m_volumes;
     int m_before = -1;  // the entry shown when the user began to choose
 };
