@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BatchRenamer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BatchState.h"
+#include "CaseFold.h"
 #include "FailingFileLayer.h"
 #include "RecordingMessages.h"
 #include "TempDir.h"
@@ -271,4 +276,287 @@ TEST_F(BatchRenamerTest, AMissingDirectoryIsReportedAsAMissingPath) {
     EXPECT_FALSE(SharedCode::BatchCompleted);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "That path doesn't exist'.");
+}
+
+namespace {
+
+using Call = FailingFileLayer::Call;
+
+// Creates a file with O_EXCL, as a careful program does; false when the name is taken.
+bool createTheirs(const std::string& path, const std::string& content) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+    ::close(fd);
+    return written;
+}
+
+}  // namespace
+
+TEST_F(BatchRenamerTest, AnotherProgramTakingTheTargetAtTheWorstMomentKeepsItsFile) {
+    const struct {
+        const char* rung;
+        bool refuseNoReplace;
+        bool refuseLinks;
+        Call claim;  // the call that takes the second target name
+    } cases[] = {
+        {"renameat2", false, false, Call::RenameNoReplace},
+        {"link and unlink", true, false, Call::Link},
+        {"placeholder", true, true, Call::CreateExclusive},
+    };
+    const std::string theirs("their file\0\xff\n", 13);
+    for (const auto& c : cases) {
+        TempDir fresh;
+        fresh.touch("a");
+        fresh.touch("b");
+        FailingFileLayer racing;
+        if (c.refuseNoReplace) {
+            racing.refuseNoReplace();
+        }
+        if (c.refuseLinks) {
+            racing.refuseLinks();
+        }
+        bool created = false;
+        racing.before(c.claim, 2, [&] { created = createTheirs(fresh.file("UNTITLED0002"), theirs); });
+        source.directory = fresh.path();
+        source.entries = {"a", "b"};
+        messages.shown.clear();
+        SharedCode::BatchCompleted = true;
+
+        const auto result = ordano::RunBatch(source, racing, messages);
+
+        ASSERT_TRUE(created) << c.rung;
+        EXPECT_EQ(result.renamed, 1u) << c.rung;
+        EXPECT_FALSE(SharedCode::BatchCompleted) << c.rung;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.rung;
+        EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.rung;
+        EXPECT_EQ(fresh.names(), (Names{"UNTITLED0001", "UNTITLED0002", "b"})) << c.rung;
+        EXPECT_EQ(fresh.contentOf("UNTITLED0002"), theirs) << c.rung;
+        EXPECT_EQ(fresh.contentOf("b"), "b") << c.rung;
+    }
+}
+
+TEST_F(BatchRenamerTest, OnThePlaceholderRungTheNameIsClaimedBeforeTheRename) {
+    create({"a"});
+    files.refuseNoReplace();
+    files.refuseLinks();
+    bool theyGotIt = true;
+    files.before(Call::Rename, 1, [&] { theyGotIt = createTheirs(dir.file("UNTITLED0001"), "theirs"); });
+    source.entries = {"a"};
+
+    const auto result = run();
+
+    EXPECT_FALSE(theyGotIt);
+    EXPECT_EQ(result.renamed, 1u);
+    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_EQ(dir.names(), (Names{"UNTITLED0001"}));
+    EXPECT_EQ(dir.contentOf("UNTITLED0001"), "a");
+}
+
+TEST_F(BatchRenamerTest, ANameTooLongStopsThePlanThereInBoundedMemory) {
+    const std::string huge(1 << 20, 'x');
+    Names many;
+    for (int i = 0; i < 5000; ++i) {
+        many.push_back("f" + std::to_string(i));
+    }
+    create(many);
+    source.entries = many;
+    source.prefix = huge;
+
+    const ordano::BatchPlan plan = ordano::PlanBatch(source, ordano::NameLimit{});
+    EXPECT_TRUE(plan.pairs.empty());
+    EXPECT_EQ(plan.illegalAt, std::optional<std::size_t>(0));
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 0u);
+    EXPECT_FALSE(SharedCode::BatchCompleted);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "That filename is illegal.");
+    EXPECT_EQ(dir.names().size(), 5000u);
+}
+
+TEST_F(BatchRenamerTest, TheFirstFailureInListOrderIsTheOneReported) {
+    const struct {
+        const char* rule;
+        Names entries;
+        const char* message;
+    } cases[] = {
+        // The third source's own extension makes its target too long.
+        {"an illegal target after the others",
+         {"a", "b", std::string("c.") + std::string(250, 'e')},
+         "That filename is illegal."},
+        {"a missing source before the illegal target",
+         {"a", "gone", std::string("c.") + std::string(250, 'e')},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        for (const auto& name : c.entries) {
+            if (name != "gone") {
+                fresh.touch(name);
+            }
+        }
+        source.directory = fresh.path();
+        source.entries = c.entries;
+        messages.shown.clear();
+
+        const ordano::BatchPlan plan = ordano::PlanBatch(source, ordano::NameLimit{});
+        EXPECT_EQ(plan.pairs.size(), 2u) << c.rule;
+        const auto result = run();
+
+        EXPECT_EQ(result.renamed, 0u) << c.rule;
+        ASSERT_TRUE(result.failure) << c.rule;
+        if (c.message != nullptr) {
+            ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
+            EXPECT_EQ(messages.shown[0].text, c.message) << c.rule;
+        } else {
+            EXPECT_EQ(result.failure->number, SharedCode::ErrorNumber::FileNotFound) << c.rule;
+            EXPECT_EQ(result.failure->path, fresh.file("gone")) << c.rule;
+        }
+        auto expected = c.entries;
+        std::erase(expected, "gone");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(fresh.names(), expected) << c.rule;
+    }
+}
+
+TEST_F(BatchRenamerTest, ANameOfExactlyTheVolumesMaximumLengthRenames) {
+    ordano::NameLimit limit;
+    {
+        ordano::OpenDirectory open(files, dir.path());
+        ASSERT_EQ(files.nameLimit(open.fd(), limit), 0);
+    }
+    for (const long extra : {0L, 1L}) {
+        TempDir fresh;
+        fresh.touch("a.txt");
+        source.directory = fresh.path();
+        source.entries = {"a.txt"};
+        source.prefix = std::string(static_cast<std::size_t>(limit.length) - 8 + extra, 'p');  // + "0001.txt"
+        messages.shown.clear();
+        SharedCode::BatchCompleted = true;
+
+        const auto result = run();
+
+        if (extra == 0) {
+            EXPECT_TRUE(SharedCode::BatchCompleted);
+            ASSERT_EQ(result.newNames.size(), 1u);
+            EXPECT_EQ(static_cast<long>(result.newNames[0].size()), limit.length);
+            EXPECT_EQ(fresh.names(), result.newNames);
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, "That filename is illegal.");
+            EXPECT_EQ(fresh.names(), (Names{"a.txt"}));
+        }
+    }
+}
+
+TEST_F(BatchRenamerTest, ANameTheVolumeRefusesIsIllegalWhileSourceAndDirectoryRemain) {
+    const struct {
+        const char* rule;
+        int error;
+        int call;  // of renameNoReplace that fails
+        SharedCode::ErrorNumber expected;
+    } cases[] = {
+        {"EILSEQ", EILSEQ, 1, SharedCode::ErrorNumber::BadFileName},
+        {"ENOENT", ENOENT, 1, SharedCode::ErrorNumber::BadFileName},
+        {"EINVAL where NOREPLACE has worked", EINVAL, 2, SharedCode::ErrorNumber::BadFileName},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        fresh.touch("a");
+        fresh.touch("b");
+        FailingFileLayer refusing;
+        refusing.fail(Call::RenameNoReplace, c.error, c.call);
+        source.directory = fresh.path();
+        source.entries = {"a", "b"};
+        messages.shown.clear();
+
+        const auto result = ordano::RunBatch(source, refusing, messages);
+
+        ASSERT_TRUE(result.failure) << c.rule;
+        EXPECT_EQ(result.failure->number, c.expected) << c.rule;
+        EXPECT_EQ(result.failure->path, fresh.file(c.call == 1 ? "a" : "b")) << c.rule;
+        EXPECT_EQ(result.renamed, static_cast<std::size_t>(c.call - 1)) << c.rule;
+    }
+}
+
+TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
+    const struct {
+        const char* rule;
+        bool directory;  // else the source
+        bool refuseUpperRungs;
+        SharedCode::ErrorNumber expected;
+    } cases[] = {
+        {"directory, renameat2", true, false, SharedCode::ErrorNumber::PathNotFound},
+        {"directory, placeholder", true, true, SharedCode::ErrorNumber::PathNotFound},
+        {"source, renameat2", false, false, SharedCode::ErrorNumber::FileNotFound},
+        {"source, placeholder", false, true, SharedCode::ErrorNumber::FileNotFound},
+    };
+    for (const auto& c : cases) {
+        TempDir parent;
+        parent.mkdir("work");
+        const std::string work = parent.file("work");
+        for (const char* name : {"a", "b", "c"}) {
+            TempDir::touchAt(work, name);
+        }
+        FailingFileLayer vanishing;
+        if (c.refuseUpperRungs) {
+            vanishing.refuseNoReplace();
+            vanishing.refuseLinks();
+        }
+        const Call second = c.refuseUpperRungs ? Call::CreateExclusive : Call::RenameNoReplace;
+        vanishing.before(second, 2, [&] {
+            if (c.directory) {
+                std::filesystem::remove_all(work);
+            } else {
+                std::filesystem::remove(work + "/b");
+            }
+        });
+        source.directory = work;
+        source.entries = {"a", "b", "c"};
+        messages.shown.clear();
+
+        const auto result = ordano::RunBatch(source, vanishing, messages);
+
+        ASSERT_TRUE(result.failure) << c.rule;
+        EXPECT_EQ(result.failure->number, c.expected) << c.rule;
+        EXPECT_EQ(result.renamed, 1u) << c.rule;
+    }
+}
+
+TEST_F(BatchRenamerTest, AVolumeThatGivesNoEntryTypesStillRenamesEveryFile) {
+    create({"a", "b", "c"});
+    files.unknownTypes = true;
+    source.entries = {"c", "a", "b"};
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 3u);
+    EXPECT_EQ(dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003"}));
+    EXPECT_EQ(dir.contentOf("UNTITLED0001"), "c");
+}
+
+TEST(CaseFold, MapsEachLetterToItsSimpleUppercase) {
+    const struct {
+        std::string name;
+        std::string folded;
+    } cases[] = {
+        {"untitled0003.txt", "UNTITLED0003.TXT"},
+        {"\xc3\xa9t\xc3\xa9", "\xc3\x89T\xc3\x89"},                // été
+        {"\xc3\xbf", "\xc5\xb8"},                                  // ÿ to Ÿ
+        {"\xcf\x83\xcf\x82\xce\xa3", "\xce\xa3\xce\xa3\xce\xa3"},  // σ ς Σ
+        {"\xd0\xb6\xd1\x91", "\xd0\x96\xd0\x81"},                  // жё
+        {"\xc3\x9f", "\xc3\x9f"},                                  // ß has no single uppercase
+        {"\xe1\xbe\x80", "\xe1\xbe\x88"},                          // ᾀ to its titlecase
+        {"\xf0\x90\x90\xa8", "\xf0\x90\x90\x80"},                  // Deseret
+        {"\xff\xfe-A\xc3", "\xff\xfe-A\xc3"},                      // not UTF-8: kept
+        {"\xef\xbd\x81", "\xef\xbc\xa1"},                          // fullwidth a
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ordano::FoldCase(c.name), c.folded) << c.name;
+    }
+    EXPECT_EQ(ordano::FlipAsciiCase("Ab-\xc3\xa9z9"), "aB-\xc3\xa9Z9");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingFileLayer.h"
 #include "SourceListing.h"
 #include "TempDir.h"
 
@@ -36,22 +37,29 @@ struct MixedDirectory {
         std::filesystem::create_directory_symlink("sub", dir.file("dirlink.txt"));
     }
     TempDir dir;
-    ordano::FileLayer files;
+    FailingFileLayer files;
 };
 
+// Each also where the directory read gives no entry's type.
 TEST(SourceListingTest, ListsMatchingFilesAndLinksToFilesInNaturalOrder) {
-    MixedDirectory m;
-    std::vector<ordano::SourceFile> out;
-    ASSERT_EQ(ordano::readSourceFiles(m.files, m.dir.path(), ordano::FilePattern(u"*.txt"_s), out), 0);
-    EXPECT_EQ(namesOf(out), (Names{"A1.txt", "b2.txt", "b10.txt", "link.txt"}));
-    EXPECT_EQ(out[0].display, u"A1.txt"_s);
+    for (const bool unknownTypes : {false, true}) {
+        MixedDirectory m;
+        m.files.unknownTypes = unknownTypes;
+        std::vector<ordano::SourceFile> out;
+        ASSERT_EQ(ordano::readSourceFiles(m.files, m.dir.path(), ordano::FilePattern(u"*.txt"_s), out), 0);
+        EXPECT_EQ(namesOf(out), (Names{"A1.txt", "b2.txt", "b10.txt", "link.txt"})) << unknownTypes;
+        EXPECT_EQ(out[0].display, u"A1.txt"_s);
+    }
 }
 
 TEST(SourceListingTest, ListsSubdirectoriesAndLinksToThemWithoutDotDirectories) {
-    MixedDirectory m;
-    std::vector<ordano::SourceFile> out;
-    ASSERT_EQ(ordano::readSubdirectories(m.files, m.dir.path(), out), 0);
-    EXPECT_EQ(namesOf(out), (Names{"Alpha", "dirlink.txt", "sub"}));
+    for (const bool unknownTypes : {false, true}) {
+        MixedDirectory m;
+        m.files.unknownTypes = unknownTypes;
+        std::vector<ordano::SourceFile> out;
+        ASSERT_EQ(ordano::readSubdirectories(m.files, m.dir.path(), out), 0);
+        EXPECT_EQ(namesOf(out), (Names{"Alpha", "dirlink.txt", "sub"})) << unknownTypes;
+    }
 }
 
 TEST(SourceListingTest, KeepsTheExactBytesOfANameThatIsNotUtf8) {

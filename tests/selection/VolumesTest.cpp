@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingFileLayer.h"
 #include "TempDir.h"
 #include "Volumes.h"
 
@@ -125,6 +126,16 @@ TEST(VolumesTest, BrowsableVolumesStartAtTheRoot) {
     const std::vector<ordano::Volume> volumes = ordano::browsableVolumes(files);
     ASSERT_FALSE(volumes.empty());
     EXPECT_EQ(volumes.front().mountPoint, "/");
+}
+
+TEST(VolumesTest, WhatCannotBeReadFallsBackToTheRoot) {
+    FailingFileLayer files;
+    files.fail(FailingFileLayer::Call::ReadFile, EIO);
+    files.fail(FailingFileLayer::Call::CurrentDirectory, ENOENT);
+    EXPECT_EQ(mountPointsOf(ordano::browsableVolumes(files)), (Names{"/"}));
+    EXPECT_EQ(files.calls(FailingFileLayer::Call::ReadFile), 1);
+    EXPECT_EQ(ordano::processDirectory(files), "/");
+    EXPECT_NE(ordano::processDirectory(files), "/") << "the second call is real";
 }
 
 TEST(VolumesTest, FindsTheVolumeHoldingAPathByWholeComponents) {
