@@ -20,6 +20,7 @@
 #include "FileList.h"
 #include "SelectForm.h"
 #include "TargetList.h"
+#include "TargetListBox.h"
 
 #include "BenchFiles.h"
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "SourceListing.h"
@@ -16,6 +18,15 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Dragging carries the native names, for this process's target list only: a file manager gets nothing
+    // that it could copy or move.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    // The names, in list order, that a drag from this list carries; nullopt for any other data.
+    std::optional<std::vector<std::string>> draggedNames(const QMimeData* data) const;
 
     const std::vector<SourceFile>& files() const { return m_files; }
     void setFiles(std::vector<SourceFile> files);

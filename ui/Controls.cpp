@@ -2,6 +2,8 @@
 #include "Controls.h"
 
 #include <QAbstractScrollArea>
+#include <QDrag>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -12,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace ordano {
 
@@ -203,6 +206,52 @@ bool HintWatcher::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+Qt::DropAction DropActionFor(const QDropEvent& event, bool insideOneList) {
+    const Qt::DropActions offered = event.possibleActions();
+    if (insideOneList) {
+        return offered.testFlag(Qt::MoveAction) ? Qt::MoveAction : Qt::IgnoreAction;
+    }
+    return offered.testFlag(Qt::CopyAction)   ? Qt::CopyAction
+           : offered.testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                              : Qt::IgnoreAction;
+}
+
+void StartItemDrag(QAbstractItemView& view, Qt::DropAction action) {
+    QModelIndexList indexes = view.selectionModel()->selectedIndexes();
+    std::sort(indexes.begin(), indexes.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QMimeData* data = indexes.isEmpty() ? nullptr : view.model()->mimeData(indexes);
+    if (data == nullptr) {
+        return;
+    }
+    // The selected rows that can be seen, as they look, one below the other.
+    QWidget* viewport = view.viewport();
+    QRect area;
+    for (const QModelIndex& index : indexes) {
+        area |= view.visualRect(index) & viewport->rect();
+    }
+    auto* drag = new QDrag(&view);
+    drag->setMimeData(data);
+    if (!area.isEmpty()) {
+        const qreal ratio = viewport->devicePixelRatioF();
+        QPixmap picture(area.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setOpacity(0.8);
+        for (const QModelIndex& index : indexes) {
+            const QRect row = view.visualRect(index) & viewport->rect();
+            if (!row.isEmpty()) {
+                painter.drawPixmap(row.topLeft() - area.topLeft(), viewport->grab(row));
+            }
+        }
+        painter.end();
+        drag->setPixmap(picture);
+        drag->setHotSpot(viewport->mapFromGlobal(QCursor::pos()) - area.topLeft());
+    }
+    drag->exec(action, action);
 }
 
 }  // namespace ordano

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <functional>
 
+class QDropEvent;
+
 namespace ordano {
 
 // A command button that reports the release of any mouse button over it, with the state of Shift, and its
@@ -95,5 +97,12 @@ private:
     std::function<void(int)> m_show;
     QHash<QObject*, Watch> m_watches;
 };
+
+// The action a drop takes: a move for entries dragged inside one list, else a copy or, failing that, a link,
+// so that the program that gave the data never deletes it. Qt::IgnoreAction when none of these is offered.
+Qt::DropAction DropActionFor(const QDropEvent& event, bool insideOneList);
+
+// Drags the view's selected rows, in row order, with its model's data, as a picture of those rows.
+void StartItemDrag(QAbstractItemView& view, Qt::DropAction action);
 
 }  // namespace ordano

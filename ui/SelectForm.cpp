@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QScrollBar>
 #include <limits>
 
@@ -15,12 +16,14 @@
 #include "Controls.h"
 #include "DirectoryList.h"
 #include "DriveList.h"
+#include "DroppedFiles.h"
 #include "Extension.h"
 #include "FileList.h"
 #include "HintText.h"
 #include "Naming.h"
 #include "NumberList.h"
 #include "TargetList.h"
+#include "TargetListBox.h"
 #include "Toolkit.h"
 
 using ordano::TwipsRect;
@@ -111,7 +114,7 @@ void SelectForm::createControls() {
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->fitTexts(QStringLiteral("8888888"));
-    RenFiles = ordano::PlaceControl<ordano::ListBox>(this, "RenFiles", TwipsRect(6960, 1320, 2292, 4080));
+    RenFiles = ordano::PlaceControl<ordano::TargetListBox>(this, "RenFiles", TwipsRect(6960, 1320, 2292, 4080));
     RenFiles->setModel(m_targets);
     RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
@@ -164,6 +167,13 @@ void SelectForm::createControls() {
         if (caption.control != Rodape) {
             caption.control->setAccessibleDescription(SharedCode::HintText(caption.row));
         }
+        if (caption.control == RenFiles) {
+            RenFiles->setAccessibleDescription(
+                SharedCode::HintText(caption.row) +
+                QStringLiteral(" Drag the selected files up or down to change their order, or move them one row with "
+                               "Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are "
+                               "added where they are dropped."));
+        }
         m_hints->watch(caption.control, caption.row, caption.onFocus, caption.onMouse);
     }
 }
@@ -193,6 +203,10 @@ void SelectForm::wireEvents() {
     // A horizontal scroll bar shortens RenFiles' rows area; List1's shortens alike.
     connect(RenFiles, &ordano::ListBox::rowsAreaResized, List1, &ordano::ListBox::setViewportHeight);
     connect(RenFiles, &QAbstractItemView::doubleClicked, this, [this] { EraseFromRenlist(false); });
+    connect(RenFiles, &ordano::TargetListBox::dropped, this, &SelectForm::dropOnTargets);
+    connect(RenFiles, &ordano::TargetListBox::moveRequested, this, &SelectForm::shiftTargets);
+    connect(NameList, &ordano::FileList::urisDropped, this,
+            [this](const QMimeData* mime) { dropFiles(mime, m_targets->count()); });
     connect(StNumber, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);
     connect(IncrementValue, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);
     connect(Renomear, &QPushButton::clicked, this, &SelectForm::openExtensionDialog);
@@ -245,20 +259,24 @@ void SelectForm::closeEvent(QCloseEvent* event) {
 }
 
 void SelectForm::AddToRenlist(bool ShiftDown) {
+    std::vector<std::string> chosen;
+    if (ShiftDown) {
+        chosen.reserve(NameList->count());
+        for (std::size_t row = 0; row < NameList->count(); ++row) {
+            chosen.push_back(NameList->nativeName(row));
+        }
+    } else {
+        for (std::size_t row : NameList->selectedRows()) {
+            chosen.push_back(NameList->nativeName(row));
+        }
+    }
+    insertIntoRenlist(chosen, m_targets->count());
+}
+
+void SelectForm::insertIntoRenlist(const std::vector<std::string>& names, std::size_t row) {
     {
         ordano::BusyPointer busy(*this);
-        std::vector<std::string> chosen;
-        if (ShiftDown) {
-            chosen.reserve(NameList->count());
-            for (std::size_t row = 0; row < NameList->count(); ++row) {
-                chosen.push_back(NameList->nativeName(row));
-            }
-        } else {
-            for (std::size_t row : NameList->selectedRows()) {
-                chosen.push_back(NameList->nativeName(row));
-            }
-        }
-        m_targets->append(chosen);
+        m_targets->insert(row, names);
         RedrawNumbers();
         if (!m_targets->empty()) {
             setRenameEnabled(true);
@@ -266,6 +284,79 @@ void SelectForm::AddToRenlist(bool ShiftDown) {
     }
     if (Confere() < 0) {
         IncrementError();
+    }
+}
+
+std::vector<std::size_t> SelectForm::selectedTargetRows() const {
+    std::vector<std::size_t> rows;
+    for (const QItemSelectionRange& range : RenFiles->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.push_back(static_cast<std::size_t>(row));
+        }
+    }
+    return rows;
+}
+
+void SelectForm::moveTargets(const std::vector<std::size_t>& rows, std::size_t gap) {
+    m_targets->move(rows, gap);
+    RedrawNumbers();
+    List1->setTopIndex(RenFiles->topIndex());
+}
+
+void SelectForm::shiftTargets(bool up) {
+    const std::vector<std::size_t> rows = selectedTargetRows();
+    if (rows.empty()) {
+        return;
+    }
+    m_targets->shift(rows, up);
+    RedrawNumbers();
+    RenFiles->scrollTo(RenFiles->currentIndex());
+    List1->setTopIndex(RenFiles->topIndex());
+}
+
+void SelectForm::dropOnTargets(const QMimeData* mime, std::size_t gap) {
+    if (const auto rows = m_targets->draggedRows(mime)) {
+        moveTargets(*rows, gap);
+    } else if (const auto names = NameList->draggedNames(mime)) {
+        insertIntoRenlist(*names, gap);
+    } else if (mime->hasFormat(QStringLiteral("text/uri-list"))) {
+        dropFiles(mime, gap);
+    }
+}
+
+void SelectForm::dropFiles(const QMimeData* mime, std::size_t gap) {
+    const QByteArray uriList = mime->data(QStringLiteral("text/uri-list"));
+    const ordano::DropPlan plan =
+        ordano::PlanDrop(m_files, ordano::ParseUriList(std::string_view(uriList.constData(), uriList.size())),
+                         NameList->path(), m_targets->empty());
+    using Action = ordano::DropPlan::Action;
+    switch (plan.action) {
+        case Action::Nothing:
+            return;
+        case Action::Refuse:
+            if (plan.osError != 0) {
+                showDirectoryError(plan.osError, plan.directory);
+            } else {
+                ordano::ShowMessage(ordano::FromUtf8(ordano::kDropRefusedTitle), ordano::DisplayName(plan.message));
+            }
+            return;
+        case Action::Open:
+        case Action::OpenAndAdd:
+            // Like a double-click in the directory list; the change of directory empties the target lists.
+            if (const int error = Dir1->setPath(plan.directory); error != 0) {
+                showDirectoryError(error, plan.directory);
+                return;
+            }
+            if (NameList->path() != plan.directory) {
+                ReadDirectory();
+            }
+            if (plan.action == Action::OpenAndAdd) {
+                insertIntoRenlist(plan.names, 0);
+            }
+            return;
+        case Action::Add:
+            insertIntoRenlist(plan.names, gap);
+            return;
     }
 }
 

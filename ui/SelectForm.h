@@ -13,6 +13,7 @@
 class AboutWindow;
 class Extension;
 class QLabel;
+class QMimeData;
 
 namespace ordano {
 class AutoSizeLabel;
@@ -25,6 +26,7 @@ class CommandButton;
 class HintWatcher;
 class ListBox;
 class StretchedPicture;
+class TargetListBox;
 class TextBox;
 class TextPanel;
 }  // namespace ordano
@@ -73,6 +75,13 @@ private:
     void openAboutWindow();
     // Shows the message of a failure to read or open a directory, whatever its number.
     void showDirectoryError(int osError, const std::string& path);
+    // AddToRenlist's work for the given names, inserted before the given row.
+    void insertIntoRenlist(const std::vector<std::string>& names, std::size_t row);
+    std::vector<std::size_t> selectedTargetRows() const;
+    void moveTargets(const std::vector<std::size_t>& rows, std::size_t gap);
+    void shiftTargets(bool up);
+    void dropOnTargets(const QMimeData* mime, std::size_t gap);
+    void dropFiles(const QMimeData* mime, std::size_t gap);
 
     std::string startingNumberText() const;
     std::string incrementText() const;
@@ -100,7 +109,7 @@ public:
     ordano::CommandButton* Renomear = nullptr;
     ordano::CommandButton* Cancelar = nullptr;
     ordano::ListBox* List1 = nullptr;
-    ordano::ListBox* RenFiles = nullptr;
+    ordano::TargetListBox* RenFiles = nullptr;
     ordano::AutoSizeLabel* Rodape = nullptr;
     ordano::CommandButton* About = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "RecordingMessages.h"
 #include "SelectForm.h"
 #include "TargetList.h"
+#include "TargetListBox.h"
 #include "TempDir.h"
 #include "Toolkit.h"
 

@@ -441,11 +441,17 @@ void SelectFormTest::controlsCarryTheirCaptionsForScreenReaders() {
         {f.form->StNumber, "starting number", 7},
         {f.form->IncrementValue, "increment", 8},
         {f.form->List1, "target numbers", 11},
-        {f.form->RenFiles, "target files", 12},
     };
     for (const auto& c : captions) {
         QCOMPARE(c.control->accessibleName(), QLatin1String(c.name));
         QCOMPARE(c.control->accessibleDescription(), SharedCode::HintText(c.row));
+    }
+    // The target list also tells how to change its order.
+    QCOMPARE(f.form->RenFiles->accessibleName(), QLatin1String("target files"));
+    const QString described = f.form->RenFiles->accessibleDescription();
+    QVERIFY(described.startsWith(SharedCode::HintText(12)));
+    for (const char* words : {"Drag", "Alt+Up", "Alt+Down", "file manager"}) {
+        QVERIFY2(described.contains(QLatin1String(words)), words);
     }
 }
 

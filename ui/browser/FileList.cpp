@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileList.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <algorithm>
+
+#include "Controls.h"
 
 namespace ordano {
 
@@ -12,6 +16,10 @@ FileList::FileList(FileLayer& files, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setMouseTracking(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
 }
 
 int FileList::load(const std::string& path, const QString& pattern) {
@@ -50,6 +58,43 @@ std::vector<std::size_t> FileList::selectedRows() const {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+void FileList::startDrag(Qt::DropActions) {
+    StartItemDrag(*this, Qt::CopyAction);
+}
+
+namespace {
+
+bool takeUris(QDropEvent* event) {
+    if (event->mimeData() == nullptr || !event->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
+        return false;
+    }
+    const Qt::DropAction action = DropActionFor(*event, false);
+    if (action == Qt::IgnoreAction) {
+        return false;
+    }
+    event->setDropAction(action);
+    return true;
+}
+
+}  // namespace
+
+void FileList::dragEnterEvent(QDragEnterEvent* event) {
+    event->setAccepted(takeUris(event));
+}
+
+void FileList::dragMoveEvent(QDragMoveEvent* event) {
+    event->setAccepted(takeUris(event));
+}
+
+void FileList::dropEvent(QDropEvent* event) {
+    if (!takeUris(event)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit urisDropped(event->mimeData());
 }
 
 }  // namespace ordano

@@ -3,6 +3,7 @@
 
 #include <QListView>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 namespace ordano {
 
 // A file list box with extended selection. Every reading returns 0 or an errno value and lists nothing on
-// failure.
+// failure. Its selected files can be dragged to the target list, and files of a file manager dropped on it.
 class FileList : public QListView {
     Q_OBJECT
 public:
@@ -34,6 +35,20 @@ public:
     bool isSelected(std::size_t row) const;
     // Ascending.
     std::vector<std::size_t> selectedRows() const;
+    // The names a drag from this list carries, in list order; nullopt for any other data.
+    std::optional<std::vector<std::string>> draggedNames(const QMimeData* mime) const {
+        return m_model->draggedNames(mime);
+    }
+
+signals:
+    // A text/uri-list was dropped; mime lives only as long as the connected slots run.
+    void urisDropped(const QMimeData* mime);
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     FileLayer& m_files;

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DroppedFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <unordered_map>
+
+#include "SourceListing.h"
+
+namespace ordano {
+
+namespace {
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    // prefix in lower case
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == (t >= 'A' && t <= 'Z' ? t - 'A' + 'a' : t);
+           });
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Bytes, not characters: a name need not be valid UTF-8.
+std::string percentDecoded(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
+        if (low >= 0) {
+            bytes += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            bytes += text[i];
+        }
+    }
+    return bytes;
+}
+
+// The path of a local file: URI, or "" for any other URI.
+std::string localPath(std::string_view uri) {
+    if (!startsWithNoCase(uri, "file:")) {
+        return {};
+    }
+    std::string_view rest = uri.substr(5);
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        const std::size_t slash = std::min(rest.find('/'), rest.size());
+        const std::string_view host = rest.substr(0, slash);
+        if (!host.empty() && !(host.size() == 9 && startsWithNoCase(host, "localhost"))) {
+            return {};
+        }
+        rest.remove_prefix(slash);
+    }
+    rest = rest.substr(0, std::min(rest.find_first_of("?#"), rest.size()));
+    if (!rest.starts_with('/')) {
+        return {};
+    }
+    std::string path = percentDecoded(rest);
+    if (path.find('\0') != std::string::npos) {
+        return {};
+    }
+    return normalisedPath(path, "/");
+}
+
+std::string parentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+DropPlan refuse(std::string message) {
+    DropPlan plan;
+    plan.action = DropPlan::Action::Refuse;
+    plan.message = std::move(message);
+    return plan;
+}
+
+}  // namespace
+
+DroppedUris ParseUriList(std::string_view uriList) {
+    DroppedUris drop;
+    while (!uriList.empty()) {
+        const std::size_t end = std::min(uriList.find('\n'), uriList.size());
+        std::string_view line = uriList.substr(0, end);
+        uriList.remove_prefix(std::min(end + 1, uriList.size()));
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+            line.remove_suffix(1);
+        }
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        }
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::string path = localPath(line);
+        if (path.empty()) {
+            if (drop.refused.empty()) {
+                drop.refused = std::string(line);
+            }
+            continue;
+        }
+        drop.paths.push_back(std::move(path));
+    }
+    return drop;
+}
+
+DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty) {
+    if (!drop.refused.empty()) {
+        return refuse("Only files on this computer can be added. This is not one of them:\r" + drop.refused);
+    }
+    if (drop.paths.empty()) {
+        return {};
+    }
+    if (drop.paths.size() == 1) {
+        int fd = -1;
+        if (files.openDirectory(drop.paths.front(), fd) == 0) {
+            files.closeDirectory(fd);
+            DropPlan plan;
+            plan.action = DropPlan::Action::Open;
+            plan.directory = drop.paths.front();
+            return plan;
+        }
+    }
+
+    const std::string directory = parentOf(drop.paths.front());
+    for (const std::string& path : drop.paths) {
+        if (parentOf(path) != directory) {
+            return refuse(
+                "The dropped files lie in more than one directory. The target list holds the files of one "
+                "directory, the one the file list shows: drop the files of one directory at a time.");
+        }
+    }
+    if (directory != shownDirectory && !targetsEmpty) {
+        return refuse("The dropped files lie in\r" + directory +
+                      "\rbut the target list holds files of the directory the file list shows,\r" + shownDirectory +
+                      "\rRename or unselect those first, or drop files of that directory.");
+    }
+
+    std::vector<DirectoryEntry> entries;
+    if (const int error = files.listDirectory(directory, entries); error != 0) {
+        DropPlan plan = refuse({});
+        plan.osError = error;
+        plan.directory = directory;
+        return plan;
+    }
+    std::unordered_map<std::string, EntryKind> kinds;
+    for (DirectoryEntry& entry : entries) {
+        kinds.emplace(std::move(entry.name), entry.kind);
+    }
+    DropPlan plan;
+    plan.action = directory == shownDirectory ? DropPlan::Action::Add : DropPlan::Action::OpenAndAdd;
+    plan.directory = directory;
+    for (const std::string& path : drop.paths) {
+        std::string name = nameOf(path);
+        const auto found = kinds.find(name);
+        if (found == kinds.end()) {
+            return refuse(path + "\rcannot be found.");
+        }
+        if (found->second != EntryKind::File) {
+            return refuse(path +
+                          "\ris not a file, and only files can be added. A directory dropped on its own opens it.");
+        }
+        plan.names.push_back(std::move(name));
+    }
+    return plan;
+}
+
+}  // namespace ordano

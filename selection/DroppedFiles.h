@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FileLayer.h"
+
+namespace ordano {
+
+// The entries of a text/uri-list, in their order.
+struct DroppedUris {
+    std::vector<std::string> paths;  // absolute, percent-decoded to the native bytes
+    std::string refused;             // the first entry that is not a local file; empty when there is none
+};
+DroppedUris ParseUriList(std::string_view uriList);
+
+// What a drop of files does to the browser and the target list, which always belongs to the directory that
+// the file list shows.
+struct DropPlan {
+    enum class Action {
+        Nothing,
+        Add,         // add names, files of the directory shown
+        OpenAndAdd,  // show directory first, then add names
+        Open,        // show directory
+        Refuse,      // show message (native bytes), or the error osError met at directory
+    };
+    Action action = Action::Nothing;
+    std::string directory;
+    std::vector<std::string> names;
+    std::string message;
+    int osError = 0;
+};
+DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty);
+
+inline constexpr std::string_view kDropRefusedTitle = "FILES NOT ADDED";
+
+}  // namespace ordano

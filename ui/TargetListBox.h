@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMimeData>
+#include <cstddef>
+
+#include "Controls.h"
+
+namespace ordano {
+
+// The target list box. Its selected entries can be dragged to another place, and files dropped on it from
+// the file list or a file manager; a line shows where they will land. Alt+Up and Alt+Down ask to move the
+// selected entries one row. The list itself changes only through whoever answers the signals.
+class TargetListBox : public ListBox {
+    Q_OBJECT
+public:
+    explicit TargetListBox(QWidget* parent = nullptr);
+
+    // The gap, 0 to the row count, that a drop would land in; -1 while nothing is dragged over the list.
+    int dropGap() const { return m_dropGap; }
+
+signals:
+    // Emitted during the drop: mime lives only as long as the connected slots run.
+    void dropped(const QMimeData* mime, std::size_t gap);
+    void moveRequested(bool up);
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int gapAt(QPoint position) const;
+    void endDragOver();
+
+    int m_dropGap = -1;
+};
+
+}  // namespace ordano
