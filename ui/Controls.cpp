@@ -240,7 +240,7 @@ void StartItemDrag(QAbstractItemView& view, Qt::DropAction action) {
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        painter.setOpacity(0.8);
+        painter.setOpacity(0.6);
         for (const QModelIndex& index : indexes) {
             const QRect row = view.visualRect(index) & viewport->rect();
             if (!row.isEmpty()) {
@@ -249,7 +249,8 @@ void StartItemDrag(QAbstractItemView& view, Qt::DropAction action) {
         }
         painter.end();
         drag->setPixmap(picture);
-        drag->setHotSpot(viewport->mapFromGlobal(QCursor::pos()) - area.topLeft());
+        // Beneath the pointer, so that the line where the rows will land stays in sight.
+        drag->setHotSpot(QPoint(viewport->mapFromGlobal(QCursor::pos()).x() - area.left(), -8));
     }
     drag->exec(action, action);
 }
