@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Toolkit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -179,14 +181,53 @@ void StretchedPicture::paintEvent(QPaintEvent*) {
     painter.drawPixmap(rect(), m_pixmap);
 }
 
+namespace {
+
+class AccessibleTextPanel : public QAccessibleWidget {
+public:
+    explicit AccessibleTextPanel(TextPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name) {
+            return static_cast<const TextPanel*>(widget())->lines().join(QLatin1Char('\n'));
+        }
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface* accessibleTextPanel(const QString& className, QObject* object) {
+    if (className == QLatin1String("ordano::TextPanel")) {
+        return new AccessibleTextPanel(static_cast<TextPanel*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TextPanel::TextPanel(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleTextPanel);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 void TextPanel::clear() {
     m_lines.clear();
-    update();
+    linesChanged();
 }
 
 void TextPanel::print(const QString& line) {
     m_lines.append(line);
+    linesChanged();
+}
+
+void TextPanel::linesChanged() {
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TextPanel::paintEvent(QPaintEvent*) {

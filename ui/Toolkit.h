@@ -91,10 +91,12 @@ private:
     QPixmap m_pixmap;
 };
 
-// An area that is cleared and to which lines are printed one below the other.
+// An area that is cleared and to which lines are printed one below the other. Screen readers read its lines
+// as the text of a label.
 class TextPanel : public QWidget {
+    Q_OBJECT
 public:
-    explicit TextPanel(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit TextPanel(QWidget* parent = nullptr);
     void clear();
     void print(const QString& line);
     const QStringList& lines() const { return m_lines; }
@@ -103,6 +105,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void linesChanged();
+
     QStringList m_lines;
 };
 

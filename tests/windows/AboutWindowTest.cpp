@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +33,7 @@ private slots:
     void command1PrintsProductThenAddress();
     void keysPressTheDefaultAndCancelButtons();
     void openKeepsOneInstance();
+    void screenReadersReadThePrintedLines();
 };
 
 void AboutWindowTest::opensCentredWithItsTitle() {
@@ -98,6 +100,21 @@ void AboutWindowTest::openKeepsOneInstance() {
     QPointer<AboutWindow> second = AboutWindow::open(printAddress, &owner);
     QVERIFY(!second.isNull());
     QCOMPARE(second->geometry(), QRect(320, 272, 640, 480));
+}
+
+void AboutWindowTest::screenReadersReadThePrintedLines() {
+    AboutWindow about(printAddress);
+    about.setAttribute(Qt::WA_DeleteOnClose, false);
+    about.show();
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(about.Picture1);
+    QVERIFY(panel != nullptr);
+    QCOMPARE(panel->role(), QAccessible::StaticText);
+    QVERIFY(panel->text(QAccessible::Name).isEmpty());
+
+    about.Command1->click();
+    QCOMPARE(panel->text(QAccessible::Name), kContactLines.join(QLatin1Char('\n')));
+    about.Picture1->clear();
+    QVERIFY(panel->text(QAccessible::Name).isEmpty());
 }
 
 QTEST_MAIN(AboutWindowTest)

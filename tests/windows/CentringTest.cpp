@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "AboutWindow.h"
+#include "Controls.h"
+#include "Extension.h"
+#include "FileLayer.h"
+#include "Form1.h"
+#include "RecordingMessages.h"
+#include "SelectForm.h"
+#include "Toolkit.h"
+
+// Run under a window manager, which reports each frame only after its window is shown.
+class CentringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowIsCentredByItsFrame();
+};
+
+namespace {
+
+void verifyCentred(QWidget* window, bool framed) {
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const QMargins frame = window->windowHandle()->frameMargins();
+    QCOMPARE(!frame.isNull(), framed);
+    const QRect screen = window->screen()->geometry();
+    const QRect outer = window->frameGeometry();
+    QCOMPARE(outer.size(), window->size().grownBy(frame));
+    const QString where = QStringLiteral("%1: frame %2,%3 %4x%5")
+                              .arg(window->objectName())
+                              .arg(outer.x())
+                              .arg(outer.y())
+                              .arg(outer.width())
+                              .arg(outer.height());
+    QVERIFY2(qAbs(outer.left() - (screen.width() - outer.width()) / 2) <= 1, qPrintable(where));
+    QVERIFY2(qAbs(outer.top() - (screen.height() - outer.height()) / 2) <= 1, qPrintable(where));
+}
+
+}  // namespace
+
+void CentringTest::everyWindowIsCentredByItsFrame() {
+    RecordingMessages messages;
+    ordano::SetMessageService(&messages);
+    ordano::FileLayer files;
+    QPointer<SelectForm> main;
+    auto* splash = new Form1([&main, &files]() -> QWidget* { return main = new SelectForm(files); });
+    splash->show();
+    verifyCentred(splash, false);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!main.isNull() && main->isVisible(), 20000);
+    verifyCentred(main, true);
+
+    main->Renomear->setEnabled(true);
+    main->Renomear->click();
+    verifyCentred(main->extensionDialog(), true);
+
+    main->About->click();
+    verifyCentred(main->findChild<AboutWindow*>(), true);
+    delete main.data();
+    ordano::SetMessageService(nullptr);
+}
+
+QTEST_MAIN(CentringTest)
+#include "CentringTest.moc"
