@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
+#include <cerrno>
 #include <limits>
 
 #include "AboutWindow.h"
@@ -180,6 +181,11 @@ void SelectForm::createControls() {
 
 void SelectForm::wireEvents() {
     connect(Drive1, &ordano::DriveList::driveChanged, this, &SelectForm::ChangeDrive);
+    // The volume shown went away: a failed drive change, to the volume that now holds its place.
+    connect(Drive1, &ordano::DriveList::shownVolumeRemoved, this, [this](const std::string& mountPoint) {
+        showDirectoryError(ENODEV, mountPoint);
+        ChangeDrive();
+    });
     connect(Dir1, &ordano::DirectoryList::pathChanged, this, &SelectForm::ReadDirectory);
     connect(Dir1, &ordano::DirectoryList::spacePressed, this, &SelectForm::OpenHighlightedDirectory);
     connect(Dir1, &ordano::DirectoryList::openFailed, this,

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "BindMount.h"
 #include "BrowserTest.h"
 #include "DriveList.h"
 #include "TempDir.h"
@@ -21,6 +22,7 @@ private slots:
     void showsLabelsButAnswersMountPoints();
     void signalsOnlyTheUsersChangeOfEntry();
     void theCurrentDirectoryCountsOnlyOnItsOwnVolume();
+    void followsVolumesAsTheyAreMountedAndUnmounted();
 };
 
 void DriveListTest::startsOnTheVolumeHoldingTheCurrentDirectory() {
@@ -87,6 +89,60 @@ void DriveListTest::theCurrentDirectoryCountsOnlyOnItsOwnVolume() {
 
     QCOMPARE(onRoot, std::string("/"));
     QCOMPARE(onDir, volume + "/inner");
+}
+
+namespace {
+
+int entryOf(const DriveList& drives, const std::string& mountPoint) {
+    const auto& volumes = drives.volumes();
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        if (volumes[i].mountPoint == mountPoint) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+// A volume that appears or goes is listed or dropped at once; the entry shown changes only when its own
+// volume goes, and then to the volume that holds its place.
+void DriveListTest::followsVolumesAsTheyAreMountedAndUnmounted() {
+    TempDir dir;
+    dir.mkdir("card");
+    dir.mkdir("stick");
+    const std::string card = std::filesystem::canonical(dir.file("card"));
+    const std::string stick = std::filesystem::canonical(dir.file("stick"));
+    DriveList drives(files);
+    QSignalSpy picked(&drives, &DriveList::driveChanged);
+    QSignalSpy removed(&drives, &DriveList::shownVolumeRemoved);
+    const QString shownBefore = drives.currentText();
+
+    BindMount cardMount(card, card);
+    if (!cardMount.mounted()) {
+        QSKIP(cardMount.error().c_str());
+    }
+    if (entryOf(DriveList(files), card) < 0) {
+        QSKIP("a bind mount here is not of a disk's file system, so it is no volume to list");
+    }
+    QTRY_VERIFY(entryOf(drives, card) >= 0);
+    QCOMPARE(drives.currentText(), shownBefore);
+
+    BindMount stickMount(stick, stick);
+    QTRY_VERIFY(entryOf(drives, stick) >= 0);
+    drives.setCurrentIndex(entryOf(drives, stick));
+
+    QVERIFY(cardMount.unmount());
+    QTRY_VERIFY(entryOf(drives, card) < 0);
+    QCOMPARE(drives.drivePath(), stick);
+    QCOMPARE(removed.count(), 0);
+
+    QVERIFY(stickMount.unmount());
+    QTRY_COMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<std::string>(), stick);
+    QVERIFY(entryOf(drives, stick) < 0);
+    QCOMPARE(drives.drivePath(), drives.volumes()[ordano::volumeHolding(drives.volumes(), stick)].mountPoint);
+    QCOMPARE(picked.count(), 0);
 }
 
 QTEST_MAIN(DriveListTest)

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "AboutWindow.h"
+#include "BindMount.h"
 #include "DriveList.h"
 #include "FormFixture.h"
 #include "HintText.h"
@@ -60,6 +61,7 @@ private slots:
     void selectHasAFlatYellowFaceInEveryStyle_data();
     void selectHasAFlatYellowFaceInEveryStyle();
     void theAboutButtonOpensTheAboutWindow();
+    void aVolumeThatComesAndGoesTouchesTheListsOnlyWhenShown();
 };
 
 void SelectFormTest::firstStateIsAsDesigned() {
@@ -705,6 +707,62 @@ void SelectFormTest::theAboutButtonOpensTheAboutWindow() {
     QCOMPARE(about->Title->text(), QStringLiteral("ORDANO - 1.31"));
     QTest::mouseClick(f.form->About, Qt::LeftButton);
     QCOMPARE(f.form->findChildren<AboutWindow*>().size(), 1);
+}
+
+namespace {
+
+bool lists(const ordano::DriveList& drives, const std::string& mountPoint) {
+    const auto& volumes = drives.volumes();
+    return std::any_of(volumes.begin(), volumes.end(),
+                       [&mountPoint](const ordano::Volume& volume) { return volume.mountPoint == mountPoint; });
+}
+
+}  // namespace
+
+// A volume mounted while the program runs changes nothing but the drive list; unmounting the one shown is
+// reported like a failing drive change and empties the target lists.
+void SelectFormTest::aVolumeThatComesAndGoesTouchesTheListsOnlyWhenShown() {
+    FormFixture f({"a", "b"});
+    f.dir.mkdir("stick");
+    TempDir::touchAt(f.dir.file("stick"), "photo.jpg");
+    const std::string stick = std::filesystem::canonical(f.dir.file("stick"));
+    f.form->AddToRenlist(true);
+    const std::string directory = f.form->Dir1->path();
+
+    BindMount mount(stick, stick);
+    if (!mount.mounted()) {
+        QSKIP(mount.error().c_str());
+    }
+    ordano::DriveList* drives = f.form->Drive1;
+    if (!lists(ordano::DriveList(f.fileLayer), stick)) {
+        QSKIP("a bind mount here is not of a disk's file system, so it is no volume to list");
+    }
+    QTRY_VERIFY(lists(*drives, stick));
+    QCOMPARE(f.targets(), (Names{"a", "b"}));
+    QCOMPARE(f.form->Dir1->path(), directory);
+    QVERIFY(f.messages.shown.empty());
+
+    const auto& volumes = drives->volumes();
+    const int entry =
+        static_cast<int>(std::find_if(volumes.begin(), volumes.end(),
+                                      [&stick](const ordano::Volume& v) { return v.mountPoint == stick; }) -
+                         volumes.begin());
+    drives->setCurrentIndex(entry);
+    emit drives->activated(entry);
+    QCOMPARE(f.form->Dir1->path(), stick);
+    f.form->AddToRenlist(true);
+    QCOMPARE(f.targets(), (Names{"photo.jpg"}));
+
+    QVERIFY(mount.unmount());
+    QTRY_COMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].title, std::string("DISK ERROR"));
+    QCOMPARE(f.messages.shown[0].text, std::string("That device appears unavailable."));
+    QVERIFY(!lists(*drives, stick));
+    QVERIFY(f.targets().empty());
+    QVERIFY(f.numbers().empty());
+    QCOMPARE(f.form->Dir1->path(), drives->currentDirectory());
+    QCOMPARE(f.form->NameList->path(), f.form->Dir1->path());
+    QVERIFY(f.form->isVisible());
 }
 
 QTEST_MAIN(SelectFormTest)

@@ -1,13 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriveList.h"
 
+#include <QSocketNotifier>
+#include <algorithm>
+
 namespace ordano {
 
-DriveList::DriveList(FileLayer& files, QWidget* parent) : QComboBox(parent), m_files(files) {
+namespace {
+
+bool sameEntries(const std::vector<Volume>& a, const std::vector<Volume>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Volume& x, const Volume& y) {
+        return x.mountPoint == y.mountPoint && x.label == y.label;
+    });
+}
+
+}  // namespace
+
+DriveList::DriveList(FileLayer& files, QWidget* parent)
+    : QComboBox(parent), m_files(files), m_mountTable(QStringLiteral("/proc/self/mountinfo")) {
     connect(this, &QComboBox::activated, this, &DriveList::userPicked);
     std::vector<Volume> volumes = browsableVolumes(m_files);
     const std::size_t current = volumeHolding(volumes, processDirectory(m_files));
     setVolumes(std::move(volumes), current);
+    // The kernel marks the mount table with POLLPRI whenever a volume is mounted or unmounted.
+    if (m_mountTable.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        auto* notifier = new QSocketNotifier(m_mountTable.handle(), QSocketNotifier::Exception, this);
+        connect(notifier, &QSocketNotifier::activated, this, &DriveList::refreshVolumes);
+    }
+}
+
+void DriveList::refreshVolumes() {
+    std::vector<Volume> volumes = browsableVolumes(m_files);
+    if (sameEntries(volumes, m_volumes)) {
+        return;
+    }
+    const std::string shown = drivePath();
+    const auto kept = std::find_if(volumes.begin(), volumes.end(),
+                                   [&shown](const Volume& volume) { return volume.mountPoint == shown; });
+    const bool removed = currentIndex() >= 0 && kept == volumes.end();
+    const std::size_t current =
+        removed ? volumeHolding(volumes, shown) : static_cast<std::size_t>(kept - volumes.begin());
+    const bool choosing = m_before >= 0;
+    setVolumes(std::move(volumes), current);
+    if (choosing) {
+        m_before = currentIndex();
+    }
+    if (removed) {
+        emit shownVolumeRemoved(shown);
+    }
 }
 
 void DriveList::setVolumes(std::vector<Volume> volumes, std::size_t current) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFile>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace ordano {
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
+    // Follows the mount table from its creation on.
     explicit DriveList(FileLayer& files, QWidget* parent = nullptr);
 
     void setVolumes(std::vector<Volume> volumes, std::size_t current);
@@ -26,9 +28,14 @@ public:
 
     void showPopup() override;
 
+    // Reads the mounted volumes again. The entry shown stays as long as its volume is mounted; when it is
+    // not, the list shows the volume that now holds its mount point and emits shownVolumeRemoved().
+    void refreshVolumes();
+
 signals:
     // The user picked an entry other than the one shown before; never emitted for the program's changes.
     void driveChanged();
+    void shownVolumeRemoved(const std::string& mountPoint);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -39,6 +46,7 @@ private:
 
     FileLayer& m_files;
     std::vector<Volume> m_volumes;
+    QFile m_mountTable;
     int m_before = -1;  // the entry shown when the user began to choose
 };
 
