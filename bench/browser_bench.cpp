@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
 
     const std::string directory = FreshDirectory(names);
     ordano::FileLayer files;
-    std::vector<ordano::SourceFile> listed;
+    ordano::NameRows listed;
     const double readMs =
-        medianMs([&] { listed.clear(); }, [&] { ordano::readSourceFiles(files, directory, pattern, listed); });
+        medianMs([&] { listed = {}; }, [&] { ordano::readSourceFiles(files, directory, pattern, listed); });
 
     ordano::FileList list(files);
     list.resize(200, 160);

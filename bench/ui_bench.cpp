@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window on a directory of 100,000 files, offscreen: listing it, Shift+SELECT of all of it with the
-// preview, one edit of the increment, Shift+UNSELECT of all of it, and the peak memory.
+// The main window, offscreen, on a directory of N empty files (created in a shuffled order; default 100,000):
+// listing it, Shift+SELECT of all of it with the preview, one edit of the increment, Shift+UNSELECT of all of
+// it, and the peak memory. Each time is the median of five rounds, with the fastest and slowest round.
+//
+//   ui_bench [N]            the file list
+//   ui_bench --folders [N]  opening a directory of N subdirectories instead
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Controls.h"
 #include "DirectoryList.h"
@@ -26,23 +36,144 @@
 
 namespace {
 
-constexpr int kFiles = 100000;
+constexpr int kRounds = 5;
 
-// A directory holding one subdirectory, "photos", of kFiles empty files.
-std::string makeDirectory() {
+struct Spread {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Spread spreadOf(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), times.back()};
+}
+
+void print(const char* what, const Spread& s) {
+    std::printf("%-30s %9.1f ms  (%.1f-%.1f)\n", what, s.median, s.low, s.high);
+}
+
+double milliseconds(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double peakMebibytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::vector<std::string> shuffledNames(int count, const char* format) {
     std::vector<std::string> names;
-    char name[32];
-    for (int i = 0; i < kFiles; ++i) {
-        std::snprintf(name, sizeof name, "IMG_%d.jpg", i);
+    names.reserve(static_cast<std::size_t>(count));
+    char name[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, format, i);
         names.emplace_back(name);
     }
+    std::mt19937 random(11);
+    std::shuffle(names.begin(), names.end(), random);
+    return names;
+}
+
+// A directory holding one subdirectory, "photos", of count empty files.
+std::string makeFiles(int count) {
     const std::string root = FreshDirectory({});
-    std::filesystem::rename(FreshDirectory(names), root + "/photos");
+    std::filesystem::rename(FreshDirectory(shuffledNames(count, "IMG_%d.jpg")), root + "/photos");
     return root;
 }
 
-double milliseconds(QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+// A directory holding one subdirectory, "home", of count empty subdirectories.
+std::string makeFolders(int count) {
+    const std::string root = FreshDirectory({});
+    const std::string home = root + "/home";
+    ::mkdir(home.c_str(), 0755);
+    const int dirfd = ::open(home.c_str(), O_RDONLY | O_DIRECTORY);
+    for (const std::string& name : shuffledNames(count, "folder %d")) {
+        ::mkdirat(dirfd, name.c_str(), 0755);
+    }
+    ::close(dirfd);
+    return root;
+}
+
+int benchFolders(int count) {
+    const std::string root = makeFolders(count);
+    ordano::FileLayer files;
+    SelectForm form(files);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        form.Dir1->setPath(root);
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        form.Dir1->setPath(root + "/home");
+        form.Dir1->repaint();
+        form.NameList->repaint();
+        times.push_back(milliseconds(timer));
+        QApplication::processEvents();
+    }
+    std::printf("folders listed: %d\n", form.Dir1->count());
+    char what[64];
+    std::snprintf(what, sizeof what, "open %d folders", count);
+    print(what, spreadOf(times));
+    std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", peakMebibytes());
+    std::filesystem::remove_all(root);
+    return 0;
+}
+
+int benchFiles(int count) {
+    const std::string root = makeFiles(count);
+    ordano::FileLayer files;
+    SelectForm form(files);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    std::vector<double> listing, selectAll, edit, unselectAll;
+    std::size_t listed = 0;
+    std::size_t chosen = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        form.Dir1->setPath(root);
+        form.IncrementValue->setText(QStringLiteral("1"));
+        QApplication::processEvents();
+
+        QElapsedTimer timer;
+        timer.start();
+        form.Dir1->setPath(root + "/photos");
+        form.NameList->repaint();
+        listing.push_back(milliseconds(timer));
+        listed = form.NameList->count();
+
+        timer.restart();
+        form.AddToRenlist(true);
+        form.RenFiles->repaint();
+        form.List1->repaint();
+        selectAll.push_back(milliseconds(timer));
+        chosen = form.targets().count();
+
+        timer.restart();
+        form.IncrementValue->setText(QStringLiteral("2"));
+        form.List1->repaint();
+        edit.push_back(milliseconds(timer));
+
+        timer.restart();
+        form.EraseFromRenlist(true);
+        form.RenFiles->repaint();
+        unselectAll.push_back(milliseconds(timer));
+        QApplication::processEvents();
+    }
+    std::printf("files listed: %zu, chosen at peak: %zu\n", listed, chosen);
+    print("list the directory", spreadOf(listing));
+    print("Shift+SELECT with preview", spreadOf(selectAll));
+    print("preview after one edit", spreadOf(edit));
+    print("Shift+UNSELECT", spreadOf(unselectAll));
+    std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", peakMebibytes());
+    std::filesystem::remove_all(root);
+    return 0;
 }
 
 }  // namespace
@@ -50,48 +181,18 @@ double milliseconds(QElapsedTimer& timer) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const std::string root = makeDirectory();
-    ordano::FileLayer files;
-    SelectForm form(files);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        return 1;
+    bool folders = false;
+    int count = 100000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--folders") == 0) {
+            folders = true;
+        } else {
+            count = std::atoi(argv[i]);
+        }
     }
-    form.Dir1->setPath(root);
-    QApplication::processEvents();
-
-    QElapsedTimer timer;
-    timer.start();
-    form.Dir1->setPath(root + "/photos");
-    form.NameList->repaint();
-    const double listing = milliseconds(timer);
-
-    timer.restart();
-    form.AddToRenlist(true);
-    form.RenFiles->repaint();
-    form.List1->repaint();
-    const double selectAll = milliseconds(timer);
-
-    timer.restart();
-    form.IncrementValue->setText(QStringLiteral("2"));
-    form.List1->repaint();
-    const double edit = milliseconds(timer);
-
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    const double peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-
-    timer.restart();
-    form.EraseFromRenlist(true);
-    form.RenFiles->repaint();
-    const double unselectAll = milliseconds(timer);
-
-    std::printf("files listed: %zu, chosen at peak: %d\n", form.NameList->count(), kFiles);
-    std::printf("list 100,000 files:          %8.1f ms (goal 1000)\n", listing);
-    std::printf("Shift+SELECT with preview:   %8.1f ms (goal 500)\n", selectAll);
-    std::printf("preview after one edit:      %8.1f ms (goal 100)\n", edit);
-    std::printf("Shift+UNSELECT:              %8.1f ms (goal 500)\n", unselectAll);
-    std::printf("peak memory (max RSS):       %8.1f MB (goal 150)\n", peakMegabytes);
-    std::filesystem::remove_all(root);
-    return 0;
+    if (count <= 0) {
+        std::fprintf(stderr, "usage: ui_bench [--folders] [number of files or folders]\n");
+        return 2;
+    }
+    return folders ? benchFolders(count) : benchFiles(count);
 }

@@ -41,7 +41,87 @@ int compareNumbers(QStringView a, qsizetype ia, qsizetype aEnd, QStringView b, q
     return 0;
 }
 
+// A digit run in a key: the byte '0' (no other token starts with it, and it sorts against the other tokens as
+// every digit does), the count of its digits without leading zeros (one byte below 255, else 255 and four
+// bytes), then those digits two to a byte.
+template <typename Digits>
+void appendNumber(Digits digits, std::size_t begin, std::size_t end, std::string& key) {
+    while (begin < end && digits(begin) == 0) {
+        ++begin;
+    }
+    const std::size_t count = end - begin;
+    key += '0';
+    if (count < 0xFF) {
+        key += static_cast<char>(count);
+    } else {
+        key += static_cast<char>(0xFF);
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            key += static_cast<char>((count >> shift) & 0xFF);
+        }
+    }
+    for (std::size_t i = begin; i < end; i += 2) {
+        const unsigned high = digits(i);
+        const unsigned low = i + 1 < end ? digits(i + 1) : 0;
+        key += static_cast<char>(high << 4 | low);
+    }
+}
+
+// A code point in a key: its UTF-8 form, whose bytewise order is the order of the code points (lone
+// surrogates included).
+void appendCodePoint(char32_t code, std::string& key) {
+    if (code < 0x80) {
+        key += static_cast<char>(code);
+    } else if (code < 0x800) {
+        key += static_cast<char>(0xC0 | code >> 6);
+        key += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        key += static_cast<char>(0xE0 | code >> 12);
+        key += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        key += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        key += static_cast<char>(0xF0 | code >> 18);
+        key += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+        key += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        key += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 }  // namespace
+
+void appendNaturalKey(QStringView name, std::string& key) {
+    qsizetype pos = 0;
+    while (pos < name.size()) {
+        if (isDigit(name[pos])) {
+            const qsizetype end = digitRunEnd(name, pos);
+            appendNumber(
+                [name](std::size_t i) {
+                    return static_cast<unsigned>(name[static_cast<qsizetype>(i)].unicode() - u'0');
+                },
+                static_cast<std::size_t>(pos), static_cast<std::size_t>(end), key);
+            pos = end;
+            continue;
+        }
+        appendCodePoint(nextFoldedCodePoint(name, pos), key);
+    }
+}
+
+void appendNaturalKeyOfAscii(std::string_view name, std::string& key) {
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        const char c = name[pos];
+        if (c >= '0' && c <= '9') {
+            std::size_t end = pos;
+            while (end < name.size() && name[end] >= '0' && name[end] <= '9') {
+                ++end;
+            }
+            appendNumber([name](std::size_t i) { return static_cast<unsigned>(name[i] - '0'); }, pos, end, key);
+            pos = end;
+            continue;
+        }
+        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+        ++pos;
+    }
+}
 
 int naturalCompare(QStringView a, QStringView b) {
     qsizetype ia = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "DragData.h"
+#include "NativeNames.h"
 
 namespace ordano {
 
@@ -16,7 +17,7 @@ QVariant SourceFileModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    return m_files[static_cast<std::size_t>(index.row())].display;
+    return DisplayName(m_files[static_cast<std::size_t>(index.row())]);
 }
 
 Qt::ItemFlags SourceFileModel::flags(const QModelIndex& index) const {
@@ -45,7 +46,7 @@ QMimeData* SourceFileModel::mimeData(const QModelIndexList& indexes) const {
     // A name holds any byte but NUL and "/".
     QByteArray data = DragOwnerMark(this);
     for (int row : rows) {
-        const std::string& name = m_files[static_cast<std::size_t>(row)].name;
+        const std::string_view name = m_files[static_cast<std::size_t>(row)];
         data += '\0';
         data.append(name.data(), static_cast<qsizetype>(name.size()));
     }
@@ -69,7 +70,7 @@ std::optional<std::vector<std::string>> SourceFileModel::draggedNames(const QMim
     return names;
 }
 
-void SourceFileModel::setFiles(std::vector<SourceFile> files) {
+void SourceFileModel::setFiles(NameRows files) {
     beginResetModel();
     m_files = std::move(files);
     endResetModel();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SourceListing.h"
+#include "NameTable.h"
 
 namespace ordano {
 
@@ -28,11 +28,11 @@ public:
     // The names, in list order, that a drag from this list carries; nullopt for any other data.
     std::optional<std::vector<std::string>> draggedNames(const QMimeData* data) const;
 
-    const std::vector<SourceFile>& files() const { return m_files; }
-    void setFiles(std::vector<SourceFile> files);
+    const NameRows& files() const { return m_files; }
+    void setFiles(NameRows files);
 
 private:
-    std::vector<SourceFile> m_files;
+    NameRows m_files;
 };
 
 }  // namespace ordano

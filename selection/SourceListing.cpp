@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SourceListing.h"
 
+#include <QString>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "NativeNames.h"
@@ -11,46 +14,131 @@ namespace ordano {
 
 namespace {
 
-template <typename Keep>
-int readEntries(FileLayer& files, const std::string& directory, EntryKind kind, std::vector<SourceFile>& out,
-                Keep keep) {
-    out.clear();
-    std::vector<DirectoryEntry> entries;
-    if (const int error = files.listDirectory(directory, entries); error != 0) {
-        return error;
+bool isAscii(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+QString displayOf(std::string_view name, bool ascii) {
+    return ascii ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) : DisplayName(name);
+}
+
+// A name to sort: the first eight bytes of its key, big-endian, decide most comparisons without a look at the
+// rest of the key.
+struct SortItem {
+    std::uint64_t head;
+    std::uint32_t keyBegin;
+    std::uint32_t keyLength;
+    std::uint32_t index;
+};
+
+std::uint64_t headOf(std::string_view key) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     }
-    out.reserve(entries.size());
-    for (DirectoryEntry& entry : entries) {
-        if (entry.kind != kind) {
-            continue;
-        }
-        QString display = DisplayName(entry.name);
-        if (keep(entry.name, display)) {
-            out.push_back({std::move(entry.name), std::move(display)});
-        }
-    }
-    sortNaturally(out);
-    return 0;
+    return head;
 }
 
 }  // namespace
 
-void sortNaturally(std::vector<SourceFile>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const SourceFile& a, const SourceFile& b) {
-        const int order = naturalCompare(a.display, b.display);
-        return order != 0 ? order < 0 : a.name < b.name;
+int readDirectory(FileLayer& files, const std::string& directory, DirectoryContents& out) {
+    auto fileNames = std::make_shared<NameTable>();
+    auto directoryNames = std::make_shared<NameTable>();
+    out.files = fileNames;
+    out.subdirectories = directoryNames;
+    std::vector<DirectoryEntry> entries;
+    if (const int error = files.listDirectory(directory, entries); error != 0) {
+        return error;
+    }
+    std::size_t fileCount = 0;
+    std::size_t fileBytes = 0;
+    std::size_t directoryCount = 0;
+    std::size_t directoryBytes = 0;
+    for (const DirectoryEntry& entry : entries) {
+        if (entry.kind == EntryKind::File) {
+            ++fileCount;
+            fileBytes += entry.name.size();
+        } else if (entry.kind == EntryKind::Directory && !entry.name.starts_with('.')) {
+            ++directoryCount;
+            directoryBytes += entry.name.size();
+        }
+    }
+    fileNames->setDistinct();
+    directoryNames->setDistinct();
+    fileNames->reserve(fileCount, fileBytes);
+    directoryNames->reserve(directoryCount, directoryBytes);
+    for (const DirectoryEntry& entry : entries) {
+        if (entry.kind == EntryKind::File) {
+            fileNames->add(entry.name);
+        } else if (entry.kind == EntryKind::Directory && !entry.name.starts_with('.')) {
+            directoryNames->add(entry.name);
+        }
+    }
+    return 0;
+}
+
+NameRows naturalRows(SharedNames names, const FilePattern* pattern) {
+    const NameTable& table = *names;
+    std::string keys;
+    std::vector<SortItem> items;
+    items.reserve(table.size());
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        const std::string_view name = table[index];
+        const bool ascii = isAscii(name);
+        const std::size_t keyBegin = keys.size();
+        if (ascii && pattern == nullptr) {
+            appendNaturalKeyOfAscii(name, keys);
+        } else {
+            const QString display = displayOf(name, ascii);
+            if (pattern != nullptr && !pattern->matches(display)) {
+                continue;
+            }
+            if (ascii) {
+                appendNaturalKeyOfAscii(name, keys);
+            } else {
+                appendNaturalKey(display, keys);
+            }
+        }
+        const std::string_view key = std::string_view(keys).substr(keyBegin);
+        items.push_back({headOf(key), static_cast<std::uint32_t>(keyBegin), static_cast<std::uint32_t>(key.size()),
+                         static_cast<std::uint32_t>(index)});
+    }
+    std::sort(items.begin(), items.end(), [&keys, &table](const SortItem& a, const SortItem& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        const std::string_view keyA(keys.data() + a.keyBegin, a.keyLength);
+        const std::string_view keyB(keys.data() + b.keyBegin, b.keyLength);
+        if (const int order = keyA.compare(keyB); order != 0) {
+            return order < 0;
+        }
+        // Equal keys: the exact display text decides, then the bytes.
+        const std::string_view nameA = table[a.index];
+        const std::string_view nameB = table[b.index];
+        const int order = DisplayName(nameA).compare(DisplayName(nameB), Qt::CaseSensitive);
+        return order != 0 ? order < 0 : nameA < nameB;
     });
+    NameRows result;
+    result.table = std::move(names);
+    result.rows.reserve(items.size());
+    for (const SortItem& item : items) {
+        result.rows.push_back(item.index);
+    }
+    return result;
 }
 
-int readSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern,
-                    std::vector<SourceFile>& out) {
-    return readEntries(files, directory, EntryKind::File, out,
-                       [&pattern](const std::string&, const QString& display) { return pattern.matches(display); });
+int readSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern, NameRows& out) {
+    DirectoryContents contents;
+    const int error = readDirectory(files, directory, contents);
+    out = naturalRows(std::move(contents.files), &pattern);
+    return error;
 }
 
-int readSubdirectories(FileLayer& files, const std::string& directory, std::vector<SourceFile>& out) {
-    return readEntries(files, directory, EntryKind::Directory, out,
-                       [](const std::string& name, const QString&) { return !name.starts_with('.'); });
+int readSubdirectories(FileLayer& files, const std::string& directory, NameRows& out) {
+    DirectoryContents contents;
+    const int error = readDirectory(files, directory, contents);
+    out = naturalRows(std::move(contents.subdirectories), nullptr);
+    return error;
 }
 
 std::string normalisedPath(const std::string& path, const std::string& base) {

@@ -1,31 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include <string>
-#include <vector>
 
 #include "FileLayer.h"
 #include "FilePattern.h"
+#include "NameTable.h"
 
 namespace ordano {
 
-struct SourceFile {
-    std::string name;  // native bytes
-    QString display;
+// One reading of a directory, in the order read: its files (links to files included) and its subdirectories
+// (links to directories included), without the subdirectories whose names start with ".".
+struct DirectoryContents {
+    SharedNames files;
+    SharedNames subdirectories;
 };
 
-// The files of the directory (links to files included) whose display names match, in natural order.
-// Returns 0 or an errno value; out is empty on failure.
-int readSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern,
-                    std::vector<SourceFile>& out);
+// Returns 0 or an errno value; on failure out holds two empty tables.
+int readDirectory(FileLayer& files, const std::string& directory, DirectoryContents& out);
 
-// The subdirectories (links to directories included), without those whose names start with ".", in natural
-// order. Returns 0 or an errno value; out is empty on failure.
-int readSubdirectories(FileLayer& files, const std::string& directory, std::vector<SourceFile>& out);
+// The rows of the names whose display names match the pattern (of every name when it is null), in natural
+// order of the display names, then of the native bytes for names that display alike.
+NameRows naturalRows(SharedNames names, const FilePattern* pattern);
 
-// Natural order of the display names, then the native bytes, for names that display alike.
-void sortNaturally(std::vector<SourceFile>& entries);
+// The files of the directory whose display names match, in natural order. Returns 0 or an errno value; out is
+// empty on failure.
+int readSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern, NameRows& out);
+
+// The subdirectories, in natural order. Returns 0 or an errno value; out is empty on failure.
+int readSubdirectories(FileLayer& files, const std::string& directory, NameRows& out);
 
 // path made absolute against base, with repeated "/", "." and ".." resolved lexically; no trailing "/" but
 // for the root.

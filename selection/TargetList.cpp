@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <numeric>
 
 #include "DragData.h"
@@ -85,23 +86,117 @@ std::optional<std::vector<std::size_t>> TargetList::draggedRows(const QMimeData*
     return validRows(std::move(rows), count());
 }
 
-std::size_t TargetList::insert(std::size_t row, const std::vector<std::string>& names) {
-    std::vector<std::string> added;
-    for (const std::string& name : names) {
-        if (m_present.insert(name).second) {
-            added.push_back(name);
+std::vector<std::string> TargetList::names() const {
+    return std::vector<std::string>(m_names.begin(), m_names.end());
+}
+
+std::uint32_t TargetList::hashOf(std::string_view name) {
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+std::size_t TargetList::findSlot(std::string_view name, std::uint32_t hash,
+                                 const std::vector<std::string_view>* pending) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.row == 0) {
+            return i;
+        }
+        if (slot.hash == hash) {
+            const std::size_t row = slot.row - 1;
+            if ((row < m_names.size() ? m_names[row] : (*pending)[row - m_names.size()]) == name) {
+                return i;
+            }
+        }
+    }
+}
+
+bool TargetList::contains(std::string_view name) const {
+    if (m_names.empty()) {
+        return false;
+    }
+    prepareSlots(m_names.size());
+    return m_slots[findSlot(name, hashOf(name))].row != 0;
+}
+
+void TargetList::prepareSlots(std::size_t count) const {
+    if (m_slotsCurrent && m_slots.size() >= count * 2) {
+        return;
+    }
+    std::size_t size = 16;
+    while (size < count * 2) {
+        size <<= 1;
+    }
+    m_slots.assign(size, Slot{});
+    const std::size_t mask = size - 1;
+    for (std::size_t row = 0; row < m_names.size(); ++row) {
+        const std::uint32_t hash = hashOf(m_names[row]);
+        std::size_t i = hash & mask;
+        while (m_slots[i].row != 0) {
+            i = (i + 1) & mask;
+        }
+        m_slots[i] = Slot{static_cast<std::uint32_t>(row + 1), hash};
+    }
+    m_slotsCurrent = true;
+}
+
+void TargetList::keep(const SharedNames& table) {
+    if (std::find(m_tables.begin(), m_tables.end(), table) == m_tables.end()) {
+        m_tables.push_back(table);
+    }
+}
+
+std::size_t TargetList::insert(std::size_t row, const NameRows& source, const std::vector<std::size_t>* rows) {
+    const std::size_t offered = rows != nullptr ? rows->size() : source.size();
+    if (offered == 0) {
+        return 0;
+    }
+    const std::size_t before = m_names.size();
+    std::vector<std::string_view> added;
+    added.reserve(offered);
+    if (before == 0 && source.table->distinct()) {
+        // Nothing to compare with: the names of one directory differ already.
+        for (std::size_t i = 0; i < offered; ++i) {
+            added.push_back(source[rows != nullptr ? (*rows)[i] : i]);
+        }
+        m_slotsCurrent = false;
+    } else {
+        prepareSlots(before + offered);
+        for (std::size_t i = 0; i < offered; ++i) {
+            const std::string_view name = source[rows != nullptr ? (*rows)[i] : i];
+            const std::uint32_t hash = hashOf(name);
+            Slot& slot = m_slots[findSlot(name, hash, &added)];
+            if (slot.row == 0) {
+                added.push_back(name);
+                slot = Slot{static_cast<std::uint32_t>(before + added.size()), hash};
+            }
         }
     }
     if (added.empty()) {
         return 0;
     }
-    row = std::min(row, count());
-    const int first = static_cast<int>(row);
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.size()) - 1);
-    m_names.insert(m_names.begin() + static_cast<std::ptrdiff_t>(row), std::make_move_iterator(added.begin()),
-                   std::make_move_iterator(added.end()));
+    keep(source.table);
+    row = std::min(row, before);
+    if (row < before) {
+        // The rows after the gap move down: the set is made again when next needed.
+        m_slotsCurrent = false;
+    }
+    beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + added.size()) - 1);
+    m_names.insert(m_names.begin() + static_cast<std::ptrdiff_t>(row), added.begin(), added.end());
     endInsertRows();
     return added.size();
+}
+
+std::size_t TargetList::insert(std::size_t row, const std::vector<std::string>& names) {
+    auto table = std::make_shared<NameTable>();
+    NameRows rows;
+    for (const std::string& name : names) {
+        rows.rows.push_back(static_cast<std::uint32_t>(table->size()));
+        table->add(name);
+    }
+    rows.table = std::move(table);
+    return insert(row, rows);
 }
 
 void TargetList::move(std::vector<std::size_t> rows, std::size_t gap) {
@@ -159,12 +254,13 @@ void TargetList::reorder(const std::vector<std::size_t>& order) {
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     names.reserve(m_names.size());
     for (std::size_t old : order) {
-        names.push_back(std::move(m_names[old]));
+        names.push_back(m_names[old]);
     }
     m_names = std::move(names);
+    m_slotsCurrent = false;
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -176,6 +272,13 @@ void TargetList::reorder(const std::vector<std::size_t>& order) {
 }
 
 void TargetList::remove(std::vector<std::size_t> rows) {
+    if (rows.empty()) {
+        return;
+    }
+    if (rows.size() == m_names.size()) {
+        clear();
+        return;
+    }
     std::sort(rows.begin(), rows.end(), std::greater<>());
     // From the bottom up, one contiguous run at a time.
     for (std::size_t i = 0; i < rows.size();) {
@@ -183,29 +286,25 @@ void TargetList::remove(std::vector<std::size_t> rows) {
         while (j + 1 < rows.size() && rows[j + 1] + 1 == rows[j]) {
             ++j;
         }
-        const std::size_t first = rows[j];
-        const std::size_t last = rows[i];
-        beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
-        for (std::size_t row = first; row <= last; ++row) {
-            m_present.erase(m_names[row]);
-        }
-        m_names.erase(m_names.begin() + static_cast<std::ptrdiff_t>(first),
-                      m_names.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        const auto first = static_cast<std::ptrdiff_t>(rows[j]);
+        const auto last = static_cast<std::ptrdiff_t>(rows[i]) + 1;
+        beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last) - 1);
+        m_names.erase(m_names.begin() + first, m_names.begin() + last);
         endRemoveRows();
         i = j + 1;
     }
+    m_slotsCurrent = false;
 }
 
 bool TargetList::setName(std::size_t row, const std::string& name) {
     if (m_names[row] == name) {
         return true;
     }
-    if (m_present.contains(name)) {
+    if (contains(name)) {
         return false;
     }
-    m_present.erase(m_names[row]);
-    m_names[row] = name;
-    m_present.insert(name);
+    m_names[row] = m_ownNames.emplace_back(name);
+    m_slotsCurrent = false;
     const QModelIndex changed = index(static_cast<int>(row));
     emit dataChanged(changed, changed);
     return true;
@@ -216,8 +315,11 @@ void TargetList::clear() {
         return;
     }
     beginResetModel();
-    m_names.clear();
-    m_present.clear();
+    m_names = {};
+    m_slots = {};
+    m_slotsCurrent = false;
+    m_tables = {};
+    m_ownNames = {};
     endResetModel();
 }
 

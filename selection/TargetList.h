@@ -3,14 +3,19 @@
 
 #include <QAbstractListModel>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
+
+#include "NameTable.h"
 
 namespace ordano {
 
-// The ordered, duplicate-free list of the files the next batch renames, as native names.
+// The ordered, duplicate-free list of the files the next batch renames, as native names. It shares the names
+// of the lists it takes them from rather than copying them.
 class TargetList : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -29,12 +34,17 @@ public:
 
     std::size_t count() const { return m_names.size(); }
     bool empty() const { return m_names.empty(); }
-    const std::string& name(std::size_t row) const { return m_names[row]; }
-    const std::vector<std::string>& names() const { return m_names; }
-    bool contains(const std::string& name) const { return m_present.contains(name); }
+    std::string_view name(std::size_t row) const { return m_names[row]; }
+    std::vector<std::string> names() const;
+    bool contains(std::string_view name) const;
 
-    // Inserts the names not yet present before the given row, in their order; returns how many were inserted.
+    // Inserts the names of the given rows of source (of all of them when rows is null) that are not yet present
+    // before the given row, in their order (rows without repeats); returns how many were inserted.
+    std::size_t insert(std::size_t row, const NameRows& source, const std::vector<std::size_t>* rows = nullptr);
     std::size_t insert(std::size_t row, const std::vector<std::string>& names);
+    std::size_t append(const NameRows& source, const std::vector<std::size_t>* rows = nullptr) {
+        return insert(count(), source, rows);
+    }
     std::size_t append(const std::vector<std::string>& names) { return insert(count(), names); }
     // Moves the given rows, keeping their order, into the gap before row `gap` of the list as it is now
     // (count() for the end).
@@ -51,8 +61,24 @@ private:
     // Row i of the new order is old row order[i].
     void reorder(const std::vector<std::size_t>& order);
 
-    std::vector<std::string> m_names;
-    std::unordered_set<std::string> m_present;
+    static std::uint32_t hashOf(std::string_view name);
+    // The slot holding name, or the empty slot where it would go; rows from m_names.size() on are in pending.
+    std::size_t findSlot(std::string_view name, std::uint32_t hash,
+                         const std::vector<std::string_view>* pending = nullptr) const;
+    // Slots with room for count names, filled from the rows when they are out of date or too few.
+    void prepareSlots(std::size_t count) const;
+    void keep(const SharedNames& table);
+
+    std::vector<std::string_view> m_names;  // into m_tables or m_ownNames
+    std::vector<SharedNames> m_tables;
+    std::deque<std::string> m_ownNames;
+    struct Slot {
+        std::uint32_t row = 0;  // plus 1; 0 for an empty slot
+        std::uint32_t hash = 0;
+    };
+    // A set of the names by open addressing, made when first needed after a change that it does not follow.
+    mutable std::vector<Slot> m_slots;
+    mutable bool m_slotsCurrent = false;
 };
 
 }  // namespace ordano

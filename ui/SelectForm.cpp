@@ -265,24 +265,22 @@ void SelectForm::closeEvent(QCloseEvent* event) {
 }
 
 void SelectForm::AddToRenlist(bool ShiftDown) {
-    std::vector<std::string> chosen;
     if (ShiftDown) {
-        chosen.reserve(NameList->count());
-        for (std::size_t row = 0; row < NameList->count(); ++row) {
-            chosen.push_back(NameList->nativeName(row));
-        }
+        changeRenlist([this] { m_targets->append(NameList->names()); });
     } else {
-        for (std::size_t row : NameList->selectedRows()) {
-            chosen.push_back(NameList->nativeName(row));
-        }
+        const std::vector<std::size_t> rows = NameList->selectedRows();
+        changeRenlist([this, &rows] { m_targets->append(NameList->names(), &rows); });
     }
-    insertIntoRenlist(chosen, m_targets->count());
 }
 
 void SelectForm::insertIntoRenlist(const std::vector<std::string>& names, std::size_t row) {
+    changeRenlist([this, &names, row] { m_targets->insert(row, names); });
+}
+
+void SelectForm::changeRenlist(const std::function<void()>& addNames) {
     {
         ordano::BusyPointer busy(*this);
-        m_targets->insert(row, names);
+        addNames();
         RedrawNumbers();
         if (!m_targets->empty()) {
             setRenameEnabled(true);
@@ -415,7 +413,7 @@ void SelectForm::IncrementError() {
 }
 
 void SelectForm::ReadDirectory() {
-    if (const int error = NameList->load(Dir1->path(), FiltSt->text()); error != 0) {
+    if (const int error = NameList->load(Dir1->path(), FiltSt->text(), Dir1->filesRead()); error != 0) {
         showDirectoryError(error, Dir1->path());
     }
     m_targets->clear();

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ private:
     void showDirectoryError(int osError, const std::string& path);
     // AddToRenlist's work for the given names, inserted before the given row.
     void insertIntoRenlist(const std::vector<std::string>& names, std::size_t row);
+    // Adds names to the target list as AddToRenlist does: the busy pointer, the preview, Rename, the warning.
+    void changeRenlist(const std::function<void()>& addNames);
     std::vector<std::size_t> selectedTargetRows() const;
     void moveTargets(const std::vector<std::size_t>& rows, std::size_t gap);
     void shiftTargets(bool up);

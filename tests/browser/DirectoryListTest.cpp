@@ -71,11 +71,10 @@ void DirectoryListTest::showsAncestorsThenTheDirectoryThenItsSubdirectories() {
     expected.push_back(t.dir.file("sub10"));
     QCOMPARE(t.rows(), expected);
     QCOMPARE(t.list.currentRow(), current);
-    QCOMPARE(t.list.item(0)->text(), QStringLiteral("/"));
-    QCOMPARE(t.list.item(current)->text(),
-             QString::fromStdString(std::filesystem::path(t.dir.path()).filename().string()));
-    QCOMPARE(t.list.item(current + 1)->text(), QStringLiteral("sub2"));
-    QVERIFY(t.list.item(current)->isSelected());
+    QCOMPARE(t.list.text(0), QStringLiteral("/"));
+    QCOMPARE(t.list.text(current), QString::fromStdString(std::filesystem::path(t.dir.path()).filename().string()));
+    QCOMPARE(t.list.text(current + 1), QStringLiteral("sub2"));
+    QVERIFY(t.list.selectionModel()->isRowSelected(current));
 }
 
 void DirectoryListTest::showsTheRootAlone() {
@@ -224,10 +223,10 @@ void DirectoryListTest::opensADirectoryWhoseNameIsNotUtf8() {
     TempDir::touchAt(t.dir.file(latin1), "x");
     QCOMPARE(t.list.setPath(t.dir.path() + "/."), 0);  // re-read: the same path
     const int row = t.list.currentRow() + 1;           // before sub10 and sub2
-    QCOMPARE(t.list.item(row)->text(), QStringLiteral("caf\uFFFD"));
+    QCOMPARE(t.list.text(row), QStringLiteral("caf\uFFFD"));
     doubleClickRow(t.list, row);
     QCOMPARE(t.list.path(), t.dir.file(latin1));
-    QCOMPARE(t.list.item(t.list.currentRow())->text(), QStringLiteral("caf\uFFFD"));
+    QCOMPARE(t.list.text(t.list.currentRow()), QStringLiteral("caf\uFFFD"));
 }
 
 QTEST_MAIN(DirectoryListTest)

@@ -87,4 +87,45 @@ TEST_F(NaturalOrderTest, IsTransitiveAcrossMixedNames) {
     }
 }
 
+// The sort keys stand in for naturalCompare: bytewise they give its order, and equal keys only where the exact
+// text decides. Every ordered pair of a corpus with the traps of the comparison: digit runs of any length and
+// with leading zeros, a digit against characters below and above the digits, case beyond ASCII, code points
+// beyond the BMP and a lone surrogate.
+TEST_F(NaturalOrderTest, SortKeysOrderAsTheComparisonDoes) {
+    QStringList names{u""_s,      u"a"_s,        u"A"_s,          u"a0"_s,         u"a00"_s,    u"a000001"_s,
+                      u"a1"_s,    u"a01"_s,      u"A1"_s,         u"a1b"_s,        u"a01b"_s,   u"a1c"_s,
+                      u"a2"_s,    u"a9"_s,       u"a10"_s,        u"a010"_s,       u"a99"_s,    u"a100"_s,
+                      u"a.b"_s,   u"a b"_s,      u"a/"_s,         u"a:"_s,         u"a/z"_s,    u"a:z"_s,
+                      u"a:0"_s,   u"a_"_s,       u"a~"_s,         u"aB"_s,         u"ab"_s,     u"9"_s,
+                      u"10"_s,    u"é"_s,        u"É1"_s,         u"e"_s,          u"ß"_s,      u"ss"_s,
+                      u"ÄRGER"_s, u"ärger2"_s,   u"\U0001F600"_s, u"\U0001F601"_s, u"\uFFFF"_s, u"x\uFF11"_s,
+                      u"x1"_s,    u"img2.jpg"_s, u"IMG10.jpg"_s};
+    names.push_back(u"x"_s + QChar(0xD800));           // a lone high surrogate
+    names.push_back(u"x"_s + QChar(0xD800) + u"1"_s);  //
+    names.push_back(u"n"_s + QString(300, u'7'));      // a run of more than 255 digits
+    names.push_back(u"n"_s + QString(299, u'9'));      //
+    names.push_back(u"n"_s + QString(3, u'0') + QString(300, u'7'));
+    names.push_back(u"n"_s + QString(254, u'8'));
+    names.push_back(u"n"_s + QString(255, u'1'));
+    const auto keyOf = [](const QString& name) {
+        std::string key;
+        ordano::appendNaturalKey(name, key);
+        return key;
+    };
+    for (const QString& a : names) {
+        const std::string keyA = keyOf(a);
+        if (std::all_of(a.begin(), a.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            std::string ascii;
+            ordano::appendNaturalKeyOfAscii(a.toStdString(), ascii);
+            EXPECT_EQ(ascii, keyA) << a.toStdString();
+        }
+        for (const QString& b : names) {
+            const int byKeys = sign(keyA.compare(keyOf(b)));
+            const int expected = sign(ordano::naturalCompare(a, b));
+            EXPECT_EQ(byKeys != 0 ? byKeys : sign(a.compare(b)), expected)
+                << a.toStdString() << " vs " << b.toStdString();
+        }
+    }
+}
+
 }  // namespace

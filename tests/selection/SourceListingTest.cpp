@@ -15,12 +15,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Names namesOf(const std::vector<ordano::SourceFile>& files) {
+Names namesOf(const ordano::NameRows& files) {
     Names names;
-    for (const auto& file : files) {
-        names.push_back(file.name);
+    for (std::size_t row = 0; row < files.size(); ++row) {
+        names.emplace_back(files[row]);
     }
     return names;
+}
+
+ordano::NameRows stale() {
+    auto table = std::make_shared<ordano::NameTable>();
+    table->add("stale");
+    return ordano::naturalRows(table, nullptr);
 }
 
 // Files, links to files, a directory, a link to a directory, a broken link, a dot-file and a dot-directory.
@@ -45,10 +51,9 @@ TEST(SourceListingTest, ListsMatchingFilesAndLinksToFilesInNaturalOrder) {
     for (const bool unknownTypes : {false, true}) {
         MixedDirectory m;
         m.files.unknownTypes = unknownTypes;
-        std::vector<ordano::SourceFile> out;
+        ordano::NameRows out;
         ASSERT_EQ(ordano::readSourceFiles(m.files, m.dir.path(), ordano::FilePattern(u"*.txt"_s), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"A1.txt", "b2.txt", "b10.txt", "link.txt"})) << unknownTypes;
-        EXPECT_EQ(out[0].display, u"A1.txt"_s);
     }
 }
 
@@ -56,7 +61,7 @@ TEST(SourceListingTest, ListsSubdirectoriesAndLinksToThemWithoutDotDirectories) 
     for (const bool unknownTypes : {false, true}) {
         MixedDirectory m;
         m.files.unknownTypes = unknownTypes;
-        std::vector<ordano::SourceFile> out;
+        ordano::NameRows out;
         ASSERT_EQ(ordano::readSubdirectories(m.files, m.dir.path(), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"Alpha", "dirlink.txt", "sub"})) << unknownTypes;
     }
@@ -68,10 +73,9 @@ TEST(SourceListingTest, KeepsTheExactBytesOfANameThatIsNotUtf8) {
     dir.touch(latin1);
     dir.touch("cafe.txt");
     ordano::FileLayer files;
-    std::vector<ordano::SourceFile> out;
+    ordano::NameRows out;
     ASSERT_EQ(ordano::readSourceFiles(files, dir.path(), ordano::FilePattern(u"caf?.txt"_s), out), 0);
     EXPECT_EQ(namesOf(out), (Names{"cafe.txt", latin1}));
-    EXPECT_EQ(out[1].display, u"caf\uFFFD.txt"_s);
 }
 
 TEST(SourceListingTest, NamesThatDisplayAlikeKeepABytewiseOrder) {
@@ -80,7 +84,7 @@ TEST(SourceListingTest, NamesThatDisplayAlikeKeepABytewiseOrder) {
     dir.touch("x\xff");
     ordano::FileLayer files;
     for (int round = 0; round < 2; ++round) {
-        std::vector<ordano::SourceFile> out;
+        ordano::NameRows out;
         ASSERT_EQ(ordano::readSourceFiles(files, dir.path(), ordano::FilePattern(u"*"_s), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"x\xfe", "x\xff"}));
     }
@@ -89,10 +93,10 @@ TEST(SourceListingTest, NamesThatDisplayAlikeKeepABytewiseOrder) {
 TEST(SourceListingTest, AFailingReadReturnsTheErrorAndListsNothing) {
     TempDir dir;
     ordano::FileLayer files;
-    std::vector<ordano::SourceFile> out{{"stale", u"stale"_s}};
+    ordano::NameRows out = stale();
     EXPECT_EQ(ordano::readSourceFiles(files, dir.file("gone"), ordano::FilePattern(u"*.*"_s), out), ENOENT);
     EXPECT_TRUE(out.empty());
-    out.push_back({"stale", u"stale"_s});
+    out = stale();
     dir.touch("plain");
     EXPECT_EQ(ordano::readSubdirectories(files, dir.file("plain"), out), ENOTDIR);
     EXPECT_TRUE(out.empty());

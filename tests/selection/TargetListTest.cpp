@@ -1,12 +1,103 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TargetList.h"
-
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "TargetList.h"
+
 using Names = std::vector<std::string>;
+
+namespace {
+
+// A listing as a directory gives it: distinct names, shown in the order given.
+ordano::NameRows listing(const Names& names) {
+    auto table = std::make_shared<ordano::NameTable>();
+    ordano::NameRows rows;
+    for (const std::string& name : names) {
+        rows.rows.push_back(static_cast<std::uint32_t>(table->size()));
+        table->add(name);
+    }
+    table->setDistinct();
+    rows.table = std::move(table);
+    return rows;
+}
+
+Names numbered(int count) {
+    Names names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("f" + std::to_string(i));
+    }
+    return names;
+}
+
+TEST(TargetListTest, AppendsOnlyNamesNotYetPresentInTheGivenOrder) {
+    ordano::TargetList list;
+    const ordano::NameRows files = listing({"c", "a", "b", "d"});
+    const std::vector<std::size_t> chosen{2, 0};
+    EXPECT_EQ(list.append(files, &chosen), 2u);
+    EXPECT_EQ(list.names(), (Names{"b", "c"}));
+    EXPECT_EQ(list.append(files), 2u);
+    EXPECT_EQ(list.names(), (Names{"b", "c", "a", "d"}));
+    EXPECT_EQ(list.append(files), 0u);
+    EXPECT_EQ(list.append(Names{"e", "a", "e"}), 1u);
+    EXPECT_EQ(list.names(), (Names{"b", "c", "a", "d", "e"}));
+    EXPECT_TRUE(list.contains("e"));
+    EXPECT_FALSE(list.contains("f"));
+}
+
+// The names of a listing that a re-reading has replaced are still the same names.
+TEST(TargetListTest, NamesFromAnotherReadingOfTheDirectoryAreDuplicates) {
+    ordano::TargetList list;
+    list.append(listing({"a", "b"}));
+    EXPECT_EQ(list.append(listing({"b", "c", "a"})), 1u);
+    EXPECT_EQ(list.names(), (Names{"a", "b", "c"}));
+}
+
+// Many names, so that the set's probes run into each other; after each change every name is checked.
+TEST(TargetListTest, RemovingAndRenamingRowsKeepsTheSetExact) {
+    ordano::TargetList list;
+    const Names names = numbered(1000);
+    list.append(listing(names));
+    EXPECT_TRUE(list.contains(names[1]));
+    std::vector<std::size_t> odd;
+    for (std::size_t row = 1; row < names.size(); row += 2) {
+        odd.push_back(row);
+    }
+    list.remove(odd);
+    ASSERT_EQ(list.count(), 500u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(list.contains(names[i]), i % 2 == 0) << names[i];
+    }
+    for (std::size_t row = 0; row < 250; ++row) {
+        list.setName(row, "renamed" + std::to_string(row));
+    }
+    for (std::size_t i = 0; i < names.size(); i += 2) {
+        EXPECT_EQ(list.contains(names[i]), i >= 500) << names[i];
+    }
+    EXPECT_TRUE(list.contains("renamed0"));
+    EXPECT_TRUE(list.contains("renamed249"));
+    EXPECT_EQ(list.append(Names{"renamed7", names[0], names[998]}), 1u);
+    EXPECT_EQ(list.name(list.count() - 1), names[0]);
+    list.remove({0, list.count() - 1});
+    EXPECT_FALSE(list.contains("renamed0"));
+    EXPECT_FALSE(list.contains(names[0]));
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_FALSE(list.contains(names[998]));
+}
+
+// The list shares the names of the listing it took them from, and keeps them when the listing goes.
+TEST(TargetListTest, KeepsTheNamesItSharesAlive) {
+    ordano::TargetList list;
+    {
+        ordano::NameRows files = listing(numbered(3));
+        list.append(files);
+    }
+    EXPECT_EQ(list.names(), numbered(3));
+}
 
 TEST(TargetList, SetNameKeepsItsIndexTrue) {
     ordano::TargetList list;
@@ -33,3 +124,5 @@ TEST(TargetList, SetNameKeepsItsIndexTrue) {
     EXPECT_EQ(list.append({"a", "b", "c", "x"}), 2u);
     EXPECT_EQ(list.names(), (Names{"x", "b", "a", "c"}));
 }
+
+}  // namespace

@@ -36,6 +36,7 @@ private slots:
     void spaceOpensTheHighlightedDirectory();
     void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay_data();
     void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay();
+    void openingADirectoryReadsItOnceForBothLists();
     void aDriveThatCannotBeReadReportsEachFailingStep();
     void releaseOnSelectAddsTheSelectionInSourceOrder();
     void shiftReleaseAddsEveryFileSkippingThoseAlreadyChosen();
@@ -167,6 +168,35 @@ void SelectFormTest::spaceOpensTheHighlightedDirectory() {
     QCOMPARE(dirs->path(), f.dir.file("inner"));
     QCOMPARE(f.listed(), (Names{"deep.txt"}));
     QVERIFY(f.targets().empty());
+}
+
+void SelectFormTest::openingADirectoryReadsItOnceForBothLists() {
+    struct CountingFileLayer : ordano::FileLayer {
+        int readings = 0;
+        int readDirectory(int dirfd, std::vector<ordano::RawEntry>& entries) override {
+            ++readings;
+            return FileLayer::readDirectory(dirfd, entries);
+        }
+    };
+    TempDir dir;
+    dir.mkdir("sub");
+    dir.touch("b.txt");
+    dir.touch("a.txt");
+    CountingFileLayer files;
+    SelectForm form(files);
+    files.readings = 0;
+
+    QCOMPARE(form.Dir1->setPath(dir.path()), 0);
+    QCOMPARE(files.readings, 1);
+    QCOMPARE(form.Dir1->text(form.Dir1->count() - 1), QStringLiteral("sub"));
+    QCOMPARE(form.NameList->count(), 2u);
+    QCOMPARE(form.NameList->nativeName(0), std::string("a.txt"));
+
+    // Every later refresh reads the directory anew.
+    dir.touch("c.txt");
+    QTest::mouseClick(form.FiltSt, Qt::LeftButton);
+    QCOMPARE(files.readings, 2);
+    QCOMPARE(form.NameList->count(), 3u);
 }
 
 void SelectFormTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DirectoryList.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -32,7 +33,57 @@ public:
 
 }  // namespace
 
-DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : QListWidget(parent), m_files(files) {
+// The rows: the path's components from the root down (open folders), then the subdirectories (closed).
+class DirectoryList::Model : public QAbstractListModel {
+public:
+    Model(QIcon open, QIcon closed, QObject* parent)
+        : QAbstractListModel(parent), m_open(std::move(open)), m_closed(std::move(closed)) {}
+
+    void reset(std::vector<std::string> components, NameRows subdirectories) {
+        beginResetModel();
+        m_components = std::move(components);
+        m_subdirectories = std::move(subdirectories);
+        endResetModel();
+    }
+    std::size_t components() const { return m_components.size(); }
+    std::string_view name(std::size_t row) const {
+        return row < m_components.size() ? std::string_view(m_components[row])
+                                         : m_subdirectories[row - m_components.size()];
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_components.size() + m_subdirectories.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+            return {};
+        }
+        const auto row = static_cast<std::size_t>(index.row());
+        const bool component = row < m_components.size();
+        switch (role) {
+            case Qt::DisplayRole:
+                return DisplayName(name(row));
+            case Qt::DecorationRole:
+                return component ? m_open : m_closed;
+            case kDepthRole:
+                return static_cast<int>(component ? row : m_components.size());
+            default:
+                return {};
+        }
+    }
+
+private:
+    QIcon m_open;
+    QIcon m_closed;
+    std::vector<std::string> m_components;  // "/" first
+    NameRows m_subdirectories;
+};
+
+DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : QListView(parent), m_files(files) {
+    const QStyle* const look = style();
+    m_model = new Model(look->standardIcon(QStyle::SP_DirOpenIcon, nullptr, this),
+                        look->standardIcon(QStyle::SP_DirClosedIcon, nullptr, this), this);
+    setModel(m_model);
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
     setMouseTracking(true);
@@ -43,51 +94,63 @@ DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : QListWidget(pa
 
 int DirectoryList::setPath(const std::string& path) {
     const std::string target = normalisedPath(path, processDirectory(m_files));
-    std::vector<SourceFile> subdirectories;
-    if (const int error = readSubdirectories(m_files, target, subdirectories); error != 0) {
+    DirectoryContents contents;
+    if (const int error = readDirectory(m_files, target, contents); error != 0) {
         return error;
     }
 
-    std::vector<std::string> paths{"/"};
-    std::vector<std::string> names{"/"};
+    std::vector<std::string> components{"/"};
     for (std::size_t start = 1; start < target.size();) {
         const std::size_t end = std::min(target.find('/', start), target.size());
-        paths.push_back(target.substr(0, end));
-        names.push_back(target.substr(start, end - start));
+        components.push_back(target.substr(start, end - start));
         start = end + 1;
     }
-    const std::size_t currentRow = paths.size() - 1;
-
-    const QStyle* const look = style();
-    const QIcon open = look->standardIcon(QStyle::SP_DirOpenIcon, nullptr, this);
-    const QIcon closed = look->standardIcon(QStyle::SP_DirClosedIcon, nullptr, this);
-    clear();
-    for (std::size_t row = 0; row < names.size(); ++row) {
-        auto* item = new QListWidgetItem(open, DisplayName(names[row]), this);
-        item->setData(kDepthRole, static_cast<int>(row));
-    }
-    const std::string prefix = target == "/" ? target : target + "/";
-    for (const SourceFile& subdirectory : subdirectories) {
-        auto* item = new QListWidgetItem(closed, subdirectory.display, this);
-        item->setData(kDepthRole, static_cast<int>(currentRow + 1));
-        paths.push_back(prefix + subdirectory.name);
-    }
-    m_entryPaths = std::move(paths);
-    setCurrentRow(static_cast<int>(currentRow));
-    scrollToItem(currentItem());
+    const int currentRow = static_cast<int>(components.size()) - 1;
+    m_model->reset(std::move(components), naturalRows(std::move(contents.subdirectories), nullptr));
+    setCurrentRow(currentRow);
+    scrollTo(currentIndex());
 
     const bool changed = target != m_path;
     m_path = target;
     if (changed) {
+        // The file list refreshed by this change takes its files from this reading.
+        m_filesRead = std::move(contents.files);
         emit pathChanged();
+        m_filesRead.reset();
     }
     return 0;
 }
 
+int DirectoryList::count() const {
+    return m_model->rowCount();
+}
+
+QString DirectoryList::text(int row) const {
+    return m_model->data(m_model->index(row), Qt::DisplayRole).toString();
+}
+
+void DirectoryList::setCurrentRow(int row) {
+    setCurrentIndex(m_model->index(row));
+}
+
+std::string DirectoryList::pathOfRow(int row) const {
+    const auto at = static_cast<std::size_t>(row);
+    std::string result;
+    const std::size_t ancestors = std::min(at + 1, m_model->components());
+    for (std::size_t i = 1; i < ancestors; ++i) {
+        result += '/';
+        result += m_model->name(i);
+    }
+    if (at >= m_model->components()) {
+        result += '/';
+        result += m_model->name(at);
+    }
+    return result.empty() ? std::string("/") : result;
+}
+
 std::string DirectoryList::highlightedPath() const {
     const int row = currentRow();
-    return row >= 0 && static_cast<std::size_t>(row) < m_entryPaths.size() ? m_entryPaths[static_cast<std::size_t>(row)]
-                                                                           : m_path;
+    return row >= 0 && row < count() ? pathOfRow(row) : m_path;
 }
 
 void DirectoryList::keyPressEvent(QKeyEvent* event) {
@@ -102,7 +165,7 @@ void DirectoryList::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         default:
-            QListWidget::keyPressEvent(event);
+            QListView::keyPressEvent(event);
     }
 }
 

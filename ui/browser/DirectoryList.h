@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <string>
 #include <vector>
 
 #include "FileLayer.h"
+#include "NameTable.h"
 
 namespace ordano {
 
 // A directory list box: the ancestors of the current directory from the root down, the directory itself, then
 // its subdirectories one level deeper, in natural order. A click highlights an entry; a double-click or Enter
 // opens it. Space only emits spacePressed().
-class DirectoryList : public QListWidget {
+class DirectoryList : public QListView {
     Q_OBJECT
 public:
     explicit DirectoryList(FileLayer& files, QWidget* parent = nullptr);
@@ -25,6 +26,13 @@ public:
     int setPath(const std::string& path);
     // The full path of the highlighted entry; path() when none is highlighted.
     std::string highlightedPath() const;
+    // While pathChanged() is being emitted, the files of path() as setPath read them; else null.
+    SharedNames filesRead() const { return m_filesRead; }
+
+    int count() const;
+    QString text(int row) const;
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentRow(int row);
 
 signals:
     void pathChanged();
@@ -37,10 +45,13 @@ protected:
 
 private:
     void openHighlighted();
+    std::string pathOfRow(int row) const;
 
+    class Model;
     FileLayer& m_files;
+    Model* m_model;
     std::string m_path;
-    std::vector<std::string> m_entryPaths;  // by row
+    SharedNames m_filesRead;
 };
 
 }  // namespace ordano

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "Controls.h"
+#include "NativeNames.h"
+#include "SourceListing.h"
 
 namespace ordano {
 
@@ -22,11 +24,15 @@ FileList::FileList(FileLayer& files, QWidget* parent)
     setDropIndicatorShown(false);
 }
 
-int FileList::load(const std::string& path, const QString& pattern) {
+int FileList::load(const std::string& path, const QString& pattern, SharedNames filesRead) {
     m_path = path;
     m_patternText = pattern;
     m_pattern = FilePattern(pattern);
-    return reread();
+    if (!filesRead) {
+        return reread();
+    }
+    m_model->setFiles(naturalRows(std::move(filesRead), &m_pattern));
+    return 0;
 }
 
 int FileList::setPath(const std::string& path) {
@@ -38,10 +44,14 @@ int FileList::setPattern(const QString& pattern) {
 }
 
 int FileList::reread() {
-    std::vector<SourceFile> files;
+    NameRows files;
     const int error = readSourceFiles(m_files, m_path, m_pattern, files);
     m_model->setFiles(std::move(files));
     return error;
+}
+
+QString FileList::displayName(std::size_t row) const {
+    return DisplayName(m_model->files()[row]);
 }
 
 bool FileList::isSelected(std::size_t row) const {

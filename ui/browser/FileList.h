@@ -23,15 +23,17 @@ public:
     std::string path() const { return m_path; }
     QString pattern() const { return m_patternText; }
 
-    // Sets both, then reads the directory once; the path is kept even when reading fails.
-    int load(const std::string& path, const QString& pattern);
+    // Sets both, then reads the directory once; the path is kept even when reading fails. filesRead, when
+    // given, are the files of path as just read, and stand in for the reading.
+    int load(const std::string& path, const QString& pattern, SharedNames filesRead = {});
     int setPath(const std::string& path);
     int setPattern(const QString& pattern);
     int reread();
 
     std::size_t count() const { return m_model->files().size(); }
-    const std::string& nativeName(std::size_t row) const { return m_model->files()[row].name; }
-    QString displayName(std::size_t row) const { return m_model->files()[row].display; }
+    std::string nativeName(std::size_t row) const { return std::string(m_model->files()[row]); }
+    QString displayName(std::size_t row) const;
+    const NameRows& names() const { return m_model->files(); }
     bool isSelected(std::size_t row) const;
     // Ascending.
     std::vector<std::size_t> selectedRows() const;

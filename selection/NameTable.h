@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ordano {
+
+// Native file names stored back to back in one buffer, so that a million names cost little more than their
+// bytes. Filled once, then shared read-only by every list that shows them.
+class NameTable {
+public:
+    void reserve(std::size_t names, std::size_t bytes) {
+        m_ends.reserve(names);
+        m_bytes.reserve(bytes);
+    }
+    void add(std::string_view name) {
+        m_bytes.append(name);
+        m_ends.push_back(m_bytes.size());
+    }
+    // Gives back the memory reserved beyond what the names took.
+    void shrink() {
+        m_bytes.shrink_to_fit();
+        m_ends.shrink_to_fit();
+    }
+
+    // No two names are equal, as in a directory.
+    void setDistinct() { m_distinct = true; }
+    bool distinct() const { return m_distinct; }
+
+    std::size_t size() const { return m_ends.size(); }
+    bool empty() const { return m_ends.empty(); }
+    std::string_view operator[](std::size_t index) const {
+        const std::size_t begin = index == 0 ? 0 : m_ends[index - 1];
+        return std::string_view(m_bytes).substr(begin, m_ends[index] - begin);
+    }
+
+private:
+    std::string m_bytes;
+    std::vector<std::size_t> m_ends;
+    bool m_distinct = false;
+};
+
+using SharedNames = std::shared_ptr<const NameTable>;
+
+// Names of a table in the order a list shows them: row r is table[rows[r]].
+struct NameRows {
+    SharedNames table;
+    std::vector<std::uint32_t> rows;
+
+    std::size_t size() const { return rows.size(); }
+    bool empty() const { return rows.empty(); }
+    std::string_view operator[](std::size_t row) const { return (*table)[rows[row]]; }
+};
+
+}  // namespace ordano
