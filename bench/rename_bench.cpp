@@ -47,6 +47,7 @@ struct Silent : SharedCode::MessageService {
     void showMessage(std::string_view title, std::string_view text) override {
         std::fprintf(stderr, "%.*s: %.*s\n", int(title.size()), title.data(), int(text.size()), text.data());
     }
+    bool askYesNo(std::string_view, std::string_view) override { return false; }
 };
 
 double seconds(std::chrono::steady_clock::duration d) {

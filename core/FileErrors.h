@@ -39,12 +39,14 @@ inline constexpr FileErrorAction kErrorUnrecognised = 3;
 
 inline constexpr std::string_view kDiskErrorTitle = "DISK ERROR";
 
-// Shows a message box with an exclamation icon and one OK button; returns once it is closed.
-// A carriage return in the text breaks the line.
+// Message boxes; each call returns once the box is closed. A carriage return in the text breaks the line.
 class MessageService {
 public:
     virtual ~MessageService() = default;
+    // An exclamation icon and one OK button.
     virtual void showMessage(std::string_view title, std::string_view text) = 0;
+    // A question with Yes and No; true for Yes. Closing the box answers No.
+    virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
 };
 
 // The message of a recognised error number, nullopt for any other.

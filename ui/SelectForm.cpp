@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "AboutWindow.h"
+#include "BatchUndo.h"
 #include "Contact.h"
 #include "Controls.h"
 #include "DirectoryList.h"
@@ -240,6 +241,14 @@ void SelectForm::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
             Cancelar->click();
             break;
+        case Qt::Key_Z:
+            // A text box keeps Ctrl+Z for its own typing; it never comes here.
+            if (event->modifiers() == Qt::ControlModifier) {
+                offerUndo();
+            } else {
+                QWidget::keyPressEvent(event);
+            }
+            break;
         default:
             QWidget::keyPressEvent(event);
     }
@@ -457,12 +466,39 @@ ordano::BatchResult SelectForm::RenameIt() {
     request.entries = m_targets->names();
 
     ordano::BatchResult result = ordano::RunBatch(request, m_files, ordano::Messages());
+    m_undo.directory = request.directory;
+    m_undo.pairs = ordano::UndoPairs(request, result);
     if (result.failure) {
         for (std::size_t row = 0; row < result.newNames.size(); ++row) {
             m_targets->setName(row, result.newNames[row]);
         }
     }
     return result;
+}
+
+void SelectForm::offerUndo() {
+    if (m_undo.pairs.empty()) {
+        return;
+    }
+    const QString question = QStringLiteral("Undo the renaming of %1 file(s)?").arg(m_undo.pairs.size());
+    if (!ordano::AskYesNo(QStringLiteral("UNDO"), question)) {
+        return;
+    }
+    ordano::RenameOutcome outcome;
+    {
+        ordano::BusyPointer busy(*this, ordano::kArrowHourglass);
+        outcome = ordano::RenamePairs(m_files, m_undo.directory, m_undo.pairs);
+    }
+    // What was taken back is gone from the record; a refused undo keeps all of it.
+    m_undo.pairs.erase(m_undo.pairs.begin(), m_undo.pairs.begin() + static_cast<std::ptrdiff_t>(outcome.renamed));
+    if (outcome.failure &&
+        SharedCode::ReportFileError(*outcome.failure, ordano::Messages()) == SharedCode::kErrorUnrecognised) {
+        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
+                            ordano::DisplayName(SharedCode::FileErrorText(*outcome.failure)));
+    }
+    if (outcome.renamed > 0) {
+        ReadDirectory();
+    }
 }
 
 void SelectForm::ImprimaRodape(int Index) {

@@ -85,6 +85,8 @@ private:
     void shiftTargets(bool up);
     void dropOnTargets(const QMimeData* mime, std::size_t gap);
     void dropFiles(const QMimeData* mime, std::size_t gap);
+    // Asks whether to take the last batch back and does; nothing when there is none.
+    void offerUndo();
 
     std::string startingNumberText() const;
     std::string incrementText() const;
@@ -96,6 +98,11 @@ private:
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
     bool m_redrawing = false;
+    // What takes the most recent batch back, while this window lives; nothing is kept anywhere else.
+    struct {
+        std::string directory;
+        std::vector<ordano::RenamePair> pairs;
+    } m_undo;
 
 public:
     // The controls, named as in the window's design.

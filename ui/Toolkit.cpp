@@ -143,6 +143,16 @@ void QtMessageService::showMessage(std::string_view title, std::string_view text
     box.exec();
 }
 
+bool QtMessageService::askYesNo(std::string_view title, std::string_view text) {
+    QString body = FromUtf8(text);
+    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Question, FromUtf8(title), body, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 namespace {
 SharedCode::MessageService* installedService = nullptr;
 }
@@ -158,6 +168,10 @@ void SetMessageService(SharedCode::MessageService* service) {
 
 void ShowMessage(const QString& title, const QString& text) {
     Messages().showMessage(ToUtf8(title), ToUtf8(text));
+}
+
+bool AskYesNo(const QString& title, const QString& text) {
+    return Messages().askYesNo(ToUtf8(title), ToUtf8(text));
 }
 
 void StretchedPicture::setPicture(const QString& path, QSize logicalSize) {

@@ -65,11 +65,13 @@ private:
 class QtMessageService : public SharedCode::MessageService {
 public:
     void showMessage(std::string_view title, std::string_view text) override;
+    bool askYesNo(std::string_view title, std::string_view text) override;
 };
 SharedCode::MessageService& Messages();
 // Installs another service (nullptr restores the real one).
 void SetMessageService(SharedCode::MessageService* service);
 void ShowMessage(const QString& title, const QString& text);
+bool AskYesNo(const QString& title, const QString& text);
 
 // A bitmap drawn stretched over the widget's whole rectangle, beneath its siblings.
 class StretchedPicture : public QWidget {

@@ -7,15 +7,22 @@
 
 #include "FileErrors.h"
 
-// Records every message instead of showing it, as if the user pressed OK at once.
+// Records every message instead of showing it, as if the user pressed OK at once, and answers every question
+// with `answer`.
 class RecordingMessages : public SharedCode::MessageService {
 public:
     struct Message {
         std::string title;
         std::string text;
+        bool question = false;
     };
     void showMessage(std::string_view title, std::string_view text) override {
         shown.push_back(Message{std::string(title), std::string(text)});
     }
+    bool askYesNo(std::string_view title, std::string_view text) override {
+        shown.push_back(Message{std::string(title), std::string(text), true});
+        return answer;
+    }
     std::vector<Message> shown;
+    bool answer = true;
 };
