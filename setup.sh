@@ -1,25 +1,50 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up everything Ordano needs on Debian 12 and then
-#   ./setup.sh run    builds and starts the program
-#   ./setup.sh test   builds with warnings as errors and passes every test, once more under ASan + UBSan
+#   ./setup.sh run      builds and starts the program
+#   ./setup.sh test     checks the formatting and clang-tidy, builds with warnings as errors and passes every
+#                       test, once more under ASan + UBSan
+#   ./setup.sh package  builds the Debian package, checks it with lintian and installs it
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
-jobs=$(nproc 2>/dev/null || echo 2)
+case "$mode" in
+    run | test | package) ;;
+    *)
+        echo "usage: $0 [run|test|package]" >&2
+        exit 2
+        ;;
+esac
+jobs=$(nproc)
 
-packages=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins
-          libgl-dev fonts-liberation fonts-dejavu-core)
+# What every mode needs, and what only testing or packaging needs.
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core)
+case "$mode" in
+    test) packages+=(libgtest-dev clang-format clang-tidy locales) ;;
+    package) packages+=(file lintian appstream desktop-file-utils) ;;
+esac
+
+# Runs a command as root: directly when we are root, else through sudo; without sudo, says what to run.
+as_root() {
+    if [ "$(id -u)" = 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "This needs root, and sudo is not installed. As root, in $PWD, run:" >&2
+        echo "    $*" >&2
+        return 1
+    fi
+}
+
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" = 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 build() {  # build directory, then CMake options
@@ -29,25 +54,119 @@ build() {  # build directory, then CMake options
     cmake --build "$dir" -j "$jobs"
 }
 
+sources() {  # the project's own C++ files, NUL-separated; pass -name patterns
+    find core selection ui app tests bench resources \( "$@" \) -type f -print0 | sort -z
+}
+
+# A test reading numbers under a locale with a decimal comma needs that locale.
+german_locale() {
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return
+    echo "Generating the de_DE.UTF-8 locale"
+    if grep -q '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
+        as_root sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    elif ! grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
+        echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    fi
+    as_root locale-gen >/dev/null
+}
+
+check_format() {
+    local file unformatted=0
+    while IFS= read -r -d '' file; do
+        clang-format --style=file "$file" | diff -u --label "$file" --label "$file (clang-format)" "$file" - ||
+            unformatted=$((unformatted + 1))
+    done < <(sources -name '*.cpp' -o -name '*.h')
+    if [ $unformatted -gt 0 ]; then
+        echo "clang-format: $unformatted files differ from their formatting (above); run clang-format -i on them." >&2
+        return 1
+    fi
+    echo "clang-format: every file is formatted."
+}
+
+# clang-tidy with the project's .clang-tidy over every .cpp, with the compile commands of the build given.
+check_tidy() {
+    local build=$1
+    echo "clang-tidy: checking the sources with $jobs jobs"
+    # Each file's findings are printed together once it is done.
+    if ! sources -name '*.cpp' | xargs -0 -n 1 -P "$jobs" sh -c '
+            out=$(clang-tidy -p "$0" --quiet --warnings-as-errors="*" --header-filter="$1" "$2" 2>&1) && exit 0
+            printf "%s\n" "$out"
+            exit 1' "$build" "^$PWD/(core|selection|ui|app|tests|bench|resources)/"; then
+        echo "clang-tidy: findings above." >&2
+        return 1
+    fi
+    echo "clang-tidy: no findings."
+}
+
+# Runs the tests of a build. The only test allowed to skip is one that needs a mount the machine refuses: it
+# prints a line starting with "needs a mount:". Reads each test's output from CTest's JUnit report.
+run_tests() {
+    local build=$1 report
+    shift
+    report=$PWD/$build/tests.xml
+    rm -f "$report"
+    env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" --output-junit "$report"
+    local skips
+    skips=$(awk '
+        /<testcase / { name = $0; sub(/^.*<testcase name="/, "", name); sub(/".*$/, "", name); skipped = marked = 0 }
+        /<skipped / { skipped = 1 }
+        {
+            line = $0
+            sub(/^.*<system-out>/, "", line)
+            if (line ~ /^needs a mount:/) marked = 1
+            # A QtTest function that skips: the executable itself still passes.
+            if (line ~ /^SKIP   : /) {
+                qt = line; sub(/^SKIP   : /, "", qt)
+                print (qt ~ /needs a mount:/ ? "mount " : "other ") qt
+            }
+        }
+        /<\/testcase>/ { if (skipped) print (marked ? "mount " : "other ") name }
+    ' "$report")
+    local mounts others
+    mounts=$(grep -c '^mount ' <<<"$skips" || true)
+    others=$(grep '^other ' <<<"$skips" | cut -c7- || true)
+    echo "$build: $mounts tests skipped because the machine refused a mount they need."
+    grep '^mount ' <<<"$skips" | cut -c7- | sed 's/^/    /' || true
+    if [ -n "$others" ]; then
+        echo "$build: these tests were skipped for another reason; only a refused mount may skip a test:" >&2
+        sed 's/^/    /' <<<"$others" >&2
+        return 1
+    fi
+}
+
 case "$mode" in
     test)
+        german_locale
+        check_format
         build build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDANO_WERROR=ON
-        ctest --test-dir build/ci --output-on-failure -j "$jobs"
+        run_tests build/ci
+        check_tidy build/ci
         build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORDANO_WERROR=ON -DORDANO_SANITIZE=ON -DORDANO_BUILD_BENCH=OFF
-        ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+        run_tests build/sanitize ASAN_OPTIONS=detect_leaks=0
         echo "All tests passed."
         ;;
     run)
         build build/release -DCMAKE_BUILD_TYPE=Release -DORDANO_BUILD_TESTS=OFF -DORDANO_BUILD_BENCH=OFF
+        echo "Set-up succeeded: Ordano is built as build/release/app/ordano."
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-            echo "Ordano is a desktop program and no display was found (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
-            echo "Start it from a graphical session." >&2
+            echo "It is a desktop program and no display was found (DISPLAY and WAYLAND_DISPLAY are unset):" >&2
+            echo "start it from a graphical session." >&2
             exit 1
         fi
         exec build/release/app/ordano
         ;;
-    *)
-        echo "usage: $0 run|test" >&2
-        exit 2
+    package)
+        build build/package -DCMAKE_BUILD_TYPE=Release -DORDANO_BUILD_TESTS=OFF -DORDANO_BUILD_BENCH=OFF
+        rm -f build/package/ordano_*.deb
+        (cd build/package && cpack -G DEB)
+        deb=$(echo build/package/ordano_*.deb)
+        # Any error or warning fails the package; lintian warns when it runs as root, which it may.
+        lintian --fail-on error,warning "$deb" 2> >(grep -v '^running with root privileges is not recommended!$' >&2)
+        appstreamcli validate --pedantic --no-net packaging/*.metainfo.xml
+        desktop-file-validate packaging/*.desktop
+        echo "Installing $deb"
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$deb"
+        echo "Ordano is installed: start it from the desktop's menu or with 'ordano'; 'man ordano' describes it."
+        echo "To remove it: apt-get remove ordano (as root)."
         ;;
 esac

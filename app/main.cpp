@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordano"));
     QApplication::setApplicationVersion(QStringLiteral("1.33c"));
-    QApplication::setDesktopFileName(QStringLiteral("ordano"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ordano.ordano"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
 
     ordano::FileLayer files;

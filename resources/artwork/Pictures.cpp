@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QStringList>
 #include <vector>
@@ -191,47 +192,118 @@ void drawSunkenFrame(QPainter& painter, const QRect& r) {
     ring(r.adjusted(-1, -1, 1, 1), kFrameDarkInner, kFrameLightInner);
 }
 
-// Stacked sheets with a number on the front one, designed on a 32 x 32 grid.
+// The mark: stacked sheets with a number on the front one, designed on a 32 x 32 grid.
+const QColor kMarkOutline(38, 50, 58);
+const QRectF kFrontSheet(4.5, 8.5, 16, 21);  // its top right corner is folded over
+
+// The sheets, back to front, each filled and outlined.
+struct Sheet {
+    QPainterPath path;
+    QColor fill;
+};
+
+std::vector<Sheet> markSheets() {
+    const auto polygon = [](const QPolygonF& points) {
+        QPainterPath path;
+        path.addPolygon(points);
+        path.closeSubpath();
+        return path;
+    };
+    const QRectF front = kFrontSheet;
+    const qreal fold = 5;
+    return {
+        {polygon(QRectF(12.5, 2.5, 16, 21)), QColor(176, 190, 196)},
+        {polygon(QRectF(8.5, 5.5, 16, 21)), QColor(214, 222, 226)},
+        {polygon({front.topLeft(), QPointF(front.right() - fold, front.top()),
+                  QPointF(front.right(), front.top() + fold), front.bottomRight(), front.bottomLeft()}),
+         QColor(253, 253, 253)},
+        {polygon({QPointF(front.right() - fold, front.top()), QPointF(front.right() - fold, front.top() + fold),
+                  QPointF(front.right(), front.top() + fold)}),
+         QColor(200, 210, 214)},
+    };
+}
+
+// The number, centred on the front sheet below the fold.
+struct Digit {
+    QString text;
+    QFont font;
+    QRectF box;
+    QColor colour;
+};
+
+Digit markDigit() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(15);
+    font.setWeight(QFont::Black);
+    return {QStringLiteral("1"), font, kFrontSheet.adjusted(0, 5, 0, 0), QColor(0, 118, 118)};
+}
+
+// The digit as an outline where the centred text stands, for a picture that must not depend on a font.
+QPainterPath markDigitOutline() {
+    const Digit digit = markDigit();
+    const QFontMetricsF metrics(digit.font);
+    const QRectF placed = metrics.boundingRect(digit.box, Qt::AlignCenter, digit.text);
+    QPainterPath outline;
+    outline.addText(placed.left(), placed.top() + metrics.ascent(), digit.font, digit.text);
+    return outline;
+}
+
 void drawMark(QPainter& painter, const QRectF& box) {
     painter.save();
     painter.translate(box.topLeft());
     painter.scale(box.width() / 32.0, box.height() / 32.0);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor outline(38, 50, 58);
-    QPen pen(outline, 1.0);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-
-    const auto sheet = [&painter](qreal x, qreal y, const QColor& fill) {
-        painter.setBrush(fill);
-        painter.drawRect(QRectF(x + 0.5, y + 0.5, 16, 21));
-    };
-    sheet(12, 2, QColor(176, 190, 196));
-    sheet(8, 5, QColor(214, 222, 226));
-
-    const qreal left = 4.5;
-    const qreal top = 8.5;
-    const qreal right = 20.5;
-    const qreal bottom = 29.5;
-    const qreal fold = 5;
-    QPolygonF front;
-    front << QPointF(left, top) << QPointF(right - fold, top) << QPointF(right, top + fold) << QPointF(right, bottom)
-          << QPointF(left, bottom);
-    painter.setBrush(QColor(253, 253, 253));
-    painter.drawPolygon(front);
-    QPolygonF corner;
-    corner << QPointF(right - fold, top) << QPointF(right - fold, top + fold) << QPointF(right, top + fold);
-    painter.setBrush(QColor(200, 210, 214));
-    painter.drawPolygon(corner);
-
-    QFont number(QStringLiteral("Liberation Sans"));
-    number.setStyleHint(QFont::SansSerif);
-    number.setPixelSize(15);
-    number.setWeight(QFont::Black);
-    painter.setFont(number);
-    painter.setPen(QColor(0, 118, 118));
-    painter.drawText(QRectF(left, top + 5, right - left, bottom - top - 5), Qt::AlignCenter, QStringLiteral("1"));
+    QPen outline(kMarkOutline, 1.0);
+    outline.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(outline);
+    for (const Sheet& sheet : markSheets()) {
+        painter.setBrush(sheet.fill);
+        painter.drawPath(sheet.path);
+    }
+    const Digit digit = markDigit();
+    painter.setFont(digit.font);
+    painter.setPen(digit.colour);
+    painter.drawText(digit.box, Qt::AlignCenter, digit.text);
     painter.restore();
+}
+
+QString svgNumber(qreal value) {
+    return QString::number(value, 'g', 6);
+}
+
+// SVG path data; a figure that returns to its start is closed, so that its outline is joined there too.
+QString svgPathData(const QPainterPath& path) {
+    const auto at = [](qreal x, qreal y) { return svgNumber(x) + QLatin1Char(' ') + svgNumber(y); };
+    QStringList data;
+    QPointF figureStart;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo()) {
+            figureStart = element;
+            data << QLatin1Char('M') + at(element.x, element.y);
+            continue;
+        }
+        QString segment;
+        QPointF end = element;
+        if (element.isLineTo()) {
+            segment = QLatin1Char('L') + at(element.x, element.y);
+        } else {  // a curve: its two control points, then its end
+            const QPainterPath::Element second = path.elementAt(i + 1);
+            const QPainterPath::Element last = path.elementAt(i + 2);
+            segment = QLatin1Char('C') + at(element.x, element.y) + QLatin1Char(' ') + at(second.x, second.y) +
+                      QLatin1Char(' ') + at(last.x, last.y);
+            end = last;
+            i += 2;
+        }
+        const bool figureEnds = i + 1 == path.elementCount() || path.elementAt(i + 1).isMoveTo();
+        if (figureEnds && end == figureStart) {
+            data << (element.isLineTo() ? QStringLiteral("Z") : segment + QStringLiteral(" Z"));
+        } else {
+            data << segment;
+        }
+    }
+    return data.join(QLatin1Char(' '));
 }
 
 QImage canvas(QSize size, int scale) {
@@ -342,6 +414,21 @@ QImage DrawSplash(int scale) {
     painter.drawText(QRectF(20, 160, 260, 16), Qt::AlignCenter,
                      QStringLiteral("photo001.jpg  photo002.jpg  photo003.jpg"));
     return image;
+}
+
+QByteArray DrawIconSvg() {
+    QString svg = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n");
+    for (const Sheet& sheet : markSheets()) {
+        svg += QStringLiteral(
+                   "  <path d=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"1\" stroke-linejoin=\"miter\"/>\n")
+                   .arg(svgPathData(sheet.path), sheet.fill.name(), kMarkOutline.name());
+    }
+    svg += QStringLiteral("  <path d=\"%1\" fill=\"%2\"/>\n")
+               .arg(svgPathData(markDigitOutline()), markDigit().colour.name());
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
 }
 
 QImage DrawIcon(int size) {

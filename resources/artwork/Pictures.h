@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRgb>
@@ -12,6 +13,8 @@ namespace ordano::artwork {
 QImage DrawBackground(int scale);
 QImage DrawSplash(int scale);
 QImage DrawIcon(int size);
+// The icon's design as a scalable picture.
+QByteArray DrawIconSvg();
 
 // The colours the indexed pictures must keep exactly.
 QList<QRgb> BackgroundColours();

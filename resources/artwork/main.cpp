@@ -2,6 +2,7 @@
 // Draws Ordano's pictures. Regenerate them with
 //   cmake --build <build> --target ordano_artwork && <build>/resources/ordano_artwork resources
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
@@ -18,6 +19,17 @@ bool save(const QImage& image, const QString& path) {
         return false;
     }
     std::printf("%s  %d x %d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+bool write(const QByteArray& data, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size() || !file.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s  scalable\n", qPrintable(path));
     return true;
 }
 
@@ -48,8 +60,10 @@ int main(int argc, char* argv[]) {
         ok &= save(ToIndexed8(DrawSplash(scale), {}), out.filePath("splash" + suffix + ".bmp"));
         ok &= save(DrawIcon(32 * scale), out.filePath("icon" + suffix + ".png"));
     }
-    for (int size : {32, 128, 256}) {
+    // The sizes of the icon theme's application icons, and the scalable one.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         ok &= save(DrawIcon(size), out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/ordano.png").arg(size)));
     }
+    ok &= write(DrawIconSvg(), out.filePath(QStringLiteral("icons/hicolor/scalable/apps/ordano.svg")));
     return ok ? 0 : 1;
 }

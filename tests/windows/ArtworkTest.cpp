@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include "Toolkit.h"
@@ -15,6 +16,9 @@ private slots:
     void bitmapsAreIndexedWith256Colours();
     void backgroundFramesEveryControl_data();
     void backgroundFramesEveryControl();
+    void themeIconsHaveTheirSizes_data();
+    void themeIconsHaveTheirSizes();
+    void scalableIconIsPlainShapesOnTheDesignGrid();
 };
 
 void ArtworkTest::picturesHaveTheirSizes_data() {
@@ -99,6 +103,41 @@ void ArtworkTest::backgroundFramesEveryControl() {
             QVERIFY(qGray(background.pixel(area.right() + step, middle)) > 128);
         }
     }
+}
+
+void ArtworkTest::themeIconsHaveTheirSizes_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QTest::addRow("%dx%d", size, size) << size;
+    }
+}
+
+void ArtworkTest::themeIconsHaveTheirSizes() {
+    QFETCH(int, size);
+    const QImage icon(QStringLiteral(ORDANO_ICON_THEME_DIR "/%1x%1/apps/ordano.png").arg(size));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);  // the corner beside the sheets stays clear
+}
+
+// Paths only, so that the icon looks the same whatever fonts the desktop has.
+void ArtworkTest::scalableIconIsPlainShapesOnTheDesignGrid() {
+    QFile file(QStringLiteral(ORDANO_ICON_THEME_DIR "/scalable/apps/ordano.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QVERIFY(svg.readNextStartElement());
+    QCOMPARE(svg.name(), QStringLiteral("svg"));
+    QCOMPARE(svg.attributes().value("viewBox"), QStringLiteral("0 0 32 32"));
+    int paths = 0;
+    while (svg.readNextStartElement()) {
+        QCOMPARE(svg.name(), QStringLiteral("path"));
+        QVERIFY(!svg.attributes().value("d").isEmpty());
+        ++paths;
+        svg.skipCurrentElement();
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QVERIFY(paths > 0);
 }
 
 QTEST_MAIN(ArtworkTest)
