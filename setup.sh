@@ -162,8 +162,12 @@ case "$mode" in
         deb=$(echo build/package/ordano_*.deb)
         # Any error or warning fails the package; lintian warns when it runs as root, which it may.
         lintian --fail-on error,warning "$deb" 2> >(grep -v '^running with root privileges is not recommended!$' >&2)
-        appstreamcli validate --pedantic --no-net packaging/*.metainfo.xml
-        desktop-file-validate packaging/*.desktop
+        # The metadata as installed: AppStream finds the desktop entry and the icons beside it.
+        tree=build/package/contents
+        rm -rf "$tree"
+        dpkg-deb -x "$deb" "$tree"
+        appstreamcli validate-tree --pedantic --no-net "$tree"
+        desktop-file-validate "$tree"/usr/share/applications/*.desktop
         echo "Installing $deb"
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$deb"
         echo "Ordano is installed: start it from the desktop's menu or with 'ordano'; 'man ordano' describes it."
