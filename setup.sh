@@ -162,6 +162,7 @@ case "$mode" in
         deb=$(echo build/package/ordano_*.deb)
         # Any error or warning fails the package; lintian warns when it runs as root, which it may.
         lintian --fail-on error,warning "$deb" 2> >(grep -v '^running with root privileges is not recommended!$' >&2)
+        echo "lintian: no error and no warning."
         # The metadata as installed: AppStream finds the desktop entry and the icons beside it.
         tree=build/package/contents
         rm -rf "$tree"
