@@ -78,14 +78,14 @@ std::vector<std::string> shuffledNames(int count, const char* format) {
 
 // A directory holding one subdirectory, "photos", of count empty files.
 std::string makeFiles(int count) {
-    const std::string root = FreshDirectory({});
+    std::string root = FreshDirectory({});
     std::filesystem::rename(FreshDirectory(shuffledNames(count, "IMG_%d.jpg")), root + "/photos");
     return root;
 }
 
 // A directory holding one subdirectory, "home", of count empty subdirectories.
 std::string makeFolders(int count) {
-    const std::string root = FreshDirectory({});
+    std::string root = FreshDirectory({});
     const std::string home = root + "/home";
     ::mkdir(home.c_str(), 0755);
     const int dirfd = ::open(home.c_str(), O_RDONLY | O_DIRECTORY);

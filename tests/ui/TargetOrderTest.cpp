@@ -225,7 +225,7 @@ void TargetOrderTest::filesDraggedFromTheFileListAreAddedAtTheDrop() {
 }
 
 void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
-    const struct {
+    const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): the fields read in the order of a case
         const char* rule;
         bool onFileList;
         Names chosenFirst;  // already in the target list
