@@ -4,11 +4,13 @@
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 
 #include "BindMount.h"
 #include "BrowserTest.h"
 #include "DriveList.h"
+#include "ExfatVolume.h"
 #include "TempDir.h"
 
 using ordano::DriveList;
@@ -19,6 +21,7 @@ class DriveListTest : public QObject {
     ordano::FileLayer files;
 private slots:
     void startsOnTheVolumeHoldingTheCurrentDirectory();
+    void startsOnAMountedVolumeHoldingTheCurrentDirectory();
     void showsLabelsButAnswersMountPoints();
     void signalsOnlyTheUsersChangeOfEntry();
     void theCurrentDirectoryCountsOnlyOnItsOwnVolume();
@@ -32,6 +35,24 @@ void DriveListTest::startsOnTheVolumeHoldingTheCurrentDirectory() {
     const std::string cwd = ordano::processDirectory(files);
     QCOMPARE(static_cast<std::size_t>(drives.currentIndex()), ordano::volumeHolding(drives.volumes(), cwd));
     QCOMPARE(drives.currentDirectory(), cwd);
+}
+
+void DriveListTest::startsOnAMountedVolumeHoldingTheCurrentDirectory() {
+    ExfatVolume volume;
+    if (!volume.mounted()) {
+        std::printf("%s%s\n", ExfatVolume::kSkipMarker, volume.why().c_str());
+        QSKIP(qPrintable(QString::fromStdString(ExfatVolume::kSkipMarker + volume.why())));
+    }
+    std::filesystem::create_directory(volume.file("DCIM"));
+    const std::string before = ordano::processDirectory(files);
+    QVERIFY(::chdir(volume.file("DCIM").c_str()) == 0);
+    DriveList drives(files);
+    const std::string shown = drives.drivePath();
+    const std::string current = drives.currentDirectory();
+    QVERIFY(::chdir(before.c_str()) == 0);
+
+    QCOMPARE(shown, volume.path());
+    QCOMPARE(current, volume.file("DCIM"));
 }
 
 void DriveListTest::showsLabelsButAnswersMountPoints() {

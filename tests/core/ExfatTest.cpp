@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The batch on a real exFAT volume through FUSE: case-insensitive, refusing RENAME_NOREPLACE and hard links.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BatchRenamer.h"
+#include "BatchState.h"
+#include "ExfatVolume.h"
+#include "FailingFileLayer.h"
+#include "RecordingMessages.h"
+#include "TempDir.h"
+
+using Names = std::vector<std::string>;
+using Call = FailingFileLayer::Call;
+
+namespace {
+
+const char* const kExistsMessage =
+    "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
+    "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
+
+class ExfatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!volume.mounted()) {
+            std::printf("%s%s\n", ExfatVolume::kSkipMarker, volume.why().c_str());
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << volume.why();
+        }
+        work = volume.file("work");
+        std::filesystem::create_directory(work);
+        SharedCode::BatchCompleted = true;
+        request = ordano::BatchRequest{"UNTITLED", "0001", "1", "*", work, {}};
+    }
+
+    void create(const Names& names) const {
+        for (const auto& name : names) {
+            TempDir::touchAt(work, name);
+        }
+    }
+    Names names() const { return TempDir::namesAt(work); }
+    std::string contentOf(const std::string& name) const {
+        std::string content;
+        if (FILE* file = std::fopen((work + "/" + name).c_str(), "rb")) {
+            char buffer[256];
+            std::size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+                content.append(buffer, n);
+            }
+            std::fclose(file);
+        }
+        return content;
+    }
+    ordano::BatchResult run() { return ordano::RunBatch(request, files, messages); }
+
+    ExfatVolume volume;
+    std::string work;
+    ordano::BatchRequest request;
+    FailingFileLayer files;
+    RecordingMessages messages;
+};
+
+}  // namespace
+
+TEST_F(ExfatTest, RenamesOnThePlaceholderRungAfterProbingOnce) {
+    create({"c.jpg", "a.jpg", "b.jpg"});
+    request.entries = {"c.jpg", "a.jpg", "b.jpg"};
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 3u);
+    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(names(), (Names{"UNTITLED0001.jpg", "UNTITLED0002.jpg", "UNTITLED0003.jpg"}));
+    EXPECT_EQ(contentOf("UNTITLED0001.jpg"), "c.jpg");
+    EXPECT_EQ(files.calls(Call::RenameNoReplace), 1);
+    EXPECT_EQ(files.calls(Call::Link), 1);
+    EXPECT_EQ(files.calls(Call::CreateExclusive), 3);
+}
+
+TEST_F(ExfatTest, AnotherProgramTakingTheTargetBeforeThePlaceholderKeepsItsFile) {
+    create({"a", "b"});
+    request.entries = {"a", "b"};
+    const std::string theirs("their\0file\xff", 11);
+    bool created = false;
+    files.before(Call::CreateExclusive, 2, [&] {
+        const int fd = ::open((work + "/UNTITLED0002").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        created = fd >= 0 && ::write(fd, theirs.data(), theirs.size()) == static_cast<ssize_t>(theirs.size());
+        ::close(fd);
+    });
+
+    const auto result = run();
+
+    ASSERT_TRUE(created);
+    EXPECT_EQ(result.renamed, 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kExistsMessage);
+    EXPECT_EQ(names(), (Names{"UNTITLED0001", "UNTITLED0002", "b"}));
+    EXPECT_EQ(contentOf("UNTITLED0002"), theirs);
+    EXPECT_EQ(contentOf("b"), "b");
+}
+
+TEST_F(ExfatTest, ATargetThatDiffersOnlyInCaseFromAnOutsiderIsFoundBeforeAnythingMoves) {
+    create({"untitled0003.txt", "a.txt", "b.txt", "c.txt"});
+    request.entries = {"a.txt", "b.txt", "c.txt"};
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 0u);
+    EXPECT_FALSE(SharedCode::BatchCompleted);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kExistsMessage);
+    EXPECT_EQ(names(), (Names{"a.txt", "b.txt", "c.txt", "untitled0003.txt"}));
+    EXPECT_EQ(files.calls(Call::RenameNoReplace), 0);
+}
+
+TEST_F(ExfatTest, ARenameThatOnlyChangesCaseGoesThroughAndTheBatchGoesOn) {
+    create({"untitled0001.txt", "x.txt", "\xc3\xa9t\xc3\xa9.txt"});
+    request.entries = {"untitled0001.txt", "x.txt"};
+
+    const auto first = run();
+
+    EXPECT_EQ(first.renamed, 2u);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(names(), (Names{"UNTITLED0001.txt", "UNTITLED0002.txt", "\xc3\xa9t\xc3\xa9.txt"}));
+    EXPECT_EQ(contentOf("UNTITLED0001.txt"), "untitled0001.txt");
+
+    request.prefix = "\xc3\x89T\xc3\x89";  // ÉTÉ
+    request.startingNumber = "";
+    request.entries = {"\xc3\xa9t\xc3\xa9.txt"};
+    const auto second = run();
+
+    EXPECT_EQ(second.renamed, 1u);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(names(), (Names{"UNTITLED0001.txt", "UNTITLED0002.txt", "\xc3\x89T\xc3\x89.txt"}));
+}
+
+TEST_F(ExfatTest, ANameTheVolumeCannotHoldIsIllegal) {
+    for (const char* prefix : {"a:b", "why?", "back\\slash"}) {
+        create({"a"});
+        request.prefix = prefix;
+        request.entries = {"a"};
+        messages.shown.clear();
+
+        const auto result = run();
+
+        ASSERT_EQ(messages.shown.size(), 1u) << prefix;
+        EXPECT_EQ(messages.shown[0].text, "That filename is illegal.") << prefix;
+        EXPECT_EQ(result.failure->path, work + "/a") << prefix;
+        EXPECT_EQ(names(), (Names{"a"})) << prefix;
+        std::filesystem::remove(work + "/a");
+    }
+}
+
+TEST_F(ExfatTest, TheLongestNameCountsUtf16UnitsNotBytes) {
+    for (const std::size_t units : {255u, 256u}) {
+        create({"a.txt"});
+        request.prefix.clear();
+        for (std::size_t i = 0; i < units - 8; ++i) {
+            request.prefix += "\xc3\xa9";  // é: two bytes, one unit
+        }
+        request.entries = {"a.txt"};
+        messages.shown.clear();
+
+        const auto result = run();
+
+        if (units == 255) {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(names(), result.newNames);
+            std::filesystem::remove(work + "/" + result.newNames.at(0));
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, "That filename is illegal.");
+            EXPECT_EQ(names(), (Names{"a.txt"}));
+            std::filesystem::remove(work + "/a.txt");
+        }
+    }
+}
+
+TEST_F(ExfatTest, ADirectoryRemovedMidBatchIsAMissingPath) {
+    create({"a", "b", "c"});
+    request.entries = {"a", "b", "c"};
+    files.before(Call::CreateExclusive, 2, [&] { std::filesystem::remove_all(work); });
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "That path doesn't exist'.");
+}
+
+TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
+    const struct {
+        const char* rule;
+        Names present;
+    } cases[] = {
+        {"a listed name", {"photo.jpg", "1"}},
+        {"no name has a letter", {"1", "2"}},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
+        create(c.present);
+        ordano::OpenDirectory open(files, work);
+        std::vector<std::string> listed = names();
+
+        EXPECT_EQ(ordano::DirectoryCaseRule(files, open.fd(), listed), ordano::CaseRule::Folded) << c.rule;
+        EXPECT_EQ(names(), listed) << c.rule;
+
+        TempDir exact;
+        for (const auto& name : c.present) {
+            exact.touch(name);
+        }
+        ordano::OpenDirectory openExact(files, exact.path());
+        EXPECT_EQ(ordano::DirectoryCaseRule(files, openExact.fd(), listed), ordano::CaseRule::Exact) << c.rule;
+        EXPECT_EQ(exact.names(), listed) << c.rule;
+    }
+}
