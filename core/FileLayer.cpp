@@ -192,9 +192,7 @@ int FileLayer::openDirectory(const std::string& path, int& fd) {
     }
     struct stat status {};
     if (statFd(fd, status) == 0) {
-        const DirectoryId id{status.st_dev, status.st_ino};
-        m_rungs.try_emplace(id, RenameRung::Unknown);
-        m_open[fd] = id;
+        m_open[fd] = &m_rungs.try_emplace(DirectoryId{status.st_dev, status.st_ino}, RenameRung::Unknown).first->second;
     }
     return 0;
 }
@@ -254,12 +252,12 @@ int FileLayer::exists(int dirfd, const std::string& name, bool& found) {
 
 RenameRung FileLayer::rungOf(int dirfd) const {
     const auto open = m_open.find(dirfd);
-    return open == m_open.end() ? RenameRung::Unknown : m_rungs.at(open->second);
+    return open == m_open.end() ? RenameRung::Unknown : *open->second;
 }
 
 int FileLayer::moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to) {
     const auto open = m_open.find(dirfd);
-    RenameRung* remembered = open == m_open.end() ? nullptr : &m_rungs[open->second];
+    RenameRung* remembered = open == m_open.end() ? nullptr : open->second;
     RenameRung rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
     const int error = climbDown(dirfd, rung, from, to);
     if (remembered != nullptr) {

@@ -95,7 +95,7 @@ private:
     int ontoPlaceholder(int dirfd, const std::string& from, const std::string& to);
 
     std::map<DirectoryId, RenameRung> m_rungs;
-    std::map<int, DirectoryId> m_open;  // open directory descriptor -> its directory
+    std::map<int, RenameRung*> m_open;  // open directory descriptor -> the rung of its directory
 };
 
 // Closes the directory when it goes out of scope.
