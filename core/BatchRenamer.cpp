@@ -24,8 +24,8 @@ using SharedCode::ErrorNumber;
 using SharedCode::FileError;
 
 // A set of names by open addressing, sized once for every name it will ever hold; the names must outlive it.
-// Its slots are small so that a batch of a hundred thousand names stays in the cache: several times quicker
-// than a node-based set.
+// Its slots are small so that a batch of a hundred thousand names stays in the cache: the rename benchmark's
+// batch runs about 4 % quicker with it than with std::unordered_set.
 class NameSet {
 public:
     explicit NameSet(std::size_t capacity) {
