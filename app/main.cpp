@@ -7,6 +7,7 @@
 #include "FileLayer.h"
 #include "Form1.h"
 #include "SelectForm.h"
+#include "Version.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordano"));
-    QApplication::setApplicationVersion(QStringLiteral("1.33c"));
+    QApplication::setApplicationVersion(QLatin1String(ordano::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.ordano.ordano"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
 

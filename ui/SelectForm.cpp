@@ -27,16 +27,9 @@
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "Toolkit.h"
+#include "Version.h"
 
-using ordano::TwipsRect;
-
-namespace {
-
-QFont arial(double points, bool bold = false) {
-    return ordano::DesignFont(QStringLiteral("Arial"), points, bold);
-}
-
-}  // namespace
+namespace design = ordano::design;
 
 SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -47,11 +40,11 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
       m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)) {
     setObjectName(QStringLiteral("SelectForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Ordano 1.33c"));
+    setWindowTitle(QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
     setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
     setAutoFillBackground(true);
-    setFixedSize(632, 448);
+    setFixedSize(ordano::DesignRect(design::Image1).size());
     ordano::ShowFocusFromStart(*this);
 
     createControls();
@@ -75,53 +68,45 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
 SelectForm::~SelectForm() = default;
 
 void SelectForm::createControls() {
-    Image1 = ordano::PlaceControl<ordano::StretchedPicture>(this, "Image1", QRect(0, 0, 632, 448));
+    Image1 = ordano::PlaceControl<ordano::StretchedPicture>(this, design::Image1);
     Image1->setPicture(QStringLiteral(":/ordano/background.bmp"), QSize(631, 447));
     Image1->lower();
 
-    Drive1 = ordano::PlaceControl<ordano::DriveList>(this, "Drive1", TwipsRect(360, 1080, 2775, 315), m_files);
-    Dir1 = ordano::PlaceControl<ordano::DirectoryList>(this, "Dir1", TwipsRect(360, 1440, 2775, 2055), m_files);
-    NameList = ordano::PlaceControl<ordano::FileList>(this, "NameList", TwipsRect(360, 3480, 2772, 2160), m_files);
+    Drive1 = ordano::PlaceControl<ordano::DriveList>(this, design::Drive1, m_files);
+    Dir1 = ordano::PlaceControl<ordano::DirectoryList>(this, design::Dir1, m_files);
+    NameList = ordano::PlaceControl<ordano::FileList>(this, design::NameList, m_files);
 
-    FiltSt = ordano::PlaceControl<ordano::TextBox>(this, "FiltSt", TwipsRect(3960, 960, 1575, 285));
+    FiltSt = ordano::PlaceControl<ordano::TextBox>(this, design::FiltSt);
     FiltSt->setText(QStringLiteral("*.*"));
-    FinalPreffix = ordano::PlaceControl<ordano::TextBox>(this, "FinalPreffix", TwipsRect(3720, 2040, 1815, 285));
-    StNumber = ordano::PlaceControl<ordano::TextBox>(this, "StNumber", TwipsRect(3720, 2640, 1815, 285));
-    IncrementValue = ordano::PlaceControl<ordano::TextBox>(this, "IncrementValue", TwipsRect(3720, 3240, 1815, 285));
+    FinalPreffix = ordano::PlaceControl<ordano::TextBox>(this, design::FinalPreffix);
+    StNumber = ordano::PlaceControl<ordano::TextBox>(this, design::StNumber);
+    IncrementValue = ordano::PlaceControl<ordano::TextBox>(this, design::IncrementValue);
     for (ordano::TextBox* box : {FiltSt, FinalPreffix, StNumber, IncrementValue}) {
         box->setMaxLength(std::numeric_limits<int>::max());
     }
 
-    Accept =
-        ordano::PlaceControl<ordano::CommandButton>(this, "Accept", TwipsRect(3360, 3720, 2415, 375), ">> &SELECT >>");
-    Accept->setFont(arial(9.6, true));
+    Accept = ordano::PlaceControl<ordano::CommandButton>(this, design::Accept, ">> &SELECT >>");
     Accept->setFaceColour(QColor(255, 255, 0));
     QPalette blackText = Accept->palette();
     blackText.setColor(QPalette::ButtonText, Qt::black);
     Accept->setPalette(blackText);
-    Desmarcar = ordano::PlaceControl<ordano::CommandButton>(this, "Desmarcar", TwipsRect(3360, 4080, 2415, 375),
-                                                            "<< &UNSELECT <<");
-    Desmarcar->setFont(arial(9.6, true));
-    Renomear =
-        ordano::PlaceControl<ordano::CommandButton>(this, "Renomear", TwipsRect(3360, 4560, 2415, 735), "&RENAME");
-    Renomear->setFont(arial(12, true));
+    Desmarcar = ordano::PlaceControl<ordano::CommandButton>(this, design::Desmarcar, "<< &UNSELECT <<");
+    Renomear = ordano::PlaceControl<ordano::CommandButton>(this, design::Renomear, "&RENAME");
     Renomear->setDefault(true);
-    Cancelar = ordano::PlaceControl<ordano::CommandButton>(this, "Cancelar", TwipsRect(3360, 5400, 2415, 375), "&QUIT");
-    Cancelar->setFont(arial(9.6));
+    Cancelar = ordano::PlaceControl<ordano::CommandButton>(this, design::Cancelar, "&QUIT");
 
-    List1 = ordano::PlaceControl<ordano::ListBox>(this, "List1", TwipsRect(6000, 1320, 852, 4080));
+    List1 = ordano::PlaceControl<ordano::ListBox>(this, design::List1);
     List1->setModel(m_numbers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     // It shows the rows RenFiles shows and scrolls with it, so it needs no scroll bar of its own.
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->fitTexts(QStringLiteral("8888888"));
-    RenFiles = ordano::PlaceControl<ordano::TargetListBox>(this, "RenFiles", TwipsRect(6960, 1320, 2292, 4080));
+    RenFiles = ordano::PlaceControl<ordano::TargetListBox>(this, design::RenFiles);
     RenFiles->setModel(m_targets);
     RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    Rodape = ordano::PlaceControl<ordano::AutoSizeLabel>(this, "Rodape", TwipsRect(240, 5880, 9150, 195));
-    Rodape->setFont(ordano::DesignFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+    Rodape = ordano::PlaceControl<ordano::AutoSizeLabel>(this, design::Rodape);
     // The system's window colours, not the window's grey.
     ordano::SetColours(*Rodape, QApplication::palette().color(QPalette::Window),
                        QApplication::palette().color(QPalette::WindowText));
@@ -129,9 +114,7 @@ void SelectForm::createControls() {
     Rodape->setFocusPolicy(Qt::NoFocus);
     Rodape->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    About = ordano::PlaceControl<ordano::CommandButton>(this, "About", TwipsRect(240, 6240, 9135, 375),
-                                                        "&ABOUT THE PROGRAM");
-    About->setFont(arial(12));
+    About = ordano::PlaceControl<ordano::CommandButton>(this, design::About, "&ABOUT THE PROGRAM");
 
     const struct {
         QWidget* control;

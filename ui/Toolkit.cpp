@@ -17,6 +17,10 @@ QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
+QRect DesignRect(const design::Control& design) {
+    return QRect(design.pixelLeft(), design.pixelTop(), design.pixelWidth(), design.pixelHeight());
+}
+
 QFont DesignFont(const QString& family, qreal points, bool bold) {
     QFont font(family);
     font.setFamilies({family, QStringLiteral("Liberation Sans")});

@@ -12,15 +12,11 @@
 #include <utility>
 
 #include "FileErrors.h"
+#include "MainWindowDesign.h"
 #include "NativeNames.h"
 
 namespace ordano {
 
-// Layouts are given in twips: 1440 to the inch, 15 to a logical pixel.
-inline constexpr int kTwipsPerPixel = 15;
-constexpr int TwipsToPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
 QRect TwipsRect(int left, int top, int width, int height);
 
 // A font of the design. Arial is served by Liberation Sans; a family missing here falls back to it too.
@@ -35,6 +31,21 @@ Control* PlaceControl(QWidget* parent, const char* name, QRect rect, Args&&... a
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(rect);
+    return control;
+}
+
+QRect DesignRect(const design::Control& design);
+// Creates a control of the main window's design table with its name, its place and its font.
+template <typename Control, typename... Args>
+Control* PlaceControl(QWidget* parent, const design::Control& design, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size())));
+    control->setGeometry(DesignRect(design));
+    if (!design.font.family.empty()) {
+        control->setFont(
+            DesignFont(QString::fromUtf8(design.font.family.data(), static_cast<qsizetype>(design.font.family.size())),
+                       design.font.points, design.font.bold));
+    }
     return control;
 }
 

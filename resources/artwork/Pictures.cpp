@@ -9,41 +9,34 @@
 #include <QStringList>
 #include <vector>
 
+#include "MainWindowDesign.h"
+#include "Version.h"
+
 namespace ordano::artwork {
 
 namespace {
 
-// The main window's controls, in twips, as the window lays them out.
-struct Control {
-    const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-constexpr Control kControls[] = {
-    {"Drive1", 360, 1080, 2775, 315},          {"Dir1", 360, 1440, 2775, 2055},
-    {"NameList", 360, 3480, 2772, 2160},       {"FiltSt", 3960, 960, 1575, 285},
-    {"FinalPreffix", 3720, 2040, 1815, 285},   {"StNumber", 3720, 2640, 1815, 285},
-    {"IncrementValue", 3720, 3240, 1815, 285}, {"Accept", 3360, 3720, 2415, 375},
-    {"Desmarcar", 3360, 4080, 2415, 375},      {"Renomear", 3360, 4560, 2415, 735},
-    {"Cancelar", 3360, 5400, 2415, 375},       {"List1", 6000, 1320, 852, 4080},
-    {"RenFiles", 6960, 1320, 2292, 4080},      {"Rodape", 240, 5880, 9150, 195},
-    {"About", 240, 6240, 9135, 375},
-};
+namespace design = ordano::design;
 
-int pixels(int twips) {
-    return (twips + 7) / 15;
+// The controls the background frames: all but the picture itself.
+std::vector<design::Control> framedControls() {
+    std::vector<design::Control> controls;
+    for (const design::Control& control : design::kMainWindow) {
+        if (control.kind != design::Kind::Picture) {
+            controls.push_back(control);
+        }
+    }
+    return controls;
 }
 
-QRect pixelRect(const Control& control) {
-    return QRect(pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height));
+QRect pixelRect(const design::Control& control) {
+    return QRect(control.pixelLeft(), control.pixelTop(), control.pixelWidth(), control.pixelHeight());
 }
 
 // Controls that overlap (a list stacked on another, a button on the next) share one frame.
 std::vector<QRect> frameRects() {
     std::vector<QRect> frames;
-    for (const Control& control : kControls) {
+    for (const design::Control& control : framedControls()) {
         QRect rect = pixelRect(control);
         for (auto it = frames.begin(); it != frames.end();) {
             if (it->intersects(rect)) {
@@ -95,19 +88,34 @@ struct Caption {
 
 constexpr QRect kMark(24, 9, 32, 32);
 
+// Headings sit above the controls they name and labels beside or above their boxes, so they move with them.
 std::vector<Caption> captions() {
     const QFont heading = sans(11, QFont::Bold, 1.2);
     const QFont label = sans(11, QFont::Normal);
+    const auto above = [](const design::Control& control) {
+        return QPoint(control.pixelLeft(), control.pixelTop() - 6);
+    };
     return {
         {QStringLiteral("ORDANO"), sans(34, QFont::Bold, 4), {66, 38}, Relief::Title},
         {QStringLiteral("sequential file renamer"), sans(13, QFont::Normal, 0.5), {0, 38}, Relief::Engraved},
-        {QStringLiteral("SOURCE FILES"), heading, {24, 66}, Relief::Raised, false, 209},
-        {QStringLiteral("TARGET FILES & NUMBERS"), heading, {400, 82}, Relief::Raised, false, 617},
-        {QStringLiteral("filter"), label, {258, 77}, Relief::Engraved, true},
-        {QStringLiteral("TARGET PARAMETERS"), heading, {224, 112}, Relief::Raised, false, 369},
-        {QStringLiteral("prefix"), label, {248, 130}, Relief::Engraved},
-        {QStringLiteral("starting number"), label, {248, 170}, Relief::Engraved},
-        {QStringLiteral("increment"), label, {248, 210}, Relief::Engraved},
+        {QStringLiteral("SOURCE FILES"), heading, above(design::Drive1), Relief::Raised, false,
+         design::Drive1.pixelRight()},
+        {QStringLiteral("TARGET FILES & NUMBERS"), heading, above(design::List1), Relief::Raised, false,
+         design::RenFiles.pixelRight()},
+        {QStringLiteral("filter"),
+         label,
+         {design::FiltSt.pixelLeft() - 6, design::FiltSt.pixelTop() + 13},
+         Relief::Engraved,
+         true},
+        {QStringLiteral("TARGET PARAMETERS"),
+         heading,
+         {design::Accept.pixelLeft(), design::FinalPreffix.pixelTop() - 24},
+         Relief::Raised,
+         false,
+         design::FinalPreffix.pixelRight()},
+        {QStringLiteral("prefix"), label, above(design::FinalPreffix), Relief::Engraved},
+        {QStringLiteral("starting number"), label, above(design::StNumber), Relief::Engraved},
+        {QStringLiteral("increment"), label, above(design::IncrementValue), Relief::Engraved},
     };
 }
 
@@ -339,7 +347,7 @@ QString CheckBackgroundLayout() {
             if (!QRect(QPoint(0, 0), kBackgroundSize).contains(rect)) {
                 problems << QStringLiteral("\"%1\" runs off the picture").arg(caption.text);
             }
-            for (const Control& control : kControls) {
+            for (const design::Control& control : framedControls()) {
                 if (rect.intersects(pixelRect(control).adjusted(-2, -2, 2, 2))) {
                     problems << QStringLiteral("\"%1\" lies under %2").arg(caption.text, QLatin1String(control.name));
                 }
@@ -365,7 +373,7 @@ QImage DrawBackground(int scale) {
     for (const QRect& frame : frameRects()) {
         drawSunkenFrame(painter, frame);
     }
-    for (const Control& control : kControls) {
+    for (const design::Control& control : framedControls()) {
         painter.fillRect(pixelRect(control), kBase);
     }
     return image;
@@ -397,7 +405,7 @@ QImage DrawSplash(int scale) {
 
     painter.setFont(sans(13, QFont::Normal, 0.5));
     painter.setPen(QColor(150, 204, 208));
-    painter.drawText(QPointF(113, 106), QStringLiteral("version 1.33c"));
+    painter.drawText(QPointF(113, 106), QStringLiteral("version ") + QLatin1String(ordano::kVersion));
 
     painter.fillRect(QRectF(30, 126, 240, 1), QColor(70, 120, 130));
 

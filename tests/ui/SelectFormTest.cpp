@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -85,23 +86,51 @@ void SelectFormTest::firstStateIsAsDesigned() {
 
 void SelectFormTest::controlsSitWhereDesigned() {
     FormFixture f;
-    const struct {
-        const char* name;
-        QRect twips;
-    } layout[] = {
-        {"Drive1", {360, 1080, 2775, 315}},          {"Dir1", {360, 1440, 2775, 2055}},
-        {"NameList", {360, 3480, 2772, 2160}},       {"FiltSt", {3960, 960, 1575, 285}},
-        {"FinalPreffix", {3720, 2040, 1815, 285}},   {"StNumber", {3720, 2640, 1815, 285}},
-        {"IncrementValue", {3720, 3240, 1815, 285}}, {"Accept", {3360, 3720, 2415, 375}},
-        {"Desmarcar", {3360, 4080, 2415, 375}},      {"Renomear", {3360, 4560, 2415, 735}},
-        {"Cancelar", {3360, 5400, 2415, 375}},       {"List1", {6000, 1320, 852, 4080}},
-        {"RenFiles", {6960, 1320, 2292, 4080}},      {"About", {240, 6240, 9135, 375}},
+    namespace design = ordano::design;
+    const auto isKind = [](QWidget* widget, design::Kind kind) {
+        switch (kind) {
+            case design::Kind::Picture:
+                return dynamic_cast<ordano::StretchedPicture*>(widget) != nullptr;
+            case design::Kind::DriveList:
+                return qobject_cast<ordano::DriveList*>(widget) != nullptr;
+            case design::Kind::DirectoryList:
+                return qobject_cast<ordano::DirectoryList*>(widget) != nullptr;
+            case design::Kind::FileList:
+                return qobject_cast<ordano::FileList*>(widget) != nullptr;
+            case design::Kind::TextBox:
+                return qobject_cast<ordano::TextBox*>(widget) != nullptr;
+            case design::Kind::CommandButton:
+                return qobject_cast<ordano::CommandButton*>(widget) != nullptr;
+            case design::Kind::ListBox:
+                return qobject_cast<ordano::ListBox*>(widget) != nullptr;
+            case design::Kind::Label:
+                return qobject_cast<QLabel*>(widget) != nullptr;
+        }
+        return false;
     };
-    for (const auto& control : layout) {
-        auto* widget = f.form->findChild<QWidget*>(QLatin1String(control.name));
-        QVERIFY2(widget != nullptr, control.name);
-        const QRect& t = control.twips;
-        QCOMPARE(widget->geometry(), ordano::TwipsRect(t.x(), t.y(), t.width(), t.height()));
+    for (const design::Control& control : design::kMainWindow) {
+        const QString name = QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size()));
+        auto* widget = f.form->findChild<QWidget*>(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        QVERIFY2(isKind(widget, control.kind), qPrintable(name));
+        const QRect designed(ordano::TwipsToPixels(control.left), ordano::TwipsToPixels(control.top),
+                             ordano::TwipsToPixels(control.width), ordano::TwipsToPixels(control.height));
+        if (control.kind == design::Kind::Label) {  // the hint line grows downwards to fit its text
+            QCOMPARE(widget->geometry().topLeft(), designed.topLeft());
+            QCOMPARE(widget->width(), designed.width());
+        } else {
+            QCOMPARE(widget->geometry(), designed);
+        }
+        const QFont font = widget->font();
+        if (control.font.family.empty()) {
+            QCOMPARE(font.family(), QApplication::font(widget).family());
+            QCOMPARE(font.pointSizeF(), QApplication::font(widget).pointSizeF());
+        } else {
+            QCOMPARE(font.families().value(0),
+                     QString::fromUtf8(control.font.family.data(), static_cast<qsizetype>(control.font.family.size())));
+            QCOMPARE(font.pointSizeF(), control.font.points);
+            QCOMPARE(font.bold(), control.font.bold);
+        }
     }
     // The tab order of the design.
     const char* order[] = {"Drive1", "Dir1",      "NameList", "FiltSt",   "FinalPreffix", "StNumber", "IncrementValue",

@@ -65,21 +65,12 @@ void ArtworkTest::bitmapsAreIndexedWith256Colours() {
 
 void ArtworkTest::backgroundFramesEveryControl_data() {
     QTest::addColumn<QRect>("control");
-    QTest::newRow("Drive1") << ordano::TwipsRect(360, 1080, 2775, 315);
-    QTest::newRow("Dir1") << ordano::TwipsRect(360, 1440, 2775, 2055);
-    QTest::newRow("NameList") << ordano::TwipsRect(360, 3480, 2772, 2160);
-    QTest::newRow("FiltSt") << ordano::TwipsRect(3960, 960, 1575, 285);
-    QTest::newRow("FinalPreffix") << ordano::TwipsRect(3720, 2040, 1815, 285);
-    QTest::newRow("StNumber") << ordano::TwipsRect(3720, 2640, 1815, 285);
-    QTest::newRow("IncrementValue") << ordano::TwipsRect(3720, 3240, 1815, 285);
-    QTest::newRow("Accept") << ordano::TwipsRect(3360, 3720, 2415, 375);
-    QTest::newRow("Desmarcar") << ordano::TwipsRect(3360, 4080, 2415, 375);
-    QTest::newRow("Renomear") << ordano::TwipsRect(3360, 4560, 2415, 735);
-    QTest::newRow("Cancelar") << ordano::TwipsRect(3360, 5400, 2415, 375);
-    QTest::newRow("List1") << ordano::TwipsRect(6000, 1320, 852, 4080);
-    QTest::newRow("RenFiles") << ordano::TwipsRect(6960, 1320, 2292, 4080);
-    QTest::newRow("Rodape") << ordano::TwipsRect(240, 5880, 9150, 195);
-    QTest::newRow("About") << ordano::TwipsRect(240, 6240, 9135, 375);
+    for (const ordano::design::Control& control : ordano::design::kMainWindow) {
+        if (control.kind != ordano::design::Kind::Picture) {
+            QTest::newRow(QByteArray(control.name.data(), static_cast<qsizetype>(control.name.size())).constData())
+                << ordano::DesignRect(control);
+        }
+    }
 }
 
 // Nothing drawn lies where a control will cover it, and each has its sunken edge: darker left, lighter right.
