@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         },
         [&] {
             std::sort(sorted.begin(), sorted.end(),
-                      [](const QString& a, const QString& b) { return ordano::naturalCompare(a, b) < 0; });
+                      [](const QString& a, const QString& b) { return ordano::NaturalCompare(a, b) < 0; });
         });
 
     const ordano::FilePattern pattern(QStringLiteral("*.jpg; *.png"));
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     ordano::FileLayer files;
     ordano::NameRows listed;
     const double readMs =
-        medianMs([&] { listed = {}; }, [&] { ordano::readSourceFiles(files, directory, pattern, listed); });
+        medianMs([&] { listed = {}; }, [&] { ordano::ReadSourceFiles(files, directory, pattern, listed); });
 
     ordano::FileList list(files);
     list.resize(200, 160);
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
 
     std::printf("natural sort of %d names:       %8.1f ms\n", kFiles, sortMs);
     std::printf("pattern over %d names:          %8.1f ms (%zu matched)\n", kFiles, matchMs, matched);
-    std::printf("readSourceFiles of %d files:    %8.1f ms (%zu listed)\n", kFiles, readMs, listed.size());
+    std::printf("ReadSourceFiles of %d files:    %8.1f ms (%zu listed)\n", kFiles, readMs, listed.size());
     std::printf("FileList load to first paint:     %8.1f ms (%zu rows)\n", loadMs, list.count());
     std::printf("selectedRows of a full selection: %8.1f ms (%zu rows)\n", selectionMs, selected);
 

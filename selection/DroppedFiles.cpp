@@ -71,7 +71,7 @@ std::string localPath(std::string_view uri) {
     if (path.find('\0') != std::string::npos) {
         return {};
     }
-    return normalisedPath(path, "/");
+    return NormalisedPath(path, "/");
 }
 
 std::string parentOf(const std::string& path) {

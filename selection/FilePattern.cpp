@@ -16,7 +16,7 @@ FilePattern::FilePattern(const QString& text) {
         Glob glob;
         glob.forDotNames = part.startsWith(u'.');
         for (qsizetype pos = 0; pos < part.size();) {
-            const char32_t code = nextFoldedCodePoint(part, pos);
+            const char32_t code = NextFoldedCodePoint(part, pos);
             if (code == U'*') {
                 if (glob.tokens.empty() || glob.tokens.back() != kStar) {
                     glob.tokens.push_back(kStar);
@@ -63,7 +63,7 @@ bool FilePattern::globMatches(const std::vector<char32_t>& tokens, std::size_t t
             continue;
         }
         qsizetype next = pos;
-        const char32_t code = nextFoldedCodePoint(name, next);
+        const char32_t code = NextFoldedCodePoint(name, next);
         if (t < tokenCount && (tokens[t] == kAny || tokens[t] == code)) {
             ++t;
             pos = next;
@@ -73,7 +73,7 @@ bool FilePattern::globMatches(const std::vector<char32_t>& tokens, std::size_t t
             return false;
         }
         t = starToken + 1;
-        nextFoldedCodePoint(name, starPos);
+        NextFoldedCodePoint(name, starPos);
         pos = starPos;
     }
     while (t < tokenCount && tokens[t] == kStar) {

@@ -88,7 +88,7 @@ void appendCodePoint(char32_t code, std::string& key) {
 
 }  // namespace
 
-void appendNaturalKey(QStringView name, std::string& key) {
+void AppendNaturalKey(QStringView name, std::string& key) {
     qsizetype pos = 0;
     while (pos < name.size()) {
         if (isDigit(name[pos])) {
@@ -101,11 +101,11 @@ void appendNaturalKey(QStringView name, std::string& key) {
             pos = end;
             continue;
         }
-        appendCodePoint(nextFoldedCodePoint(name, pos), key);
+        appendCodePoint(NextFoldedCodePoint(name, pos), key);
     }
 }
 
-void appendNaturalKeyOfAscii(std::string_view name, std::string& key) {
+void AppendNaturalKeyOfAscii(std::string_view name, std::string& key) {
     std::size_t pos = 0;
     while (pos < name.size()) {
         const char c = name[pos];
@@ -123,7 +123,7 @@ void appendNaturalKeyOfAscii(std::string_view name, std::string& key) {
     }
 }
 
-int naturalCompare(QStringView a, QStringView b) {
+int NaturalCompare(QStringView a, QStringView b) {
     qsizetype ia = 0;
     qsizetype ib = 0;
     while (ia < a.size() && ib < b.size()) {
@@ -145,8 +145,8 @@ int naturalCompare(QStringView a, QStringView b) {
         }
         // A digit run against a letter compares as its first digit; no folded letter is an ASCII digit, so
         // every run sorts on the same side of a given letter.
-        const char32_t ca = nextFoldedCodePoint(a, ia);
-        const char32_t cb = nextFoldedCodePoint(b, ib);
+        const char32_t ca = NextFoldedCodePoint(a, ia);
+        const char32_t cb = NextFoldedCodePoint(b, ib);
         if (ca != cb) {
             return ca < cb ? -1 : 1;
         }

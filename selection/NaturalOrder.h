@@ -10,17 +10,17 @@ namespace ordano {
 // Orders names as a person reads them: case-insensitively, with runs of ASCII digits compared by value
 // ("img2" < "img10"). Names equal that way ("a1", "A1", "a01") fall back to an exact comparison, so the
 // order is total. Independent of the locale. Returns <0, 0 or >0.
-int naturalCompare(QStringView a, QStringView b);
+int NaturalCompare(QStringView a, QStringView b);
 
-// Appends to key the sort key of a name: comparing two keys bytewise orders their names as naturalCompare does,
+// Appends to key the sort key of a name: comparing two keys bytewise orders their names as NaturalCompare does,
 // except that names it tells apart only by their exact text ("a1", "a01") get equal keys.
-void appendNaturalKey(QStringView name, std::string& key);
+void AppendNaturalKey(QStringView name, std::string& key);
 // The same for a name of ASCII characters only, read as its bytes.
-void appendNaturalKeyOfAscii(std::string_view name, std::string& key);
+void AppendNaturalKeyOfAscii(std::string_view name, std::string& key);
 
 // The simple case folding of the code point at text[pos], advancing pos past it (a surrogate pair counts as
 // one code point). pos must be below text.size().
-inline char32_t nextFoldedCodePoint(QStringView text, qsizetype& pos) {
+inline char32_t NextFoldedCodePoint(QStringView text, qsizetype& pos) {
     const char16_t unit = text[pos].unicode();
     ++pos;
     if (unit < 0x80) {

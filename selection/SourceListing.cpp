@@ -41,7 +41,7 @@ std::uint64_t headOf(std::string_view key) {
 
 }  // namespace
 
-int readDirectory(FileLayer& files, const std::string& directory, DirectoryContents& out) {
+int ReadDirectoryContents(FileLayer& files, const std::string& directory, DirectoryContents& out) {
     auto fileNames = std::make_shared<NameTable>();
     auto directoryNames = std::make_shared<NameTable>();
     out.files = fileNames;
@@ -77,7 +77,7 @@ int readDirectory(FileLayer& files, const std::string& directory, DirectoryConte
     return 0;
 }
 
-NameRows naturalRows(SharedNames names, const FilePattern* pattern) {
+NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
     const NameTable& table = *names;
     std::string keys;
     std::vector<SortItem> items;
@@ -87,16 +87,16 @@ NameRows naturalRows(SharedNames names, const FilePattern* pattern) {
         const bool ascii = isAscii(name);
         const std::size_t keyBegin = keys.size();
         if (ascii && pattern == nullptr) {
-            appendNaturalKeyOfAscii(name, keys);
+            AppendNaturalKeyOfAscii(name, keys);
         } else {
             const QString display = displayOf(name, ascii);
             if (pattern != nullptr && !pattern->matches(display)) {
                 continue;
             }
             if (ascii) {
-                appendNaturalKeyOfAscii(name, keys);
+                AppendNaturalKeyOfAscii(name, keys);
             } else {
-                appendNaturalKey(display, keys);
+                AppendNaturalKey(display, keys);
             }
         }
         const std::string_view key = std::string_view(keys).substr(keyBegin);
@@ -127,21 +127,21 @@ NameRows naturalRows(SharedNames names, const FilePattern* pattern) {
     return result;
 }
 
-int readSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern, NameRows& out) {
+int ReadSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern, NameRows& out) {
     DirectoryContents contents;
-    const int error = readDirectory(files, directory, contents);
-    out = naturalRows(std::move(contents.files), &pattern);
+    const int error = ReadDirectoryContents(files, directory, contents);
+    out = NaturalRows(std::move(contents.files), &pattern);
     return error;
 }
 
-int readSubdirectories(FileLayer& files, const std::string& directory, NameRows& out) {
+int ReadSubdirectories(FileLayer& files, const std::string& directory, NameRows& out) {
     DirectoryContents contents;
-    const int error = readDirectory(files, directory, contents);
-    out = naturalRows(std::move(contents.subdirectories), nullptr);
+    const int error = ReadDirectoryContents(files, directory, contents);
+    out = NaturalRows(std::move(contents.subdirectories), nullptr);
     return error;
 }
 
-std::string normalisedPath(const std::string& path, const std::string& base) {
+std::string NormalisedPath(const std::string& path, const std::string& base) {
     const std::string absolute = path.starts_with('/') ? path : base + "/" + path;
     std::vector<std::string_view> parts;
     std::size_t start = 0;

@@ -17,21 +17,21 @@ struct DirectoryContents {
 };
 
 // Returns 0 or an errno value; on failure out holds two empty tables.
-int readDirectory(FileLayer& files, const std::string& directory, DirectoryContents& out);
+int ReadDirectoryContents(FileLayer& files, const std::string& directory, DirectoryContents& out);
 
 // The rows of the names whose display names match the pattern (of every name when it is null), in natural
 // order of the display names, then of the native bytes for names that display alike.
-NameRows naturalRows(SharedNames names, const FilePattern* pattern);
+NameRows NaturalRows(SharedNames names, const FilePattern* pattern);
 
 // The files of the directory whose display names match, in natural order. Returns 0 or an errno value; out is
 // empty on failure.
-int readSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern, NameRows& out);
+int ReadSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern, NameRows& out);
 
 // The subdirectories, in natural order. Returns 0 or an errno value; out is empty on failure.
-int readSubdirectories(FileLayer& files, const std::string& directory, NameRows& out);
+int ReadSubdirectories(FileLayer& files, const std::string& directory, NameRows& out);
 
 // path made absolute against base, with repeated "/", "." and ".." resolved lexically; no trailing "/" but
 // for the root.
-std::string normalisedPath(const std::string& path, const std::string& base);
+std::string NormalisedPath(const std::string& path, const std::string& base);
 
 }  // namespace ordano

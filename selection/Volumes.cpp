@@ -141,7 +141,7 @@ QString Volume::text() const {
     return label.isEmpty() ? shown : shown + QStringLiteral(" [") + label + QLatin1Char(']');
 }
 
-std::vector<Volume> parseVolumes(const QByteArray& mountinfo, FileLayer& files) {
+std::vector<Volume> ParseVolumes(const QByteArray& mountinfo, FileLayer& files) {
     Volume root{"/", QString(), std::string()};
     std::map<std::string, std::string> others;  // mount point -> source; a later mount hides an earlier one
     const std::string_view text(mountinfo.constData(), static_cast<std::size_t>(mountinfo.size()));
@@ -176,18 +176,18 @@ std::vector<Volume> parseVolumes(const QByteArray& mountinfo, FileLayer& files) 
         volumes.push_back({mountPoint, QString(), source});
     }
     std::sort(volumes.begin() + 1, volumes.end(), [](const Volume& a, const Volume& b) {
-        const int order = naturalCompare(DisplayName(a.mountPoint), DisplayName(b.mountPoint));
+        const int order = NaturalCompare(DisplayName(a.mountPoint), DisplayName(b.mountPoint));
         return order != 0 ? order < 0 : a.mountPoint < b.mountPoint;
     });
     return volumes;
 }
 
-std::vector<Volume> browsableVolumes(FileLayer& files) {
+std::vector<Volume> BrowsableVolumes(FileLayer& files) {
     std::string table;
     if (files.readFile("/proc/self/mountinfo", table) != 0) {
-        return parseVolumes(QByteArray(), files);
+        return ParseVolumes(QByteArray(), files);
     }
-    std::vector<Volume> volumes = parseVolumes(QByteArray::fromStdString(table), files);
+    std::vector<Volume> volumes = ParseVolumes(QByteArray::fromStdString(table), files);
 
     const std::string labels = "/dev/disk/by-label";
     std::vector<DirectoryEntry> entries;
@@ -212,7 +212,7 @@ std::vector<Volume> browsableVolumes(FileLayer& files) {
     return volumes;
 }
 
-std::size_t volumeHolding(const std::vector<Volume>& volumes, const std::string& path) {
+std::size_t VolumeHolding(const std::vector<Volume>& volumes, const std::string& path) {
     std::size_t best = 0;
     std::size_t bestLength = 0;
     for (std::size_t i = 0; i < volumes.size(); ++i) {
@@ -225,13 +225,13 @@ std::size_t volumeHolding(const std::vector<Volume>& volumes, const std::string&
     return best;
 }
 
-std::string currentDirectoryOn(const std::vector<Volume>& volumes, std::size_t index, const std::string& processCwd) {
+std::string CurrentDirectoryOn(const std::vector<Volume>& volumes, std::size_t index, const std::string& processCwd) {
     const Volume& volume = volumes.at(index);
-    const bool holding = holds(volume.mountPoint, processCwd) && volumeHolding(volumes, processCwd) == index;
+    const bool holding = holds(volume.mountPoint, processCwd) && VolumeHolding(volumes, processCwd) == index;
     return holding ? processCwd : volume.mountPoint;
 }
 
-std::string processDirectory(FileLayer& files) {
+std::string ProcessDirectory(FileLayer& files) {
     std::string path;
     return files.currentDirectory(path) == 0 ? path : std::string("/");
 }

@@ -32,8 +32,8 @@ void DriveListTest::startsOnTheVolumeHoldingTheCurrentDirectory() {
     DriveList drives(files);
     QVERIFY(drives.count() >= 1);
     QCOMPARE(drives.itemText(0), QStringLiteral("/"));
-    const std::string cwd = ordano::processDirectory(files);
-    QCOMPARE(static_cast<std::size_t>(drives.currentIndex()), ordano::volumeHolding(drives.volumes(), cwd));
+    const std::string cwd = ordano::ProcessDirectory(files);
+    QCOMPARE(static_cast<std::size_t>(drives.currentIndex()), ordano::VolumeHolding(drives.volumes(), cwd));
     QCOMPARE(drives.currentDirectory(), cwd);
 }
 
@@ -44,7 +44,7 @@ void DriveListTest::startsOnAMountedVolumeHoldingTheCurrentDirectory() {
         QSKIP(qPrintable(QString::fromStdString(ExfatVolume::kSkipMarker + volume.why())));
     }
     std::filesystem::create_directory(volume.file("DCIM"));
-    const std::string before = ordano::processDirectory(files);
+    const std::string before = ordano::ProcessDirectory(files);
     QVERIFY(::chdir(volume.file("DCIM").c_str()) == 0);
     DriveList drives(files);
     const std::string shown = drives.drivePath();
@@ -99,7 +99,7 @@ void DriveListTest::theCurrentDirectoryCountsOnlyOnItsOwnVolume() {
     TempDir dir;
     dir.mkdir("inner");
     const std::string volume = std::filesystem::canonical(dir.path());
-    const std::string before = ordano::processDirectory(files);
+    const std::string before = ordano::ProcessDirectory(files);
     QVERIFY(::chdir(dir.file("inner").c_str()) == 0);
     DriveList drives(files);
     drives.setVolumes({{"/", {}, {}}, {volume, {}, {}}}, 0);
@@ -162,7 +162,7 @@ void DriveListTest::followsVolumesAsTheyAreMountedAndUnmounted() {
     QTRY_COMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(0).value<std::string>(), stick);
     QVERIFY(entryOf(drives, stick) < 0);
-    QCOMPARE(drives.drivePath(), drives.volumes()[ordano::volumeHolding(drives.volumes(), stick)].mountPoint);
+    QCOMPARE(drives.drivePath(), drives.volumes()[ordano::VolumeHolding(drives.volumes(), stick)].mountPoint);
     QCOMPARE(picked.count(), 0);
 }
 

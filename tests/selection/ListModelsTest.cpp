@@ -103,14 +103,17 @@ void ListModelsTest::sourceFileModelShowsDisplayNamesAndKeepsNativeOnes() {
     ordano::SourceFileModel model;
     const auto tester = checked(&model);
     const std::string invalid = "scan-\xff.tif";
-    model.setFiles({{invalid, QStringLiteral("scan-\uFFFD.tif")}, {"a.jpg", QStringLiteral("a.jpg")}});
+    auto table = std::make_shared<ordano::NameTable>();
+    table->add("a.jpg");
+    table->add(invalid);
+    model.setFiles(ordano::NameRows{table, {1, 0}});
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("scan-\uFFFD.tif"));
-    QCOMPARE(model.files()[0].name, invalid);
+    QCOMPARE(std::string(model.files()[0]), invalid);
     QVERIFY(!model.index(0, 0).data(Qt::EditRole).isValid() || model.index(0, 0).data(Qt::EditRole).isNull());
     QVERIFY(model.flags(model.index(1, 0)).testFlag(Qt::ItemIsSelectable));
     QVERIFY(!model.flags(model.index(1, 0)).testFlag(Qt::ItemIsEditable));
-    model.setFiles({});
+    model.setFiles(ordano::NameRows{table, {}});
     QCOMPARE(model.rowCount(), 0);
 }
 

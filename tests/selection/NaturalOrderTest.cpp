@@ -54,8 +54,8 @@ TEST_F(NaturalOrderTest, ComparesPairsAsAPersonReads) {
     for (const Pair& c : cases) {
         const QString a = QString::fromUtf16(c.a);
         const QString b = QString::fromUtf16(c.b);
-        EXPECT_EQ(sign(ordano::naturalCompare(a, b)), c.expected) << a.toStdString() << " vs " << b.toStdString();
-        EXPECT_EQ(sign(ordano::naturalCompare(b, a)), -c.expected) << b.toStdString() << " vs " << a.toStdString();
+        EXPECT_EQ(sign(ordano::NaturalCompare(a, b)), c.expected) << a.toStdString() << " vs " << b.toStdString();
+        EXPECT_EQ(sign(ordano::NaturalCompare(b, a)), -c.expected) << b.toStdString() << " vs " << a.toStdString();
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(NaturalOrderTest, SortsAShuffledListIntoOneTotalOrder) {
     for (int round = 0; round < 20; ++round) {
         std::shuffle(names.begin(), names.end(), random);
         std::sort(names.begin(), names.end(),
-                  [](const QString& a, const QString& b) { return ordano::naturalCompare(a, b) < 0; });
+                  [](const QString& a, const QString& b) { return ordano::NaturalCompare(a, b) < 0; });
         ASSERT_EQ(names, expected);
     }
 }
@@ -78,8 +78,8 @@ TEST_F(NaturalOrderTest, IsTransitiveAcrossMixedNames) {
     for (const QString& x : names) {
         for (const QString& y : names) {
             for (const QString& z : names) {
-                if (ordano::naturalCompare(x, y) < 0 && ordano::naturalCompare(y, z) < 0) {
-                    EXPECT_LT(ordano::naturalCompare(x, z), 0)
+                if (ordano::NaturalCompare(x, y) < 0 && ordano::NaturalCompare(y, z) < 0) {
+                    EXPECT_LT(ordano::NaturalCompare(x, z), 0)
                         << x.toStdString() << " " << y.toStdString() << " " << z.toStdString();
                 }
             }
@@ -87,7 +87,7 @@ TEST_F(NaturalOrderTest, IsTransitiveAcrossMixedNames) {
     }
 }
 
-// The sort keys stand in for naturalCompare: bytewise they give its order, and equal keys only where the exact
+// The sort keys stand in for NaturalCompare: bytewise they give its order, and equal keys only where the exact
 // text decides. Every ordered pair of a corpus with the traps of the comparison: digit runs of any length and
 // with leading zeros, a digit against characters below and above the digits, case beyond ASCII, code points
 // beyond the BMP and a lone surrogate.
@@ -109,19 +109,19 @@ TEST_F(NaturalOrderTest, SortKeysOrderAsTheComparisonDoes) {
     names.push_back(u"n"_s + QString(255, u'1'));
     const auto keyOf = [](const QString& name) {
         std::string key;
-        ordano::appendNaturalKey(name, key);
+        ordano::AppendNaturalKey(name, key);
         return key;
     };
     for (const QString& a : names) {
         const std::string keyA = keyOf(a);
         if (std::all_of(a.begin(), a.end(), [](QChar c) { return c.unicode() < 0x80; })) {
             std::string ascii;
-            ordano::appendNaturalKeyOfAscii(a.toStdString(), ascii);
+            ordano::AppendNaturalKeyOfAscii(a.toStdString(), ascii);
             EXPECT_EQ(ascii, keyA) << a.toStdString();
         }
         for (const QString& b : names) {
             const int byKeys = sign(keyA.compare(keyOf(b)));
-            const int expected = sign(ordano::naturalCompare(a, b));
+            const int expected = sign(ordano::NaturalCompare(a, b));
             EXPECT_EQ(byKeys != 0 ? byKeys : sign(a.compare(b)), expected)
                 << a.toStdString() << " vs " << b.toStdString();
         }

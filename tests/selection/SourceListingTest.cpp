@@ -26,7 +26,7 @@ Names namesOf(const ordano::NameRows& files) {
 ordano::NameRows stale() {
     auto table = std::make_shared<ordano::NameTable>();
     table->add("stale");
-    return ordano::naturalRows(table, nullptr);
+    return ordano::NaturalRows(table, nullptr);
 }
 
 // Files, links to files, a directory, a link to a directory, a broken link, a dot-file and a dot-directory.
@@ -52,7 +52,7 @@ TEST(SourceListingTest, ListsMatchingFilesAndLinksToFilesInNaturalOrder) {
         MixedDirectory m;
         m.files.unknownTypes = unknownTypes;
         ordano::NameRows out;
-        ASSERT_EQ(ordano::readSourceFiles(m.files, m.dir.path(), ordano::FilePattern(u"*.txt"_s), out), 0);
+        ASSERT_EQ(ordano::ReadSourceFiles(m.files, m.dir.path(), ordano::FilePattern(u"*.txt"_s), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"A1.txt", "b2.txt", "b10.txt", "link.txt"})) << unknownTypes;
     }
 }
@@ -62,7 +62,7 @@ TEST(SourceListingTest, ListsSubdirectoriesAndLinksToThemWithoutDotDirectories) 
         MixedDirectory m;
         m.files.unknownTypes = unknownTypes;
         ordano::NameRows out;
-        ASSERT_EQ(ordano::readSubdirectories(m.files, m.dir.path(), out), 0);
+        ASSERT_EQ(ordano::ReadSubdirectories(m.files, m.dir.path(), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"Alpha", "dirlink.txt", "sub"})) << unknownTypes;
     }
 }
@@ -74,7 +74,7 @@ TEST(SourceListingTest, KeepsTheExactBytesOfANameThatIsNotUtf8) {
     dir.touch("cafe.txt");
     ordano::FileLayer files;
     ordano::NameRows out;
-    ASSERT_EQ(ordano::readSourceFiles(files, dir.path(), ordano::FilePattern(u"caf?.txt"_s), out), 0);
+    ASSERT_EQ(ordano::ReadSourceFiles(files, dir.path(), ordano::FilePattern(u"caf?.txt"_s), out), 0);
     EXPECT_EQ(namesOf(out), (Names{"cafe.txt", latin1}));
 }
 
@@ -85,7 +85,7 @@ TEST(SourceListingTest, NamesThatDisplayAlikeKeepABytewiseOrder) {
     ordano::FileLayer files;
     for (int round = 0; round < 2; ++round) {
         ordano::NameRows out;
-        ASSERT_EQ(ordano::readSourceFiles(files, dir.path(), ordano::FilePattern(u"*"_s), out), 0);
+        ASSERT_EQ(ordano::ReadSourceFiles(files, dir.path(), ordano::FilePattern(u"*"_s), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"x\xfe", "x\xff"}));
     }
 }
@@ -94,11 +94,11 @@ TEST(SourceListingTest, AFailingReadReturnsTheErrorAndListsNothing) {
     TempDir dir;
     ordano::FileLayer files;
     ordano::NameRows out = stale();
-    EXPECT_EQ(ordano::readSourceFiles(files, dir.file("gone"), ordano::FilePattern(u"*.*"_s), out), ENOENT);
+    EXPECT_EQ(ordano::ReadSourceFiles(files, dir.file("gone"), ordano::FilePattern(u"*.*"_s), out), ENOENT);
     EXPECT_TRUE(out.empty());
     out = stale();
     dir.touch("plain");
-    EXPECT_EQ(ordano::readSubdirectories(files, dir.file("plain"), out), ENOTDIR);
+    EXPECT_EQ(ordano::ReadSubdirectories(files, dir.file("plain"), out), ENOTDIR);
     EXPECT_TRUE(out.empty());
 }
 
@@ -112,7 +112,7 @@ TEST(SourceListingTest, NormalisesPathsLexically) {
         {"", "/base"},     {"../up", "/up"},  {"/a/\xff/..", "/a"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ordano::normalisedPath(c.path, "/base"), c.expected) << c.path;
+        EXPECT_EQ(ordano::NormalisedPath(c.path, "/base"), c.expected) << c.path;
     }
 }
 

@@ -24,7 +24,7 @@ Names mountPointsOf(const std::vector<ordano::Volume>& volumes) {
 
 Names parsed(const std::string& lines) {
     ordano::FileLayer files;
-    return mountPointsOf(ordano::parseVolumes(QByteArray::fromStdString(lines), files));
+    return mountPointsOf(ordano::ParseVolumes(QByteArray::fromStdString(lines), files));
 }
 
 struct Row {
@@ -123,7 +123,7 @@ TEST(VolumesTest, ShowsTheLabelInBrackets) {
 
 TEST(VolumesTest, BrowsableVolumesStartAtTheRoot) {
     ordano::FileLayer files;
-    const std::vector<ordano::Volume> volumes = ordano::browsableVolumes(files);
+    const std::vector<ordano::Volume> volumes = ordano::BrowsableVolumes(files);
     ASSERT_FALSE(volumes.empty());
     EXPECT_EQ(volumes.front().mountPoint, "/");
 }
@@ -132,10 +132,10 @@ TEST(VolumesTest, WhatCannotBeReadFallsBackToTheRoot) {
     FailingFileLayer files;
     files.fail(FailingFileLayer::Call::ReadFile, EIO);
     files.fail(FailingFileLayer::Call::CurrentDirectory, ENOENT);
-    EXPECT_EQ(mountPointsOf(ordano::browsableVolumes(files)), (Names{"/"}));
+    EXPECT_EQ(mountPointsOf(ordano::BrowsableVolumes(files)), (Names{"/"}));
     EXPECT_EQ(files.calls(FailingFileLayer::Call::ReadFile), 1);
-    EXPECT_EQ(ordano::processDirectory(files), "/");
-    EXPECT_NE(ordano::processDirectory(files), "/") << "the second call is real";
+    EXPECT_EQ(ordano::ProcessDirectory(files), "/");
+    EXPECT_NE(ordano::ProcessDirectory(files), "/") << "the second call is real";
 }
 
 TEST(VolumesTest, FindsTheVolumeHoldingAPathByWholeComponents) {
@@ -149,17 +149,17 @@ TEST(VolumesTest, FindsTheVolumeHoldingAPathByWholeComponents) {
         {"/mnt/a/c", 1}, {"/mnt/a/b/c", 2}, {"/mnt/a/bc", 1}, {"relative", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ordano::volumeHolding(volumes, c.path), c.expected) << c.path;
+        EXPECT_EQ(ordano::VolumeHolding(volumes, c.path), c.expected) << c.path;
     }
 }
 
 TEST(VolumesTest, TheCurrentDirectoryCountsOnlyOnTheVolumeHoldingIt) {
     const std::vector<ordano::Volume> volumes{{"/", {}, {}}, {"/home", {}, {}}, {"/media/usb", {}, {}}};
-    EXPECT_EQ(ordano::currentDirectoryOn(volumes, 1, "/home/ann/photos"), "/home/ann/photos");
-    EXPECT_EQ(ordano::currentDirectoryOn(volumes, 0, "/home/ann/photos"), "/");
-    EXPECT_EQ(ordano::currentDirectoryOn(volumes, 2, "/home/ann/photos"), "/media/usb");
-    EXPECT_EQ(ordano::currentDirectoryOn(volumes, 0, "/etc"), "/etc");
-    EXPECT_EQ(ordano::currentDirectoryOn(volumes, 1, "/homework"), "/home");
+    EXPECT_EQ(ordano::CurrentDirectoryOn(volumes, 1, "/home/ann/photos"), "/home/ann/photos");
+    EXPECT_EQ(ordano::CurrentDirectoryOn(volumes, 0, "/home/ann/photos"), "/");
+    EXPECT_EQ(ordano::CurrentDirectoryOn(volumes, 2, "/home/ann/photos"), "/media/usb");
+    EXPECT_EQ(ordano::CurrentDirectoryOn(volumes, 0, "/etc"), "/etc");
+    EXPECT_EQ(ordano::CurrentDirectoryOn(volumes, 1, "/homework"), "/home");
 }
 
 }  // namespace

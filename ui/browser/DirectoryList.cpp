@@ -93,9 +93,9 @@ DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : QListView(pare
 }
 
 int DirectoryList::setPath(const std::string& path) {
-    const std::string target = normalisedPath(path, processDirectory(m_files));
+    const std::string target = NormalisedPath(path, ProcessDirectory(m_files));
     DirectoryContents contents;
-    if (const int error = readDirectory(m_files, target, contents); error != 0) {
+    if (const int error = ReadDirectoryContents(m_files, target, contents); error != 0) {
         return error;
     }
 
@@ -106,7 +106,7 @@ int DirectoryList::setPath(const std::string& path) {
         start = end + 1;
     }
     const int currentRow = static_cast<int>(components.size()) - 1;
-    m_model->reset(std::move(components), naturalRows(std::move(contents.subdirectories), nullptr));
+    m_model->reset(std::move(components), NaturalRows(std::move(contents.subdirectories), nullptr));
     setCurrentRow(currentRow);
     scrollTo(currentIndex());
 

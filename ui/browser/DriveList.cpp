@@ -19,8 +19,8 @@ bool sameEntries(const std::vector<Volume>& a, const std::vector<Volume>& b) {
 DriveList::DriveList(FileLayer& files, QWidget* parent)
     : QComboBox(parent), m_files(files), m_mountTable(QStringLiteral("/proc/self/mountinfo")) {
     connect(this, &QComboBox::activated, this, &DriveList::userPicked);
-    std::vector<Volume> volumes = browsableVolumes(m_files);
-    const std::size_t current = volumeHolding(volumes, processDirectory(m_files));
+    std::vector<Volume> volumes = BrowsableVolumes(m_files);
+    const std::size_t current = VolumeHolding(volumes, ProcessDirectory(m_files));
     setVolumes(std::move(volumes), current);
     // The kernel marks the mount table with POLLPRI whenever a volume is mounted or unmounted.
     if (m_mountTable.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -30,7 +30,7 @@ DriveList::DriveList(FileLayer& files, QWidget* parent)
 }
 
 void DriveList::refreshVolumes() {
-    std::vector<Volume> volumes = browsableVolumes(m_files);
+    std::vector<Volume> volumes = BrowsableVolumes(m_files);
     if (sameEntries(volumes, m_volumes)) {
         return;
     }
@@ -39,7 +39,7 @@ void DriveList::refreshVolumes() {
                                    [&shown](const Volume& volume) { return volume.mountPoint == shown; });
     const bool removed = currentIndex() >= 0 && kept == volumes.end();
     const std::size_t current =
-        removed ? volumeHolding(volumes, shown) : static_cast<std::size_t>(kept - volumes.begin());
+        removed ? VolumeHolding(volumes, shown) : static_cast<std::size_t>(kept - volumes.begin());
     const bool choosing = m_before >= 0;
     setVolumes(std::move(volumes), current);
     if (choosing) {
@@ -72,7 +72,7 @@ std::string DriveList::currentDirectory() const {
     if (index < 0) {
         return "/";
     }
-    return currentDirectoryOn(m_volumes, static_cast<std::size_t>(index), processDirectory(m_files));
+    return CurrentDirectoryOn(m_volumes, static_cast<std::size_t>(index), ProcessDirectory(m_files));
 }
 
 // QComboBox reports a user's choice through activated() after it has already moved the current index, so

@@ -31,7 +31,7 @@ int FileList::load(const std::string& path, const QString& pattern, SharedNames 
     if (!filesRead) {
         return reread();
     }
-    m_model->setFiles(naturalRows(std::move(filesRead), &m_pattern));
+    m_model->setFiles(NaturalRows(std::move(filesRead), &m_pattern));
     return 0;
 }
 
@@ -45,7 +45,7 @@ int FileList::setPattern(const QString& pattern) {
 
 int FileList::reread() {
     NameRows files;
-    const int error = readSourceFiles(m_files, m_path, m_pattern, files);
+    const int error = ReadSourceFiles(m_files, m_path, m_pattern, files);
     m_model->setFiles(std::move(files));
     return error;
 }
