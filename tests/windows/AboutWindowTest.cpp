@@ -25,6 +25,13 @@ const QStringList kContactLines{
     QString(),
     QStringLiteral("     Report problems and suggestions in the issue tracker"),
     QStringLiteral("     of the project's source repository."),
+    QString(),
+    QStringLiteral("     Keys"),
+    QStringLiteral("     Shift+SELECT, Shift+UNSELECT: all the files at once"),
+    QStringLiteral("     Alt+Up, Alt+Down: move the selected target files one row"),
+    QStringLiteral("     Drag and drop: put the target files in order, or bring files"),
+    QStringLiteral("     in from the file list or from a file manager"),
+    QStringLiteral("     Ctrl+Z: undo the last batch"),
 };
 
 }  // namespace

@@ -94,4 +94,5 @@ void AboutWindow::Command1_Click() {
     if (m_printAddress) {
         m_printAddress(*Picture1);
     }
+    ordano::PrintContactLines(*Picture1, ordano::LoadContactLines().more);
 }

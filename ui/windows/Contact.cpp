@@ -2,6 +2,8 @@
 #include "Contact.h"
 
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 
 #include "Toolkit.h"
 
@@ -13,25 +15,32 @@ ContactLines LoadContactLines() {
         return {};
     }
     ContactLines contact;
-    QStringList* block = &contact.product;
+    QStringList* const blocks[] = {&contact.product, &contact.address, &contact.more};
+    std::size_t block = 0;
+    bool blockEnded = false;
     for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r'))) {
             line.chop(1);
         }
         if (line.trimmed().isEmpty()) {
-            if (!block->isEmpty()) {
-                block = &contact.address;
-            }
+            blockEnded = !blocks[block]->isEmpty();
             continue;
         }
-        block->append(line);
+        if (blockEnded) {
+            block = std::min(block + 1, std::size(blocks) - 1);
+            if (block == 2) {
+                contact.more.append(QString());
+            }
+            blockEnded = false;
+        }
+        blocks[block]->append(line);
     }
     return contact;
 }
 
 void PrintContactLines(TextPanel& panel, const QStringList& lines) {
     for (const QString& line : lines) {
-        panel.print(QStringLiteral("     ") + line);
+        panel.print(line.isEmpty() ? QString() : QStringLiteral("     ") + line);
     }
 }
 

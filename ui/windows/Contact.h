@@ -8,10 +8,13 @@ namespace ordano {
 
 class TextPanel;
 
-// The About window's contact text: the product lines and, after one empty line, where to report problems.
+// The About window's contact text: the product lines, then after an empty line where to report problems, then
+// further blocks, each after an empty line of its own.
 struct ContactLines {
     QStringList product;
     QStringList address;
+    // The later blocks, an empty line before each.
+    QStringList more;
 };
 ContactLines LoadContactLines();
 
