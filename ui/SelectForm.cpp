@@ -346,6 +346,7 @@ void SelectForm::dropFiles(const QMimeData* mime, std::size_t gap) {
             if (NameList->path() != plan.directory) {
                 ReadDirectory();
             }
+            Drive1->showVolumeOf(plan.directory);
             if (plan.action == Action::OpenAndAdd) {
                 insertIntoRenlist(plan.names, 0);
             }

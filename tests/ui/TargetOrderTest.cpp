@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "DriveList.h"
 #include "FormFixture.h"
 
 namespace {
@@ -271,6 +272,8 @@ void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
         TempDir::touchAt(f.dir.file("other"), "x");
         TempDir::touchAt(f.dir.file("other"), "y");
         f.open(f.dir.path());
+        // The subdirectory stands for a volume of its own, which the drive list follows to.
+        f.form->Drive1->setVolumes({{"/", {}, {}}, {f.dir.file("other"), {}, {}}}, 0);
         for (const std::string& name : c.chosenFirst) {
             const Names listed = f.listed();
             f.choose({static_cast<int>(std::find(listed.begin(), listed.end(), name) - listed.begin())});
@@ -286,6 +289,7 @@ void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
         QVERIFY2(f.targets() == c.targets, c.rule);
         const std::string shown = c.shownDir.empty() ? f.dir.path() : f.dir.file(c.shownDir);
         QVERIFY2(f.form->Dir1->path() == shown && f.form->NameList->path() == shown, c.rule);
+        QVERIFY2(f.form->Drive1->currentIndex() == (c.shownDir.empty() ? 0 : 1), c.rule);
         if (!c.targets.empty()) {
             QVERIFY2(f.numbers() == numbered(c.targets.size()), c.rule);
             QVERIFY2(f.form->Renomear->isEnabled(), c.rule);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "DriveList.h"
 #include "Extension.h"
 #include "FormFixture.h"
 
@@ -23,7 +24,8 @@ std::vector<std::string> undo(FormFixture& f, QWidget* focus = nullptr) {
     focus = focus != nullptr ? focus : f.form->RenFiles;
     focus->setFocus();
     const std::size_t before = f.messages.shown.size();
-    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    // With the text a keyboard gives it: the control character, not "z".
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
     std::vector<std::string> questions;
     for (std::size_t i = before; i < f.messages.shown.size(); ++i) {
         if (f.messages.shown[i].question) {
@@ -61,7 +63,7 @@ void UndoTest::ctrlZTakesTheLastBatchBack() {
     proceed(f);
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001.jpg", "UNTITLED0002.jpg", "UNTITLED0003.jpg"}));
 
-    for (QWidget* focus : std::initializer_list<QWidget*>{f.form->NameList, f.form->Dir1}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{f.form->NameList, f.form->Dir1, f.form->Drive1}) {
         f.messages.answer = false;
         QCOMPARE(undo(f, focus), (std::vector<std::string>{"UNDO: Undo the renaming of 3 file(s)?"}));
     }
@@ -76,7 +78,7 @@ void UndoTest::ctrlZTakesTheLastBatchBack() {
     QCOMPARE(f.listed(), (Names{"b.jpg", "c.jpg", "UNTITLED0002.jpg"}));
     QVERIFY(f.targets().empty());
     QVERIFY(f.numbers().empty());
-    QCOMPARE(f.messages.shown.size(), 3u);  // the three questions, no other message
+    QCOMPARE(f.messages.shown.size(), 4u);  // the questions, no other message
 
     QVERIFY(undo(f).empty());  // once only
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0002.jpg", "b.jpg", "c.jpg"}));

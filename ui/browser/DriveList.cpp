@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriveList.h"
 
+#include <QKeyEvent>
 #include <QSocketNotifier>
 #include <algorithm>
 
@@ -75,6 +76,12 @@ std::string DriveList::currentDirectory() const {
     return CurrentDirectoryOn(m_volumes, static_cast<std::size_t>(index), ProcessDirectory(m_files));
 }
 
+void DriveList::showVolumeOf(const std::string& path) {
+    const int index = static_cast<int>(volumeHolding(m_volumes, path));
+    setCurrentIndex(index);
+    m_before = index;
+}
+
 // QComboBox reports a user's choice through activated() after it has already moved the current index, so
 // the entry shown before is taken when the choosing starts.
 void DriveList::showPopup() {
@@ -83,6 +90,12 @@ void DriveList::showPopup() {
 }
 
 void DriveList::keyPressEvent(QKeyEvent* event) {
+    // A control character is nothing to search the entries for: the window's keys (Ctrl+Z) get it.
+    const QString text = event->text();
+    if (!text.isEmpty() && text.front().category() == QChar::Other_Control) {
+        event->ignore();
+        return;
+    }
     m_before = currentIndex();
     QComboBox::keyPressEvent(event);
 }

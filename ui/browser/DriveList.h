@@ -27,6 +27,8 @@ public:
     std::string currentDirectory() const;
 
     void showPopup() override;
+    // Shows the volume that holds path, as a change by the program: driveChanged() is not emitted.
+    void showVolumeOf(const std::string& path);
 
     // Reads the mounted volumes again. The entry shown stays as long as its volume is mounted; when it is
     // not, the list shows the volume that now holds its mount point and emits shownVolumeRemoved().
