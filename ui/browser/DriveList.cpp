@@ -77,7 +77,7 @@ std::string DriveList::currentDirectory() const {
 }
 
 void DriveList::showVolumeOf(const std::string& path) {
-    const int index = static_cast<int>(volumeHolding(m_volumes, path));
+    const int index = static_cast<int>(VolumeHolding(m_volumes, path));
     setCurrentIndex(index);
     m_before = index;
 }
