@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renames 100,000 empty files through the batch renamer, and the same names through a bare renameat2 loop,
-// alternately; prints the median of each and their ratio.
+// The batch renamer against a bare renameat2 loop, on empty files made in a shuffled order. Each figure is the
+// median of five rounds, with the fastest and slowest round.
+//
+//   rename_bench [N]            all N files of a directory (default 100,000), the batch and the bare loop
+//                               alternately; then the pre-check alone, as a share of the bare loop
+//   rename_bench --batch K [N]  K files chosen in a directory of N: the batch including its pre-check
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -10,7 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,21 +28,22 @@
 
 namespace {
 
-constexpr int kFiles = 100000;
-constexpr int kRounds = 9;
+constexpr int kRounds = 5;
 
-std::vector<std::string> sourceNames() {
+std::vector<std::string> sourceNames(std::size_t count) {
     std::vector<std::string> names;
-    names.reserve(kFiles);
+    names.reserve(count);
     char buffer[48];
-    for (int i = 0; i < kFiles; ++i) {
-        std::snprintf(buffer, sizeof buffer, "IMG_%06d.jpg", (i * 7919) % kFiles);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::snprintf(buffer, sizeof buffer, "IMG_%07zu.jpg", i);
         names.emplace_back(buffer);
     }
+    std::mt19937 random(5);
+    std::shuffle(names.begin(), names.end(), random);
     return names;
 }
 
-// Freeing 100,000 directory entries leaves the kernel deferred work; let it finish before the next timing.
+// Freeing many directory entries leaves the kernel deferred work; let it finish before the next timing.
 void removeAndSettle(const std::string& directory) {
     std::filesystem::remove_all(directory);
     ::sync();
@@ -50,33 +57,44 @@ struct Silent : SharedCode::MessageService {
     bool askYesNo(std::string_view, std::string_view) override { return false; }
 };
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
+double milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double timeBatch(const std::vector<std::string>& names) {
-    ordano::BatchRequest request{"UNTITLED", "000001", "1", "*", FreshDirectory(names), names};
+struct Spread {
+    double median, low, high;
+};
+
+Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+void print(const char* what, const Spread& s) {
+    std::printf("%-34s %10.2f ms  (%.2f-%.2f)\n", what, s.median, s.low, s.high);
+}
+
+double timeBatch(const std::string& directory, const std::string& prefix, const std::vector<std::string>& entries) {
+    ordano::BatchRequest request{prefix, "000001", "1", "*", directory, entries};
     ordano::FileLayer files;
     Silent messages;
     SharedCode::BatchCompleted = true;
     const auto start = std::chrono::steady_clock::now();
     const auto result = ordano::RunBatch(request, files, messages);
-    const double elapsed = seconds(std::chrono::steady_clock::now() - start);
-    if (!SharedCode::BatchCompleted || result.renamed != names.size()) {
+    const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
+    if (!SharedCode::BatchCompleted || result.renamed != entries.size()) {
         std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
         std::exit(1);
     }
-    removeAndSettle(request.directory);
     return elapsed;
 }
 
-double timePlainLoop(const std::vector<std::string>& names) {
-    const std::string directory = FreshDirectory(names);
+double timePlainLoop(const std::string& directory, const std::string& prefix, const std::vector<std::string>& names) {
     std::vector<std::string> targets;
     targets.reserve(names.size());
     char buffer[48];
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::snprintf(buffer, sizeof buffer, "UNTITLED%06zu.jpg", i + 1);
+        std::snprintf(buffer, sizeof buffer, "%s%06zu.jpg", prefix.c_str(), i + 1);
         targets.emplace_back(buffer);
     }
     const auto start = std::chrono::steady_clock::now();
@@ -88,36 +106,109 @@ double timePlainLoop(const std::vector<std::string>& names) {
         }
     }
     ::close(dirfd);
-    const double elapsed = seconds(std::chrono::steady_clock::now() - start);
-    removeAndSettle(directory);
+    return milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+double timePreCheck(const std::string& directory, const std::vector<std::string>& names) {
+    ordano::FileLayer files;
+    ordano::OpenDirectory dir(files, directory);
+    ordano::NameLimit limit;
+    files.nameLimit(dir.fd(), limit);
+    const ordano::BatchPlan plan = ordano::PlanBatch({"UNTITLED", "000001", "1", "*", directory, names}, limit);
+    const auto start = std::chrono::steady_clock::now();
+    const ordano::PreCheck check = ordano::CheckPairs(files, dir.fd(), directory, plan.pairs, limit);
+    const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
+    if (check.failure) {
+        std::fprintf(stderr, "the pre-check failed\n");
+        std::exit(1);
+    }
     return elapsed;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+int wholeDirectory(std::size_t count) {
+    const auto names = sourceNames(count);
+    std::vector<double> batch, plain, check;
+    for (int round = 0; round < kRounds; ++round) {
+        // Which runs first alternates, so that neither always inherits the other's clean-up.
+        for (int turn = 0; turn < 2; ++turn) {
+            const std::string directory = FreshDirectory(names);
+            if ((round + turn) % 2 == 0) {
+                plain.push_back(timePlainLoop(directory, "UNTITLED", names));
+            } else {
+                batch.push_back(timeBatch(directory, "UNTITLED", names));
+            }
+            removeAndSettle(directory);
+        }
+        const std::string directory = FreshDirectory(names);
+        check.push_back(timePreCheck(directory, names));
+        removeAndSettle(directory);
+        std::printf("round %d: plain %.1f ms, batch %.1f ms, pre-check %.1f ms\n", round + 1, plain.back(),
+                    batch.back(), check.back());
+    }
+    const Spread p = spreadOf(plain);
+    const Spread b = spreadOf(batch);
+    const Spread c = spreadOf(check);
+    std::vector<double> ratios, shares;
+    for (int round = 0; round < kRounds; ++round) {
+        ratios.push_back(batch[round] / plain[round]);
+        shares.push_back(100.0 * check[round] / plain[round]);
+    }
+    const Spread r = spreadOf(ratios);
+    const Spread s = spreadOf(shares);
+    std::printf("files: %zu\n", count);
+    print("bare renameat2 loop", p);
+    print("batch renamer", b);
+    print("pre-check alone", c);
+    std::printf("%-34s %10.1f %%  (%.1f-%.1f, by round)\n", "pre-check, share of the bare loop",
+                100.0 * c.median / p.median, s.low, s.high);
+    std::printf("%-34s %10.2f     (%.2f-%.2f, by round)\n", "ratio batch / bare loop", b.median / p.median, r.low,
+                r.high);
+    return 0;
+}
+
+int chosenFew(std::size_t chosen, std::size_t count) {
+    if (chosen * kRounds > count) {
+        std::fprintf(stderr, "the directory must hold %d times the batch\n", kRounds);
+        return 2;
+    }
+    const auto names = sourceNames(count);
+    const std::string directory = FreshDirectory(names);
+    std::vector<double> batch, plain;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<std::string> entries(names.begin() + static_cast<std::ptrdiff_t>(round * chosen),
+                                               names.begin() + static_cast<std::ptrdiff_t>((round + 1) * chosen));
+        batch.push_back(timeBatch(directory, "R" + std::to_string(round) + "_", entries));
+        // The bare loop renames them back under yet other names.
+        std::vector<std::string> renamed;
+        char buffer[48];
+        for (std::size_t i = 0; i < chosen; ++i) {
+            std::snprintf(buffer, sizeof buffer, "R%d_%06zu.jpg", round, i + 1);
+            renamed.emplace_back(buffer);
+        }
+        plain.push_back(timePlainLoop(directory, "P" + std::to_string(round) + "_", renamed));
+    }
+    removeAndSettle(directory);
+    std::printf("%zu files chosen in a directory of %zu\n", chosen, count);
+    print("batch renamer with its pre-check", spreadOf(batch));
+    print("bare renameat2 loop", spreadOf(plain));
+    return 0;
 }
 
 }  // namespace
 
-int main() {
-    const auto names = sourceNames();
-    std::vector<double> batch, plain;
-    for (int round = 0; round < kRounds; ++round) {
-        // Which runs first alternates, so that neither always inherits the other's clean-up.
-        if (round % 2 == 0) {
-            plain.push_back(timePlainLoop(names));
-            batch.push_back(timeBatch(names));
+int main(int argc, char** argv) {
+    std::size_t chosen = 0;
+    std::size_t count = 100000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--batch") == 0 && i + 1 < argc) {
+            chosen = std::strtoul(argv[++i], nullptr, 10);
         } else {
-            batch.push_back(timeBatch(names));
-            plain.push_back(timePlainLoop(names));
+            count = std::strtoul(argv[i], nullptr, 10);
         }
-        std::printf("round %d: plain %.3f s, batch %.3f s\n", round + 1, plain.back(), batch.back());
     }
-    const double plainMedian = median(plain);
-    const double batchMedian = median(batch);
-    std::printf("plain renameat2 loop, median of %d: %.3f s\n", kRounds, plainMedian);
-    std::printf("batch renamer, median of %d: %.3f s\n", kRounds, batchMedian);
-    std::printf("ratio: %.2f\n", batchMedian / plainMedian);
-    return 0;
+    if (count == 0) {
+        std::fprintf(stderr, "usage: rename_bench [--batch K] [number of files]\n");
+        return 2;
+    }
+    return chosen > 0 ? chosenFew(chosen, count) : wholeDirectory(count);
 }

@@ -95,6 +95,66 @@ private:
     std::size_t m_mask = 0;
 };
 
+// The names a batch's pairs mention, each with whether the directory holds it at this point of the batch
+// (unknown until asked). The pairs must outlive it.
+class MentionedNames {
+public:
+    enum class State : std::uint8_t { Unknown, Present, Absent };
+
+    explicit MentionedNames(const std::vector<RenamePair>& pairs) {
+        std::size_t size = 16;
+        while (size < pairs.size() * 4) {
+            size <<= 1;
+        }
+        m_slots.resize(size);
+        m_mask = size - 1;
+        m_names.reserve(pairs.size() * 2);
+        m_ofPair.reserve(pairs.size() * 2);
+        for (const RenamePair& pair : pairs) {
+            m_ofPair.push_back(add(pair.from));
+            m_ofPair.push_back(add(pair.to));
+        }
+    }
+
+    State& source(std::size_t pair) { return m_names[m_ofPair[2 * pair]].second; }
+    State& target(std::size_t pair) { return m_names[m_ofPair[2 * pair + 1]].second; }
+
+private:
+    struct Slot {
+        std::uint32_t index = 0;  // into m_names, plus 1
+        std::uint32_t hash = 0;
+    };
+
+    static std::uint32_t hashOf(std::string_view name) {
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    }
+
+    std::size_t slotOf(std::string_view name, std::uint32_t hash) const {
+        for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.index == 0 || (slot.hash == hash && m_names[slot.index - 1].first == name)) {
+                return i;
+            }
+        }
+    }
+
+    std::uint32_t add(std::string_view name) {
+        const std::uint32_t hash = hashOf(name);
+        Slot& slot = m_slots[slotOf(name, hash)];
+        if (slot.index == 0) {
+            m_names.emplace_back(name, State::Unknown);
+            slot = Slot{static_cast<std::uint32_t>(m_names.size()), hash};
+        }
+        return slot.index - 1;
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<std::pair<std::string_view, State>> m_names;
+    std::vector<std::uint32_t> m_ofPair;  // into m_names: source and target of each pair
+    std::size_t m_mask = 0;
+};
+
 // UTF-16 units: one per character, two above the basic plane; a byte that is no UTF-8 counts as one.
 std::size_t utf16Length(const std::string& name) {
     std::size_t units = 0;
@@ -233,8 +293,76 @@ CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::s
     return files.statAt(dirfd, flipped, other, false) == 0 ? CaseRule::Folded : CaseRule::Exact;
 }
 
+namespace {
+
+// A look-up of a name costs some ten times what reading one entry does, and a directory's size counts some
+// 20 to 30 bytes per entry on the common file systems: a batch looks its names up when the directory holds
+// more than this many bytes per pair, and reads the directory otherwise.
+constexpr long long kDirectoryBytesPerPair = 256;
+
+bool smallAgainstDirectory(FileLayer& files, int dirfd, std::size_t pairs) {
+    struct stat status {};
+    return files.statFd(dirfd, status) == 0 &&
+           static_cast<long long>(pairs) * kDirectoryBytesPerPair < static_cast<long long>(status.st_size);
+}
+
+// The pre-check for a batch small against its directory: each name a pair mentions is looked up once, the
+// directory is not read. Nullopt where the directory may fold case (or the first source with a letter is
+// missing); the reading decides then.
+std::optional<PreCheck> checkByLookUp(FileLayer& files, int dirfd, const std::string& directory,
+                                      const std::vector<RenamePair>& pairs, const NameLimit& limit) {
+    using State = MentionedNames::State;
+    const auto sample =
+        std::find_if(pairs.begin(), pairs.end(), [](const RenamePair& pair) { return hasAsciiLetter(pair.from); });
+    struct stat status {};
+    if (sample == pairs.end() || files.statAt(dirfd, sample->from, status, false) != 0 ||
+        files.statAt(dirfd, FlipAsciiCase(sample->from), status, false) == 0) {
+        return std::nullopt;
+    }
+    PreCheck check;
+    MentionedNames names(pairs);
+    const auto known = [&](State& state, const std::string& name) -> State& {
+        if (state == State::Unknown) {
+            struct stat found {};
+            state = files.statAt(dirfd, name, found, false) == 0 ? State::Present : State::Absent;
+        }
+        return state;
+    };
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const RenamePair& pair = pairs[i];
+        // In the order the rename itself finds them, as the full reading does.
+        int error = 0;
+        if (!IsLegalName(pair.to, limit)) {
+            error = ENAMETOOLONG;
+        } else if (State& from = known(names.source(i), pair.from); from != State::Present) {
+            error = ENOENT;
+        } else if (pair.from != pair.to) {
+            State& to = known(names.target(i), pair.to);
+            if (to == State::Present) {
+                error = EEXIST;
+            } else {
+                from = State::Absent;
+                to = State::Present;
+            }
+        }
+        if (error != 0) {
+            check.failure = SharedCode::MakeFileError(error, SharedCode::JoinPath(directory, pair.from));
+            return check;
+        }
+    }
+    return check;
+}
+
+}  // namespace
+
 PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
                     const NameLimit& limit) {
+    if (smallAgainstDirectory(files, dirfd, pairs.size())) {
+        if (auto check = checkByLookUp(files, dirfd, directory, pairs, limit)) {
+            return *check;
+        }
+    }
+
     PreCheck check;
     std::vector<std::string> names;
     if (const int error = files.readNames(dirfd, names); error != 0) {

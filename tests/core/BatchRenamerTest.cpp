@@ -423,6 +423,84 @@ TEST_F(BatchRenamerTest, TheFirstFailureInListOrderIsTheOneReported) {
     }
 }
 
+// A batch small against its directory looks its names up instead of reading the directory: the same cases
+// give the same outcome, the same first failure and the same message either way.
+TEST_F(BatchRenamerTest, LookingNamesUpAnswersAsReadingTheDirectoryDoes) {
+    const std::string tooLong = std::string("c.") + std::string(250, 'e');
+    const struct {
+        const char* rule;
+        Names files;
+        Names entries;
+        const char* increment;
+    } cases[] = {
+        {"every name free", {"a", "b", "other"}, {"b", "a"}, "1"},
+        {"a name moved away earlier is free", {"UNTITLED0002", "b"}, {"UNTITLED0002", "b"}, "1"},
+        {"a file that is its own target", {"UNTITLED0001", "b"}, {"UNTITLED0001", "b"}, "1"},
+        {"target is a file outside the list", {"UNTITLED0002", "a", "b"}, {"a", "b"}, "1"},
+        {"target is the source of a later entry", {"UNTITLED0002", "a", "b"}, {"a", "b", "UNTITLED0002"}, "1"},
+        {"a number repeats", {"a", "b", "c"}, {"a", "b", "c"}, "0"},
+        {"a missing source", {"a", "c"}, {"a", "gone", "c"}, "1"},
+        {"a missing source that is its own target", {"a"}, {"a", "UNTITLED0002"}, "1"},
+        {"a target taken by a directory", {"a", "b"}, {"a", "b", "dir"}, "1"},
+        {"an illegal target after the others", {"a", "b", tooLong}, {"a", "b", tooLong}, "1"},
+        {"names that are bytes", {"caf\xe9", "x\xff"}, {"x\xff", "caf\xe9"}, "1"},
+        {"no source with a letter", {"1", "2", "UNTITLED0001"}, {"1", "2"}, "1"},
+        {"both spellings of a name", {"a", "A", "UNTITLED0002"}, {"a", "A"}, "1"},
+    };
+    struct Outcome {
+        std::size_t renamed;
+        std::optional<SharedCode::ErrorNumber> number;
+        std::string path;
+        std::vector<std::string> texts;
+        Names after;
+    };
+    for (const auto& c : cases) {
+        Outcome outcomes[2];
+        for (const bool lookUp : {false, true}) {
+            TempDir fresh;
+            for (const auto& name : c.files) {
+                fresh.touch(name);
+            }
+            fresh.mkdir("UNTITLED0003");
+            for (int filler = 0; filler < 20; ++filler) {
+                fresh.touch("filler" + std::to_string(filler));
+            }
+            FailingFileLayer layer;
+            layer.directorySize = lookUp ? 1 << 30 : 0;
+            RecordingMessages shown;
+            ordano::BatchRequest request = source;
+            request.directory = fresh.path();
+            request.entries = c.entries;
+            request.increment = c.increment;
+            request.extensionChoice = "";
+            SharedCode::BatchCompleted = true;
+
+            const auto result = ordano::RunBatch(request, layer, shown);
+
+            Outcome& outcome = outcomes[lookUp ? 1 : 0];
+            outcome.renamed = result.renamed;
+            if (result.failure) {
+                outcome.number = result.failure->number;
+                outcome.path = result.failure->path.substr(fresh.path().size());
+            }
+            for (const auto& message : shown.shown) {
+                outcome.texts.push_back(message.text);
+            }
+            outcome.after = fresh.names();
+            const bool readsTheDirectory = layer.calls(FailingFileLayer::Call::ReadDirectory) > 0;
+            // Where the directory might fold case, the reading decides.
+            const bool mustRead =
+                std::string(c.rule) == "no source with a letter" || std::string(c.rule) == "both spellings of a name";
+            EXPECT_EQ(readsTheDirectory, !lookUp || mustRead) << c.rule;
+        }
+        EXPECT_EQ(outcomes[1].renamed, outcomes[0].renamed) << c.rule;
+        EXPECT_EQ(outcomes[1].number, outcomes[0].number) << c.rule;
+        EXPECT_EQ(outcomes[1].path, outcomes[0].path) << c.rule;
+        EXPECT_EQ(outcomes[1].texts, outcomes[0].texts) << c.rule;
+        EXPECT_EQ(outcomes[1].after, outcomes[0].after) << c.rule;
+    }
+}
+
 TEST_F(BatchRenamerTest, ANameOfExactlyTheVolumesMaximumLengthRenames) {
     ordano::NameLimit limit;
     {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,8 @@ public:
 
     // The directory read gives no entry's type, as some file systems do.
     bool unknownTypes = false;
+    // What fstat reports as a directory's size, when set; a batch chooses by it how to check its names.
+    std::optional<off_t> directorySize;
 
     int openDirectoryFd(const std::string& path, int& fd) override {
         if (const int error = enter(Call::OpenDirectory)) {
@@ -80,7 +83,11 @@ public:
         if (const int error = enter(Call::StatFd)) {
             return error;
         }
-        return FileLayer::statFd(fd, status);
+        const int error = FileLayer::statFd(fd, status);
+        if (error == 0 && directorySize && S_ISDIR(status.st_mode)) {
+            status.st_size = *directorySize;
+        }
+        return error;
     }
     int nameLimit(int dirfd, ordano::NameLimit& limit) override {
         if (const int error = enter(Call::NameLimit)) {
