@@ -59,10 +59,21 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
 
     const std::string start = Drive1->currentDirectory();
     if (const int error = Dir1->setPath(start); error != 0) {
-        showDirectoryError(error, start);
+        m_startError = {error, start};
         Dir1->setPath("/");
     }
     Drive1->setFocus();
+}
+
+void SelectForm::setVisible(bool visible) {
+    // A window made ahead of its showing tells of a start directory it could not read only now, before it
+    // appears.
+    if (visible && m_startError) {
+        const auto [error, path] = *m_startError;
+        m_startError.reset();
+        showDirectoryError(error, path);
+    }
+    QWidget::setVisible(visible);
 }
 
 SelectForm::~SelectForm() = default;

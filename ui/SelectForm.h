@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BatchRenamer.h"
@@ -61,6 +62,8 @@ public:
     ordano::NumberList& numbers() { return *m_numbers; }
     Extension* extensionDialog() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Enter and Escape that the focused control did not use.
@@ -95,6 +98,7 @@ private:
     ordano::TargetList* m_targets = nullptr;
     ordano::NumberList* m_numbers = nullptr;
     ordano::HintWatcher* m_hints = nullptr;
+    std::optional<std::pair<int, std::string>> m_startError;  // errno and path
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
     bool m_redrawing = false;

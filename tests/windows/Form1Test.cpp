@@ -1,23 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QPointer>
+#include <QShowEvent>
 #include <QTest>
 #include <memory>
 
 #include "Form1.h"
 #include "Toolkit.h"
 
+// A main window that records whether the splash was still shown when it appeared.
+class MainWindow : public QWidget {
+public:
+    explicit MainWindow(QPointer<Form1> splash) : m_splash(std::move(splash)) {}
+    bool shownWithTheSplash = false;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        shownWithTheSplash = shownWithTheSplash || (!m_splash.isNull() && m_splash->isVisible());
+        QWidget::showEvent(event);
+    }
+
+private:
+    QPointer<Form1> m_splash;
+};
+
 // A main window factory that records how it was called.
 struct MainWindowFactory {
     QPointer<Form1> splash;
     int calls = 0;
     bool splashVisibleAtCall = false;
-    QPointer<QWidget> created;
+    QPointer<MainWindow> created;
 
     std::function<QWidget*()> function() {
         return [this]() -> QWidget* {
             ++calls;
             splashVisibleAtCall = !splash.isNull() && splash->isVisible();
-            auto* window = new QWidget;
+            auto* window = new MainWindow(splash);
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->resize(400, 300);
             created = window;
@@ -33,6 +50,7 @@ private slots:
     void showsFramelessAndCentred();
     void givesWayToTheMainWindow();
     void closedEarlyLeavesNoMainWindow();
+    void closedOnceTheMainWindowIsMadeLeavesNone();
 };
 
 void Form1Test::showsFramelessAndCentred() {
@@ -59,10 +77,16 @@ void Form1Test::givesWayToTheMainWindow() {
     factory.splash = new Form1(factory.function());
     factory.splash->show();
 
+    // Made while the splash shows, so that it is ready when the splash goes; shown only then.
+    QTRY_COMPARE_WITH_TIMEOUT(factory.calls, 1, 1000);
+    QVERIFY(factory.splashVisibleAtCall);
+    QVERIFY(!factory.created->isVisible());
+    QVERIFY(factory.splash->Timer1->isActive());
+
     QTRY_VERIFY_WITH_TIMEOUT(!factory.created.isNull() && factory.created->isVisible(), 20000);
 
     QCOMPARE(factory.calls, 1);
-    QVERIFY2(!factory.splashVisibleAtCall, "the splash was still shown when the main window was created");
+    QVERIFY2(!factory.created->shownWithTheSplash, "the main window appeared while the splash was still shown");
     QCOMPARE(factory.created->geometry(), QRect(440, 362, 400, 300));
     QTRY_VERIFY(factory.splash.isNull());
 }
@@ -77,6 +101,20 @@ void Form1Test::closedEarlyLeavesNoMainWindow() {
     QTRY_VERIFY(factory.splash.isNull());
     QTest::qWait(2500);  // longer than the splash would have stayed
     QCOMPARE(factory.calls, 0);
+}
+
+void Form1Test::closedOnceTheMainWindowIsMadeLeavesNone() {
+    MainWindowFactory factory;
+    factory.splash = new Form1(factory.function());
+    factory.splash->show();
+    QTRY_COMPARE_WITH_TIMEOUT(factory.calls, 1, 1000);
+
+    factory.splash->close();
+
+    QTRY_VERIFY(factory.splash.isNull());
+    QVERIFY(factory.created.isNull());
+    QTest::qWait(2000);
+    QCOMPARE(factory.calls, 1);
 }
 
 QTEST_MAIN(Form1Test)

@@ -45,18 +45,54 @@ void Form1::setVisible(bool visible) {
     Image1->setPicture(QStringLiteral(":/ordano/splash.bmp"), kInterior);
     Timer1->setInterval(kSplashMilliseconds);
     Timer1->start();
+    Image1->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::Paint) {
+        Image1->removeEventFilter(this);
+        // After this paint has reached the screen.
+        QTimer::singleShot(0, this, &Form1::prepareMainWindow);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::prepareMainWindow() {
+    if (m_mainWindow || !m_createMainWindow || !Timer1->isActive()) {
+        return;
+    }
+    m_preparing = true;
+    m_mainWindow = m_createMainWindow();
+    if (m_mainWindow) {
+        m_mainWindow->ensurePolished();
+    }
+    m_preparing = false;
+    if (m_timeUp) {
+        Timer1_Timer();
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     Timer1->stop();
+    if (!m_handingOver) {
+        delete m_mainWindow.data();
+    }
     QWidget::closeEvent(event);
 }
 
 void Form1::Timer1_Timer() {
+    if (m_preparing) {
+        m_timeUp = true;
+        return;
+    }
     // Closing releases this window (later, from the event loop); the two windows are never shown together.
     const std::function<QWidget*()> createMainWindow = m_createMainWindow;
+    QWidget* mainWindow = m_mainWindow;
+    m_handingOver = true;
     close();
-    QWidget* mainWindow = createMainWindow ? createMainWindow() : nullptr;
+    if (mainWindow == nullptr && createMainWindow) {
+        mainWindow = createMainWindow();
+    }
     if (mainWindow == nullptr) {
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -11,6 +12,8 @@ class StretchedPicture;
 
 // The splash window. Shown, it stays a moment and then gives way to the main window that
 // createMainWindow returns (created and initialised, not yet shown); closed earlier, it leaves no main window.
+// The main window is made while the splash shows, once the splash has been painted, so that it is ready when
+// the moment ends; it stays hidden until then.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -24,10 +27,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Timer1_Timer();
+    void prepareMainWindow();
 
     std::function<QWidget*()> m_createMainWindow;
+    QPointer<QWidget> m_mainWindow;  // made, not yet shown
     bool m_started = false;
+    bool m_handingOver = false;
+    bool m_preparing = false;
+    bool m_timeUp = false;  // while the main window was being made
 };
