@@ -1,0 +1,64 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program under Xvfb with a window manager, started in a directory on /dev/shm: the time from start
+# until its main window is mapped, median of five runs.
+#   bench/start_time.sh PROGRAM [N] [--folders] [--accessible]
+#     N files (default 100,000), or with --folders N subdirectories; --accessible turns the accessibility
+#     bridge on (under its own session bus).
+set -euo pipefail
+program=$(realpath "$1")
+shift
+count=100000
+folders=false
+accessible=false
+for argument in "$@"; do
+    case "$argument" in
+        --folders) folders=true ;;
+        --accessible) accessible=true ;;
+        *) count=$argument ;;
+    esac
+done
+display=:95
+work=$(mktemp -d /dev/shm/ordano-start-XXXXXX)
+trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+mkdir "$work/dir"
+if $folders; then
+    (cd "$work/dir" && seq 0 $((count - 1)) | shuf | sed 's/^/folder /' | xargs -d '\n' mkdir)
+else
+    (cd "$work/dir" && seq 0 $((count - 1)) | shuf | sed 's/^/IMG_/; s/$/.jpg/' | xargs touch)
+fi
+
+Xvfb $display -screen 0 1280x1024x24 -nolisten tcp &
+for _ in $(seq 100); do xdpyinfo -display $display >/dev/null 2>&1 && break; sleep 0.05; done
+DISPLAY=$display openbox --sm-disable --startup "touch $work/wm.ready" &
+for _ in $(seq 100); do [ -f "$work/wm.ready" ] && break; sleep 0.05; done
+export DISPLAY=$display
+
+now() { date +%s%N; }
+times=()
+for run in 1 2 3 4 5; do
+    cd "$work/dir"
+    start=$(now)
+    if $accessible; then
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- "$program" 2>/dev/null &
+    else
+        "$program" 2>/dev/null &
+    fi
+    pid=$!
+    until xdotool search --onlyvisible --name '^Ordano 1.33c$' >/dev/null 2>&1; do
+        if ! kill -0 $pid 2>/dev/null; then
+            echo "run $run: the program ended before its window appeared" >&2
+            exit 1
+        fi
+        sleep 0.01
+    done
+    mapped=$(now)
+    times+=($(((mapped - start) / 1000000)))
+    echo "run $run: main window mapped after ${times[-1]} ms"
+    kill $pid
+    wait $pid 2>/dev/null || true
+done
+sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+what=$($folders && echo "folders" || echo "files")
+echo "main window mapped after start, $count $what: median ${sorted[2]} ms (${sorted[0]}-${sorted[4]})"
