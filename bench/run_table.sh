@@ -1,0 +1,53 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the benchmarks at 100,000 and 1,000,000 files on /dev/shm and prints their table: medians of five
+# rounds with the fastest and slowest in brackets, the goal for a million last on each line, and the
+# batch's ratio to a bare renameat2 loop as the last line. Before it, the two shapes: ten files chosen in a
+# directory of a million, and a directory of 100,000 subdirectories.
+#   bench/run_table.sh [BENCH_DIR]   (default build/ci/bench)
+set -euo pipefail
+bench=$(realpath "${1:-build/ci/bench}")
+export TMPDIR=/dev/shm
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+for n in 100000 1000000; do
+    echo "ui_bench $n ..." >&2
+    "$bench/ui_bench" "$n" >"$out/ui.$n" 2>/dev/null
+    echo "rename_bench $n ..." >&2
+    "$bench/rename_bench" "$n" >"$out/rename.$n" 2>/dev/null
+done
+echo "rename_bench --batch 10 1000000 ..." >&2
+"$bench/rename_bench" --batch 10 1000000 >"$out/few" 2>/dev/null
+echo "ui_bench --folders 100000 ..." >&2
+"$bench/ui_bench" --folders 100000 >"$out/folders" 2>/dev/null
+
+# The figure and its spread on the line of a file that starts with the label.
+figure() {
+    awk -v label="$2" 'index($0, label) == 1 {
+        rest = substr($0, length(label) + 1)
+        n = split(rest, f, " ")
+        spread = ""
+        for (i = 1; i <= n; ++i) if (f[i] ~ /^\(/) { spread = f[i]; sub(/,$/, "", spread); if (spread !~ /\)$/) spread = spread ")" }
+        printf "%s %s %s", f[1], (f[2] ~ /^\(/ ? "" : f[2]), spread
+        exit
+    }' "$1"
+}
+row() {
+    printf '| %-40s | %-26s | %-26s | %-12s |\n' "$1" "$2" "$3" "$4"
+}
+
+echo
+echo "Shapes"
+row "10 files chosen in a 1M directory, batch" "" "$(figure "$out/few" "batch renamer with its pre-check")" "<= 10 ms"
+row "open a directory of 100k folders" "$(figure "$out/folders" "open 100000 folders")" "" "<= 500 ms"
+echo
+echo "Table (tmpfs, medians of 5, offscreen window)"
+row "Measured" "100k" "1M" "Goal for 1M"
+row "list the directory" "$(figure "$out/ui.100000" "list the directory")" "$(figure "$out/ui.1000000" "list the directory")" "<= 1000 ms"
+row "Shift+SELECT with the preview" "$(figure "$out/ui.100000" "Shift+SELECT with preview")" "$(figure "$out/ui.1000000" "Shift+SELECT with preview")" "<= 300 ms"
+row "Shift+UNSELECT" "$(figure "$out/ui.100000" "Shift+UNSELECT")" "$(figure "$out/ui.1000000" "Shift+UNSELECT")" "<= 300 ms"
+row "preview after one edit of the increment" "$(figure "$out/ui.100000" "preview after one edit")" "$(figure "$out/ui.1000000" "preview after one edit")" "<= 100 ms"
+row "peak RSS" "$(figure "$out/ui.100000" "peak memory (max RSS)")" "$(figure "$out/ui.1000000" "peak memory (max RSS)")" "<= 250 MB"
+row "pre-check alone, share of the bare loop" "$(figure "$out/rename.100000" "pre-check, share of the bare loop")" "$(figure "$out/rename.1000000" "pre-check, share of the bare loop")" "<= 5 %"
+row "batch incl. pre-check, ratio to bare loop" "$(figure "$out/rename.100000" "ratio batch / bare loop")" "$(figure "$out/rename.1000000" "ratio batch / bare loop")" "<= 1.10"
