@@ -32,6 +32,10 @@ FilePattern::FilePattern(const QString& text) {
     if (m_globs.empty()) {
         m_globs.push_back(Glob{{kStar, U'.', kStar}, false, true});
     }
+    for (const Glob& glob : m_globs) {
+        const std::size_t n = glob.tokens.size() - (glob.optionalExtension ? 2 : 0);
+        m_everyName = m_everyName || (!glob.forDotNames && n == 1 && glob.tokens[0] == kStar);
+    }
 }
 
 bool FilePattern::matches(const QString& displayName) const {

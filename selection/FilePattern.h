@@ -15,6 +15,8 @@ public:
     explicit FilePattern(const QString& text);
 
     bool matches(const QString& displayName) const;
+    // True when every name that does not start with "." matches, whatever it is.
+    bool matchesEveryName() const { return m_everyName; }
 
 private:
     struct Glob {
@@ -28,6 +30,7 @@ private:
     static bool globMatches(const std::vector<char32_t>& tokens, std::size_t tokenCount, QStringView name);
 
     std::vector<Glob> m_globs;
+    bool m_everyName = false;
 };
 
 }  // namespace ordano

@@ -33,6 +33,8 @@ public:
     bool distinct() const { return m_distinct; }
 
     std::size_t size() const { return m_ends.size(); }
+    // The bytes of all names together.
+    std::size_t bytes() const { return m_bytes.size(); }
     bool empty() const { return m_ends.empty(); }
     std::string_view operator[](std::size_t index) const {
         const std::size_t begin = index == 0 ? 0 : m_ends[index - 1];

@@ -22,18 +22,19 @@ QString displayOf(std::string_view name, bool ascii) {
     return ascii ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) : DisplayName(name);
 }
 
-// A name to sort: the first eight bytes of its key, big-endian, decide most comparisons without a look at the
-// rest of the key.
+// A name to sort: the first sixteen bytes of its key, big-endian and padded with zeros, decide most
+// comparisons without a look at the rest of the key.
 struct SortItem {
     std::uint64_t head;
+    std::uint64_t head2;
     std::uint32_t keyBegin;
     std::uint32_t keyLength;
     std::uint32_t index;
 };
 
-std::uint64_t headOf(std::string_view key) {
+std::uint64_t headOf(std::string_view key, std::size_t from) {
     std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
+    for (std::size_t i = from; i < from + 8; ++i) {
         head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     }
     return head;
@@ -79,14 +80,16 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
 
 NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
     const NameTable& table = *names;
+    const bool everyName = pattern != nullptr && pattern->matchesEveryName();
     std::string keys;
+    keys.reserve(table.bytes() + table.size() * 4);
     std::vector<SortItem> items;
     items.reserve(table.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
         const std::string_view name = table[index];
         const bool ascii = isAscii(name);
         const std::size_t keyBegin = keys.size();
-        if (ascii && pattern == nullptr) {
+        if (ascii && (pattern == nullptr || (everyName && !name.starts_with('.')))) {
             AppendNaturalKeyOfAscii(name, keys);
         } else {
             const QString display = displayOf(name, ascii);
@@ -100,12 +103,15 @@ NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
             }
         }
         const std::string_view key = std::string_view(keys).substr(keyBegin);
-        items.push_back({headOf(key), static_cast<std::uint32_t>(keyBegin), static_cast<std::uint32_t>(key.size()),
-                         static_cast<std::uint32_t>(index)});
+        items.push_back({headOf(key, 0), headOf(key, 8), static_cast<std::uint32_t>(keyBegin),
+                         static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(index)});
     }
     std::sort(items.begin(), items.end(), [&keys, &table](const SortItem& a, const SortItem& b) {
         if (a.head != b.head) {
             return a.head < b.head;
+        }
+        if (a.head2 != b.head2) {
+            return a.head2 < b.head2;
         }
         const std::string_view keyA(keys.data() + a.keyBegin, a.keyLength);
         const std::string_view keyB(keys.data() + b.keyBegin, b.keyLength);

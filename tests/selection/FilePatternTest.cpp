@@ -54,4 +54,25 @@ TEST(FilePatternTest, MatchesNamesByTheRules) {
     }
 }
 
+// The patterns that take every name but dot-files need not look at the names; the others must.
+TEST(FilePatternTest, KnowsWhenItMatchesEveryName) {
+    const struct {
+        const char16_t* pattern;
+        bool everyName;
+    } cases[] = {
+        {u"*.*", true}, {u"*", true},   {u"", true},    {u"**.*", true}, {u"*.jpg;*", true}, {u"*.jpg", false},
+        {u"*.", false}, {u".*", false}, {u"a*", false}, {u"*a", false},  {u"?*", false},
+    };
+    const char16_t* names[] = {u"photo.jpg", u"README", u"a", u"x.", u"\U0001F600", u"a.b.c"};
+    for (const auto& c : cases) {
+        const ordano::FilePattern pattern(QString::fromUtf16(c.pattern));
+        EXPECT_EQ(pattern.matchesEveryName(), c.everyName) << QString::fromUtf16(c.pattern).toStdString();
+        if (pattern.matchesEveryName()) {
+            for (const char16_t* name : names) {
+                EXPECT_TRUE(pattern.matches(QString::fromUtf16(name))) << QString::fromUtf16(name).toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace
