@@ -399,7 +399,7 @@ void SelectForm::RedrawNumbers() {
     if (m_targets->empty()) {
         m_numbers->clear();
     } else {
-        m_numbers->setTexts(SharedCode::PreviewNumbers(startingNumberText(), incrementText(), m_targets->count()));
+        m_numbers->setPreview(startingNumberText(), incrementText(), m_targets->count());
     }
     List1->setTopIndex(RenFiles->topIndex());
     m_redrawing = false;
