@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SourceListing.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -47,35 +50,42 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     auto directoryNames = std::make_shared<NameTable>();
     out.files = fileNames;
     out.subdirectories = directoryNames;
-    std::vector<DirectoryEntry> entries;
-    if (const int error = files.listDirectory(directory, entries); error != 0) {
+    int dirfd = -1;
+    if (const int error = files.openDirectoryFd(directory, dirfd); error != 0) {
         return error;
     }
-    std::size_t fileCount = 0;
-    std::size_t fileBytes = 0;
-    std::size_t directoryCount = 0;
-    std::size_t directoryBytes = 0;
-    for (const DirectoryEntry& entry : entries) {
-        if (entry.kind == EntryKind::File) {
-            ++fileCount;
-            fileBytes += entry.name.size();
-        } else if (entry.kind == EntryKind::Directory && !entry.name.starts_with('.')) {
-            ++directoryCount;
-            directoryBytes += entry.name.size();
+    std::vector<RawEntry> entries;
+    const int error = files.readDirectory(dirfd, entries);
+    if (error == 0) {
+        std::size_t bytes = 0;
+        for (RawEntry& entry : entries) {
+            // A link, or an entry the read gives no type for, is what it leads to.
+            if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
+                struct stat target {};
+                entry.type = files.statAt(dirfd, entry.name, target, true) != 0 ? DT_UNKNOWN
+                             : S_ISREG(target.st_mode)                          ? DT_REG
+                             : S_ISDIR(target.st_mode)                          ? DT_DIR
+                                                                                : DT_UNKNOWN;
+            }
+            if (entry.type == DT_DIR && entry.name.starts_with('.')) {
+                entry.type = DT_UNKNOWN;
+            }
+            bytes += entry.type == DT_REG ? entry.name.size() : 0;
         }
-    }
-    fileNames->setDistinct();
-    directoryNames->setDistinct();
-    fileNames->reserve(fileCount, fileBytes);
-    directoryNames->reserve(directoryCount, directoryBytes);
-    for (const DirectoryEntry& entry : entries) {
-        if (entry.kind == EntryKind::File) {
-            fileNames->add(entry.name);
-        } else if (entry.kind == EntryKind::Directory && !entry.name.starts_with('.')) {
-            directoryNames->add(entry.name);
+        fileNames->reserve(entries.size(), bytes);
+        for (const RawEntry& entry : entries) {
+            if (entry.type == DT_REG) {
+                fileNames->add(entry.name);
+            } else if (entry.type == DT_DIR) {
+                directoryNames->add(entry.name);
+            }
         }
+        fileNames->shrink();
+        fileNames->setDistinct();
+        directoryNames->setDistinct();
     }
-    return 0;
+    files.closeFd(dirfd);
+    return error;
 }
 
 NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
