@@ -1,15 +1,16 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb with a window manager, chooses every file of a sample directory and drags
-# two of them to a new place in the target list with the mouse, saving a screenshot while the drag is under way
-# and one after the drop:
+# two of them to a new place in the target list with the mouse, saving a screenshot of the window while the drag
+# is under way (drag.png) and, to look at, one after the drop (drag-dropped.png, in the sample directory's
+# parent, which is removed unless KEEP is set):
 #   scripts/drag-screenshot.sh build/ci/app/ordano docs
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath "${2:-docs}")
 display=:93
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
 mkdir -p "$work/Holiday 2026"
 for name in beach.jpg "dinner at eight.jpg" IMG_0007.jpg IMG_0012.jpg IMG_0100.jpg sunset.png; do
@@ -44,7 +45,9 @@ for _ in $(seq 12); do
     sleep 0.05
 done
 sleep 0.5
-import -window root "$out/drag.png"
+import -window root "$work/drag.png"
+convert "$work/drag.png" -trim +repage "$out/drag.png"
 xdotool mouseup 1
 sleep 0.5
-import -window root "$out/drag-dropped.png"
+import -window root "$work/drag-dropped.png"
+[ -z "${KEEP:-}" ] || echo "after the drop: $work/drag-dropped.png"
