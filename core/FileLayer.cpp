@@ -186,6 +186,11 @@ int FileLayer::readFile(const std::string& path, std::string& content) {
     return error;
 }
 
+int FileLayer::openFile(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd < 0 ? errno : 0;
+}
+
 int FileLayer::openDirectory(const std::string& path, int& fd) {
     if (const int error = openDirectoryFd(path, fd); error != 0) {
         return error;

@@ -57,6 +57,8 @@ public:
     virtual int currentDirectory(std::string& path);
     virtual int realPath(const std::string& path, std::string& resolved);
     virtual int readFile(const std::string& path, std::string& content);
+    // A descriptor for reading the file, to be closed with closeFd: for a file that is watched, not read.
+    virtual int openFile(const std::string& path, int& fd);
 
     // A directory opened here remembers which rung of the rename ladder works in it until it is closed, and
     // so does the layer, for the next time the same directory is opened.

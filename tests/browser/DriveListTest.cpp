@@ -11,6 +11,7 @@
 #include "BrowserTest.h"
 #include "DriveList.h"
 #include "ExfatVolume.h"
+#include "FailingFileLayer.h"
 #include "TempDir.h"
 
 using ordano::DriveList;
@@ -26,6 +27,7 @@ private slots:
     void signalsOnlyTheUsersChangeOfEntry();
     void theCurrentDirectoryCountsOnlyOnItsOwnVolume();
     void followsVolumesAsTheyAreMountedAndUnmounted();
+    void readsAndWatchesTheMountTableThroughTheFileLayer();
 };
 
 void DriveListTest::startsOnTheVolumeHoldingTheCurrentDirectory() {
@@ -35,6 +37,17 @@ void DriveListTest::startsOnTheVolumeHoldingTheCurrentDirectory() {
     const std::string cwd = ordano::ProcessDirectory(files);
     QCOMPARE(static_cast<std::size_t>(drives.currentIndex()), ordano::VolumeHolding(drives.volumes(), cwd));
     QCOMPARE(drives.currentDirectory(), cwd);
+}
+
+void DriveListTest::readsAndWatchesTheMountTableThroughTheFileLayer() {
+    FailingFileLayer failing;
+    failing.fail(FailingFileLayer::Call::ReadFile, EIO);
+    failing.fail(FailingFileLayer::Call::OpenFile, EACCES);
+    DriveList drives(failing);
+    QCOMPARE(drives.count(), 1);
+    QCOMPARE(drives.itemText(0), QStringLiteral("/"));
+    QCOMPARE(failing.calls(FailingFileLayer::Call::ReadFile), 1);
+    QCOMPARE(failing.calls(FailingFileLayer::Call::OpenFile), 1);
 }
 
 void DriveListTest::startsOnAMountedVolumeHoldingTheCurrentDirectory() {

@@ -33,6 +33,7 @@ public:
         CurrentDirectory,
         RealPath,
         ReadFile,
+        OpenFile,
         Count
     };
 
@@ -142,6 +143,13 @@ public:
             return error;
         }
         return FileLayer::readFile(path, content);
+    }
+
+    int openFile(const std::string& path, int& fd) override {
+        if (const int error = enter(Call::OpenFile)) {
+            return error;
+        }
+        return FileLayer::openFile(path, fd);
     }
 
 private:

@@ -17,16 +17,24 @@ bool sameEntries(const std::vector<Volume>& a, const std::vector<Volume>& b) {
 
 }  // namespace
 
-DriveList::DriveList(FileLayer& files, QWidget* parent)
-    : QComboBox(parent), m_files(files), m_mountTable(QStringLiteral("/proc/self/mountinfo")) {
+DriveList::DriveList(FileLayer& files, QWidget* parent) : QComboBox(parent), m_files(files) {
     connect(this, &QComboBox::activated, this, &DriveList::userPicked);
     std::vector<Volume> volumes = BrowsableVolumes(m_files);
     const std::size_t current = VolumeHolding(volumes, ProcessDirectory(m_files));
     setVolumes(std::move(volumes), current);
     // The kernel marks the mount table with POLLPRI whenever a volume is mounted or unmounted.
-    if (m_mountTable.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        auto* notifier = new QSocketNotifier(m_mountTable.handle(), QSocketNotifier::Exception, this);
-        connect(notifier, &QSocketNotifier::activated, this, &DriveList::refreshVolumes);
+    if (m_files.openFile("/proc/self/mountinfo", m_mountTable) == 0) {
+        m_watch = new QSocketNotifier(m_mountTable, QSocketNotifier::Exception, this);
+        connect(m_watch, &QSocketNotifier::activated, this, &DriveList::refreshVolumes);
+    } else {
+        m_mountTable = -1;
+    }
+}
+
+DriveList::~DriveList() {
+    delete m_watch;  // before the descriptor it watches
+    if (m_mountTable >= 0) {
+        m_files.closeFd(m_mountTable);
     }
 }
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <QComboBox>
-#include <QFile>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "Volumes.h"
+
+class QSocketNotifier;
 
 namespace ordano {
 
@@ -17,6 +18,7 @@ class DriveList : public QComboBox {
 public:
     // Follows the mount table from its creation on.
     explicit DriveList(FileLayer& files, QWidget* parent = nullptr);
+    ~DriveList() override;
 
     void setVolumes(std::vector<Volume> volumes, std::size_t current);
     const std::vector<Volume>& volumes() const { return m_volumes; }
@@ -48,7 +50,8 @@ private:
 
     FileLayer& m_files;
     std::vector<Volume> m_volumes;
-    QFile m_mountTable;
+    int m_mountTable = -1;  // watched, never read
+    QSocketNotifier* m_watch = nullptr;
     int m_before = -1;  // the entry shown when the user began to choose
 };
 
