@@ -21,7 +21,7 @@ DriveList::DriveList(FileLayer& files, QWidget* parent) : QComboBox(parent), m_f
     connect(this, &QComboBox::activated, this, &DriveList::userPicked);
     std::vector<Volume> volumes = BrowsableVolumes(m_files);
     const std::size_t current = VolumeHolding(volumes, ProcessDirectory(m_files));
-    setVolumes(std::move(volumes), current);
+    showVolumes(std::move(volumes), current);
     // The kernel marks the mount table with POLLPRI whenever a volume is mounted or unmounted.
     if (m_files.openFile("/proc/self/mountinfo", m_mountTable) == 0) {
         m_watch = new QSocketNotifier(m_mountTable, QSocketNotifier::Exception, this);
@@ -39,6 +39,9 @@ DriveList::~DriveList() {
 }
 
 void DriveList::refreshVolumes() {
+    if (!m_following) {
+        return;
+    }
     std::vector<Volume> volumes = BrowsableVolumes(m_files);
     if (sameEntries(volumes, m_volumes)) {
         return;
@@ -50,7 +53,7 @@ void DriveList::refreshVolumes() {
     const std::size_t current =
         removed ? VolumeHolding(volumes, shown) : static_cast<std::size_t>(kept - volumes.begin());
     const bool choosing = m_before >= 0;
-    setVolumes(std::move(volumes), current);
+    showVolumes(std::move(volumes), current);
     if (choosing) {
         m_before = currentIndex();
     }
@@ -60,6 +63,11 @@ void DriveList::refreshVolumes() {
 }
 
 void DriveList::setVolumes(std::vector<Volume> volumes, std::size_t current) {
+    m_following = false;
+    showVolumes(std::move(volumes), current);
+}
+
+void DriveList::showVolumes(std::vector<Volume> volumes, std::size_t current) {
     m_volumes = std::move(volumes);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(m_volumes.size()));

@@ -20,6 +20,7 @@ public:
     explicit DriveList(FileLayer& files, QWidget* parent = nullptr);
     ~DriveList() override;
 
+    // Shows the given volumes instead of the mounted ones, from now on: the mount table is no longer followed.
     void setVolumes(std::vector<Volume> volumes, std::size_t current);
     const std::vector<Volume>& volumes() const { return m_volumes; }
 
@@ -47,11 +48,13 @@ protected:
 
 private:
     void userPicked(int index);
+    void showVolumes(std::vector<Volume> volumes, std::size_t current);
 
     FileLayer& m_files;
     std::vector<Volume> m_volumes;
     int m_mountTable = -1;  // watched, never read
     QSocketNotifier* m_watch = nullptr;
+    bool m_following = true;
     int m_before = -1;  // the entry shown when the user began to choose
 };
 
