@@ -157,7 +157,7 @@ void DriveListTest::followsVolumesAsTheyAreMountedAndUnmounted() {
         QSKIP(cardMount.error().c_str());
     }
     if (entryOf(DriveList(files), card) < 0) {
-        QSKIP("a bind mount here is not of a disk's file system, so it is no volume to list");
+        QSKIP("needs a mount: a bind mount here is not of a disk's file system, so it is no volume to list");
     }
     QTRY_VERIFY(entryOf(drives, card) >= 0);
     QCOMPARE(drives.currentText(), shownBefore);

@@ -8,12 +8,12 @@
 #include <string>
 
 // Mounts a directory over another for the object's lifetime, the way a volume appears and goes while the
-// program runs. Needs root; error() says why a mount was refused.
+// program runs. Needs root; error() says why a mount was refused, after the "needs a mount:" of a skipped test.
 class BindMount {
 public:
     BindMount(const std::string& source, const std::string& target) : m_target(target) {
         if (::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-            m_error = std::string("cannot bind-mount ") + source + ": " + std::strerror(errno);
+            m_error = std::string("needs a mount: cannot bind-mount ") + source + ": " + std::strerror(errno);
         } else {
             m_mounted = true;
         }

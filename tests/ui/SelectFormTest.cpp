@@ -794,7 +794,7 @@ void SelectFormTest::aVolumeThatComesAndGoesTouchesTheListsOnlyWhenShown() {
     }
     ordano::DriveList* drives = f.form->Drive1;
     if (!lists(ordano::DriveList(f.fileLayer), stick)) {
-        QSKIP("a bind mount here is not of a disk's file system, so it is no volume to list");
+        QSKIP("needs a mount: a bind mount here is not of a disk's file system, so it is no volume to list");
     }
     QTRY_VERIFY(lists(*drives, stick));
     QCOMPARE(f.targets(), (Names{"a", "b"}));
