@@ -24,17 +24,20 @@ case "$mode" in
     package) packages+=(file lintian appstream desktop-file-utils) ;;
 esac
 
-# Runs a command as root: directly when we are root, else through sudo; without sudo, says what to run.
-as_root() {
-    if [ "$(id -u)" = 0 ]; then
-        "$@"
-    elif command -v sudo >/dev/null; then
-        sudo "$@"
-    else
-        echo "This needs root, and sudo is not installed. As root, in $PWD, run:" >&2
-        echo "    $*" >&2
-        return 1
-    fi
+# Commands for root run directly when we are root, else through sudo.
+if [ "$(id -u)" = 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    as_root=(none)
+fi
+need_root() {  # the command to tell the user when neither works
+    [ "${as_root[*]}" != none ] && return
+    echo "This needs root, and sudo is not installed. As root, in $PWD, run:" >&2
+    echo "    $1" >&2
+    echo "and then $0 $mode again." >&2
+    exit 1
 }
 
 missing=()
@@ -42,9 +45,10 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+    need_root "apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 build() {  # build directory, then CMake options
@@ -62,12 +66,10 @@ sources() {  # the project's own C++ files, NUL-separated; pass -name patterns
 german_locale() {
     locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return
     echo "Generating the de_DE.UTF-8 locale"
-    if grep -q '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
-        as_root sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    elif ! grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
-        echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-    fi
-    as_root locale-gen >/dev/null
+    need_root "echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen && locale-gen"
+    grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    "${as_root[@]}" locale-gen >/dev/null
 }
 
 check_format() {
@@ -170,7 +172,8 @@ case "$mode" in
         appstreamcli validate-tree --pedantic --no-net "$tree"
         desktop-file-validate "$tree"/usr/share/applications/*.desktop
         echo "Installing $deb"
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$deb"
+        need_root "apt-get install --reinstall ./$deb"
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$deb"
         echo "Ordano is installed: start it from the desktop's menu or with 'ordano'; 'man ordano' describes it."
         echo "To remove it: apt-get remove ordano (as root)."
         ;;
