@@ -96,6 +96,7 @@ private slots:
     void theNumberListFollowsAMoveOutOfSight();
     void filesDraggedFromTheFileListAreAddedAtTheDrop();
     void dropsFromAFileManagerFollowTheDirectoryRule();
+    void aDroppedFileCountsEvenWhereThePatternHidesIt();
     void aFileManagerDropIsNeverAMove();
     void aNameThatIsNotUtf8ArrivesByteForByte();
 };
@@ -301,6 +302,16 @@ void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
             QVERIFY2(f.messages.shown[0].text.starts_with(c.message), c.rule);
         }
     }
+}
+
+void TargetOrderTest::aDroppedFileCountsEvenWhereThePatternHidesIt() {
+    FormFixture f({"a.jpg", "notes.txt"});
+    f.form->FiltSt->setText(QStringLiteral("*.jpg"));
+    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);
+    QCOMPARE(f.listed(), (Names{"a.jpg"}));
+    std::unique_ptr<QMimeData> data = uriList({fileUri(f.dir.file("notes.txt")), fileUri(f.dir.file("a.jpg"))});
+    QVERIFY(dragAndDrop(f.form->NameList, data.get(), QPoint(5, 5), kFileManagerActions).accepted);
+    QCOMPARE(f.targets(), (Names{"notes.txt", "a.jpg"}));
 }
 
 void TargetOrderTest::aFileManagerDropIsNeverAMove() {
