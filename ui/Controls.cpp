@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,7 +15,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace ordano {
 
@@ -216,6 +219,14 @@ Qt::DropAction DropActionFor(const QDropEvent& event, bool insideOneList) {
     return offered.testFlag(Qt::CopyAction)   ? Qt::CopyAction
            : offered.testFlag(Qt::LinkAction) ? Qt::LinkAction
                                               : Qt::IgnoreAction;
+}
+
+void AfterDrop(QObject* context, const QMimeData& data, std::function<void(const QMimeData&)> handle) {
+    auto copy = std::make_shared<QMimeData>();
+    for (const QString& format : data.formats()) {
+        copy->setData(format, data.data(format));
+    }
+    QTimer::singleShot(0, context, [copy, handle = std::move(handle)] { handle(*copy); });
 }
 
 void StartItemDrag(QAbstractItemView& view, Qt::DropAction action) {

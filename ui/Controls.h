@@ -11,6 +11,7 @@
 #include <functional>
 
 class QDropEvent;
+class QMimeData;
 
 namespace ordano {
 
@@ -101,6 +102,10 @@ private:
 // The action a drop takes: a move for entries dragged inside one list, else a copy or, failing that, a link,
 // so that the program that gave the data never deletes it. Qt::IgnoreAction when none of these is offered.
 Qt::DropAction DropActionFor(const QDropEvent& event, bool insideOneList);
+
+// Calls handle with a copy of the dropped data once the drop has ended, so that a message box shown on the way
+// does not keep the program that gave the data waiting for the drop to finish.
+void AfterDrop(QObject* context, const QMimeData& data, std::function<void(const QMimeData&)> handle);
 
 // Drags the view's selected rows, in row order, with its model's data, as a picture of those rows.
 void StartItemDrag(QAbstractItemView& view, Qt::DropAction action);

@@ -87,7 +87,7 @@ void TargetListBox::dropEvent(QDropEvent* event) {
     }
     event->setDropAction(action);
     event->accept();
-    emit dropped(mime, static_cast<std::size_t>(gap));
+    AfterDrop(this, *mime, [this, gap](const QMimeData& copy) { emit dropped(&copy, static_cast<std::size_t>(gap)); });
 }
 
 void TargetListBox::endDragOver() {

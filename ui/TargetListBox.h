@@ -20,7 +20,7 @@ public:
     int dropGap() const { return m_dropGap; }
 
 signals:
-    // Emitted during the drop: mime lives only as long as the connected slots run.
+    // Emitted once the drop has ended: mime lives only as long as the connected slots run.
     void dropped(const QMimeData* mime, std::size_t gap);
     void moveRequested(bool up);
 

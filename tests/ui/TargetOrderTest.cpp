@@ -33,6 +33,8 @@ DropResult dragAndDrop(QAbstractItemView* view, const QMimeData* data, QPoint at
     QApplication::sendEvent(viewport, &drop);
     result.accepted = drop.isAccepted();
     result.action = drop.dropAction();
+    // The lists act once the drop is over.
+    QCoreApplication::processEvents();
     return result;
 }
 

@@ -104,7 +104,7 @@ void FileList::dropEvent(QDropEvent* event) {
         return;
     }
     event->accept();
-    emit urisDropped(event->mimeData());
+    AfterDrop(this, *event->mimeData(), [this](const QMimeData& copy) { emit urisDropped(&copy); });
 }
 
 }  // namespace ordano

@@ -43,7 +43,8 @@ public:
     }
 
 signals:
-    // A text/uri-list was dropped; mime lives only as long as the connected slots run.
+    // A text/uri-list was dropped; emitted once the drop has ended, mime lives only as long as the connected
+    // slots run.
     void urisDropped(const QMimeData* mime);
 
 protected:
