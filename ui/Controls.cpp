@@ -226,7 +226,13 @@ void AfterDrop(QObject* context, const QMimeData& data, std::function<void(const
     for (const QString& format : data.formats()) {
         copy->setData(format, data.data(format));
     }
-    QTimer::singleShot(0, context, [copy, handle = std::move(handle)] { handle(*copy); });
+    auto* later = new QTimer(context);
+    later->setSingleShot(true);
+    QObject::connect(later, &QTimer::timeout, context, [later, copy, handle = std::move(handle)] {
+        later->deleteLater();
+        handle(*copy);
+    });
+    later->start(0);
 }
 
 void StartItemDrag(QAbstractItemView& view, Qt::DropAction action) {
