@@ -29,6 +29,11 @@ Form1::Form1(std::function<QWidget*()> createMainWindow, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    m_prepare = new QTimer(this);
+    m_prepare->setSingleShot(true);
+    m_prepare->setInterval(0);
+    connect(m_prepare, &QTimer::timeout, this, &Form1::prepareMainWindow);
 }
 
 void Form1::setVisible(bool visible) {
@@ -52,7 +57,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1 && event->type() == QEvent::Paint) {
         Image1->removeEventFilter(this);
         // After this paint has reached the screen.
-        QTimer::singleShot(0, this, &Form1::prepareMainWindow);
+        m_prepare->start();
     }
     return QWidget::eventFilter(watched, event);
 }

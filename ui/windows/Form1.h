@@ -34,6 +34,7 @@ private:
     void prepareMainWindow();
 
     std::function<QWidget*()> m_createMainWindow;
+    QTimer* m_prepare = nullptr;     // runs once the splash has been painted
     QPointer<QWidget> m_mainWindow;  // made, not yet shown
     bool m_started = false;
     bool m_handingOver = false;
