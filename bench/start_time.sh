@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with a window manager, started in a directory on /dev/shm: the time from start
-# until its main window is mapped, median of five runs.
-#   bench/start_time.sh PROGRAM [N] [--folders] [--accessible]
+# until its main window is mapped, median of five runs. With --select each run then chooses every file with
+# Shift+SELECT and reports the program's peak memory (VmHWM) two seconds later.
+#   bench/start_time.sh PROGRAM [N] [--folders] [--accessible] [--select]
 #     N files (default 100,000), or with --folders N subdirectories; --accessible turns the accessibility
 #     bridge on (under its own session bus).
 set -euo pipefail
@@ -11,9 +12,11 @@ shift
 count=100000
 folders=false
 accessible=false
+select=false
 for argument in "$@"; do
     case "$argument" in
         --folders) folders=true ;;
+        --select) select=true ;;
         --accessible) accessible=true ;;
         *) count=$argument ;;
     esac
@@ -56,6 +59,13 @@ for run in 1 2 3 4 5; do
     mapped=$(now)
     times+=($(((mapped - start) / 1000000)))
     echo "run $run: main window mapped after ${times[-1]} ms"
+    if $select && ! $accessible; then
+        sleep 1
+        window=$(xdotool search --onlyvisible --name '^Ordano 1.33c$' | head -1)
+        xdotool mousemove --window "$window" 300 265 keydown shift click --delay 1 1 keyup shift
+        sleep 2
+        echo "run $run: after Shift+SELECT, peak memory $(awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' /proc/$pid/status)"
+    fi
     kill $pid
     wait $pid 2>/dev/null || true
 done
