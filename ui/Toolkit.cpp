@@ -44,19 +44,23 @@ QMargins frameMargins(const QWidget& window) {
     return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
-void centreFrame(QWidget& window, const QMargins& frame) {
+bool plausible(const QMargins& frame) {
+    return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
+
+// The frame position that centres the window with the given frame margins.
+QPoint centredFrame(const QWidget& window, const QMargins& frame) {
     QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
-        return;
+        return window.pos();
     }
     const QRect area = screen->geometry();
     const QSize size = window.size().grownBy(frame);
-    // A window's position is that of its frame.
-    window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    return QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
-// Centres the window again whenever its frame margins differ from those it was centred with, until it has
-// been centred with a real frame.
+// Keeps the window centred by its frame until it is first active with a frame: the window manager reports
+// the frame only after the window is shown, and may place a window of its own accord before it activates it.
 class FrameCentring : public QObject {
 public:
     explicit FrameCentring(QWidget& window) : QObject(&window), m_window(window) {
@@ -66,12 +70,11 @@ public:
     static constexpr QLatin1StringView kName{"ordano-frame-centring"};
 
     void centre() {
-        m_frame = frameMargins(m_window);
-        centreFrame(m_window, m_frame);
-        if (!m_frame.isNull()) {
-            m_window.removeEventFilter(this);
-            deleteLater();
-        }
+        const QMargins frame = frameMargins(m_window);
+        m_frame = plausible(frame) ? frame : QMargins();
+        m_target = centredFrame(m_window, m_frame);
+        // A window's position is that of its frame.
+        m_window.move(m_target);
     }
 
 protected:
@@ -82,8 +85,8 @@ protected:
             case QEvent::Resize:
             case QEvent::WindowActivate:
             case QEvent::UpdateRequest:
-                if (watched == &m_window && m_window.isVisible() && frameMargins(m_window) != m_frame) {
-                    centre();
+                if (watched == &m_window && m_window.isVisible()) {
+                    check(event->type() == QEvent::WindowActivate);
                 }
                 break;
             default:
@@ -93,8 +96,30 @@ protected:
     }
 
 private:
+    void check(bool activated) {
+        const QMargins frame = frameMargins(m_window);
+        if (!plausible(frame)) {
+            return;  // the frame is being built
+        }
+        // Until the window is first active, a move that was not ours is the window manager's placement.
+        const bool movedAway = !m_activated && !frame.isNull() && m_window.pos() != m_target;
+        if ((frame != m_frame || movedAway) && m_moves < kMaxMoves) {
+            ++m_moves;
+            centre();
+        }
+        m_activated = m_activated || activated;
+        if (m_activated && !m_frame.isNull()) {
+            m_window.removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    static constexpr int kMaxMoves = 8;  // a window manager that insists on its own place keeps it
     QWidget& m_window;
     QMargins m_frame;
+    QPoint m_target;
+    bool m_activated = false;
+    int m_moves = 0;
 };
 
 class FocusFromStart : public QObject {

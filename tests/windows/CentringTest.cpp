@@ -22,23 +22,34 @@ private slots:
 
 namespace {
 
+bool centred(const QWidget& window) {
+    const QRect screen = window.screen()->geometry();
+    const QRect outer = window.frameGeometry();
+    return qAbs(outer.left() - (screen.width() - outer.width()) / 2) <= 1 &&
+           qAbs(outer.top() - (screen.height() - outer.height()) / 2) <= 1;
+}
+
 void verifyCentred(QWidget* window, bool framed) {
     QVERIFY(window != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (framed) {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
     QApplication::processEvents();
     const QMargins frame = window->windowHandle()->frameMargins();
     QCOMPARE(!frame.isNull(), framed);
-    const QRect screen = window->screen()->geometry();
-    const QRect outer = window->frameGeometry();
-    QCOMPARE(outer.size(), window->size().grownBy(frame));
-    const QString where = QStringLiteral("%1: frame %2,%3 %4x%5")
-                              .arg(window->objectName())
-                              .arg(outer.x())
-                              .arg(outer.y())
-                              .arg(outer.width())
-                              .arg(outer.height());
-    QVERIFY2(qAbs(outer.left() - (screen.width() - outer.width()) / 2) <= 1, qPrintable(where));
-    QVERIFY2(qAbs(outer.top() - (screen.height() - outer.height()) / 2) <= 1, qPrintable(where));
+    QCOMPARE(window->frameGeometry().size(), window->size().grownBy(frame));
+    const auto where = [window] {
+        const QRect outer = window->frameGeometry();
+        return QStringLiteral("%1: frame %2,%3 %4x%5")
+            .arg(window->objectName())
+            .arg(outer.x())
+            .arg(outer.y())
+            .arg(outer.width())
+            .arg(outer.height());
+    };
+    // The window manager moves a window asynchronously.
+    QTRY_VERIFY2_WITH_TIMEOUT(centred(*window), qPrintable(where()), 2000);
 }
 
 }  // namespace
