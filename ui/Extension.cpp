@@ -74,8 +74,9 @@ Extension::Extension(SelectForm& main)
 Extension* Extension::open(SelectForm& main, Extension* loaded) {
     Extension* dialog = loaded != nullptr ? loaded : new Extension(main);
     dialog->setFixedSize(639, 309);
-    dialog->show();
+    // Placed before it is mapped, so that the window manager starts from this place, not from its own.
     ordano::CenterOnScreen(*dialog);
+    dialog->show();
     dialog->raise();
     dialog->activateWindow();
     return dialog;
