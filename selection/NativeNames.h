@@ -21,4 +21,18 @@ inline std::string ToUtf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
+// The value of a hexadecimal digit, -1 for any other character.
+inline int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 }  // namespace ordano
