@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordano"));
     QApplication::setApplicationVersion(QLatin1String(ordano::kVersion));
-    QApplication::setDesktopFileName(QStringLiteral("org.ordano.ordano"));
+    QApplication::setDesktopFileName(QLatin1String(ordano::kAppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
 
     ordano::FileLayer files;

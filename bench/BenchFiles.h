@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,4 +25,30 @@ inline std::string FreshDirectory(const std::vector<std::string>& names) {
     }
     ::close(dirfd);
     return path;
+}
+
+// count names made by format from 0, 1, 2, ... in an order shuffled by seed: a file system that hands back
+// names in their creation order must not give the sort a sorted input.
+inline std::vector<std::string> ShuffledNames(std::size_t count, const char* format, unsigned seed) {
+    std::vector<std::string> names;
+    names.reserve(count);
+    char name[64];
+    for (std::size_t i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, format, i);
+        names.emplace_back(name);
+    }
+    std::mt19937 random(seed);
+    std::shuffle(names.begin(), names.end(), random);
+    return names;
+}
+
+struct Spread {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+inline Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
 }

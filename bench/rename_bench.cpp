@@ -30,19 +30,6 @@ namespace {
 
 constexpr int kRounds = 5;
 
-std::vector<std::string> sourceNames(std::size_t count) {
-    std::vector<std::string> names;
-    names.reserve(count);
-    char buffer[48];
-    for (std::size_t i = 0; i < count; ++i) {
-        std::snprintf(buffer, sizeof buffer, "IMG_%07zu.jpg", i);
-        names.emplace_back(buffer);
-    }
-    std::mt19937 random(5);
-    std::shuffle(names.begin(), names.end(), random);
-    return names;
-}
-
 // Freeing many directory entries leaves the kernel deferred work; let it finish before the next timing.
 void removeAndSettle(const std::string& directory) {
     std::filesystem::remove_all(directory);
@@ -59,15 +46,6 @@ struct Silent : SharedCode::MessageService {
 
 double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Spread {
-    double median, low, high;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
 }
 
 void print(const char* what, const Spread& s) {
@@ -126,7 +104,7 @@ double timePreCheck(const std::string& directory, const std::vector<std::string>
 }
 
 int wholeDirectory(std::size_t count) {
-    const auto names = sourceNames(count);
+    const auto names = ShuffledNames(count, "IMG_%07zu.jpg", 5);
     std::vector<double> batch, plain, check;
     for (int round = 0; round < kRounds; ++round) {
         // Which runs first alternates, so that neither always inherits the other's clean-up.
@@ -145,16 +123,16 @@ int wholeDirectory(std::size_t count) {
         std::printf("round %d: plain %.1f ms, batch %.1f ms, pre-check %.1f ms\n", round + 1, plain.back(),
                     batch.back(), check.back());
     }
-    const Spread p = spreadOf(plain);
-    const Spread b = spreadOf(batch);
-    const Spread c = spreadOf(check);
+    const Spread p = SpreadOf(plain);
+    const Spread b = SpreadOf(batch);
+    const Spread c = SpreadOf(check);
     std::vector<double> ratios, shares;
     for (int round = 0; round < kRounds; ++round) {
         ratios.push_back(batch[round] / plain[round]);
         shares.push_back(100.0 * check[round] / plain[round]);
     }
-    const Spread r = spreadOf(ratios);
-    const Spread s = spreadOf(shares);
+    const Spread r = SpreadOf(ratios);
+    const Spread s = SpreadOf(shares);
     std::printf("files: %zu\n", count);
     print("bare renameat2 loop", p);
     print("batch renamer", b);
@@ -171,7 +149,7 @@ int chosenFew(std::size_t chosen, std::size_t count) {
         std::fprintf(stderr, "the directory must hold %d times the batch\n", kRounds);
         return 2;
     }
-    const auto names = sourceNames(count);
+    const auto names = ShuffledNames(count, "IMG_%07zu.jpg", 5);
     const std::string directory = FreshDirectory(names);
     std::vector<double> batch, plain;
     for (int round = 0; round < kRounds; ++round) {
@@ -189,8 +167,8 @@ int chosenFew(std::size_t chosen, std::size_t count) {
     }
     removeAndSettle(directory);
     std::printf("%zu files chosen in a directory of %zu\n", chosen, count);
-    print("batch renamer with its pre-check", spreadOf(batch));
-    print("bare renameat2 loop", spreadOf(plain));
+    print("batch renamer with its pre-check", SpreadOf(batch));
+    print("bare renameat2 loop", SpreadOf(plain));
     return 0;
 }
 

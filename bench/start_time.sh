@@ -44,12 +44,12 @@ for run in 1 2 3 4 5; do
     cd "$work/dir"
     start=$(now)
     if $accessible; then
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- "$program" 2>/dev/null &
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 setsid dbus-run-session -- "$program" 2>/dev/null &
     else
-        "$program" 2>/dev/null &
+        setsid "$program" 2>/dev/null &
     fi
     pid=$!
-    until xdotool search --onlyvisible --name '^Ordano 1.33c$' >/dev/null 2>&1; do
+    until xdotool search --onlyvisible --name '^Ordano [0-9]' >/dev/null 2>&1; do
         if ! kill -0 $pid 2>/dev/null; then
             echo "run $run: the program ended before its window appeared" >&2
             exit 1
@@ -61,12 +61,13 @@ for run in 1 2 3 4 5; do
     echo "run $run: main window mapped after ${times[-1]} ms"
     if $select && ! $accessible; then
         sleep 1
-        window=$(xdotool search --onlyvisible --name '^Ordano 1.33c$' | head -1)
+        window=$(xdotool search --onlyvisible --name '^Ordano [0-9]' | head -1)
         xdotool mousemove --window "$window" 300 265 keydown shift click --delay 1 1 keyup shift
         sleep 2
         echo "run $run: after Shift+SELECT, peak memory $(awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' /proc/$pid/status)"
     fi
-    kill $pid
+    # The whole group: under dbus-run-session the program is not the process started here.
+    kill -- -$pid
     wait $pid 2>/dev/null || true
 done
 sorted=($(printf '%s\n' "${times[@]}" | sort -n))

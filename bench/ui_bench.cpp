@@ -38,17 +38,6 @@ namespace {
 
 constexpr int kRounds = 5;
 
-struct Spread {
-    double median = 0;
-    double low = 0;
-    double high = 0;
-};
-
-Spread spreadOf(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times.back()};
-}
-
 void print(const char* what, const Spread& s) {
     std::printf("%-30s %9.1f ms  (%.1f-%.1f)\n", what, s.median, s.low, s.high);
 }
@@ -63,23 +52,11 @@ double peakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-std::vector<std::string> shuffledNames(int count, const char* format) {
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(count));
-    char name[64];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(name, sizeof name, format, i);
-        names.emplace_back(name);
-    }
-    std::mt19937 random(11);
-    std::shuffle(names.begin(), names.end(), random);
-    return names;
-}
-
 // A directory holding one subdirectory, "photos", of count empty files.
 std::string makeFiles(int count) {
     std::string root = FreshDirectory({});
-    std::filesystem::rename(FreshDirectory(shuffledNames(count, "IMG_%d.jpg")), root + "/photos");
+    std::filesystem::rename(FreshDirectory(ShuffledNames(static_cast<std::size_t>(count), "IMG_%zu.jpg", 11)),
+                            root + "/photos");
     return root;
 }
 
@@ -89,7 +66,7 @@ std::string makeFolders(int count) {
     const std::string home = root + "/home";
     ::mkdir(home.c_str(), 0755);
     const int dirfd = ::open(home.c_str(), O_RDONLY | O_DIRECTORY);
-    for (const std::string& name : shuffledNames(count, "folder %d")) {
+    for (const std::string& name : ShuffledNames(static_cast<std::size_t>(count), "folder %zu", 11)) {
         ::mkdirat(dirfd, name.c_str(), 0755);
     }
     ::close(dirfd);
@@ -119,7 +96,7 @@ int benchFolders(int count) {
     std::printf("folders listed: %d\n", form.Dir1->count());
     char what[64];
     std::snprintf(what, sizeof what, "open %d folders", count);
-    print(what, spreadOf(times));
+    print(what, SpreadOf(times));
     std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", peakMebibytes());
     std::filesystem::remove_all(root);
     return 0;
@@ -167,10 +144,10 @@ int benchFiles(int count) {
         QApplication::processEvents();
     }
     std::printf("files listed: %zu, chosen at peak: %zu\n", listed, chosen);
-    print("list the directory", spreadOf(listing));
-    print("Shift+SELECT with preview", spreadOf(selectAll));
-    print("preview after one edit", spreadOf(edit));
-    print("Shift+UNSELECT", spreadOf(unselectAll));
+    print("list the directory", SpreadOf(listing));
+    print("Shift+SELECT with preview", SpreadOf(selectAll));
+    print("preview after one edit", SpreadOf(edit));
+    print("Shift+UNSELECT", SpreadOf(unselectAll));
     std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", peakMebibytes());
     std::filesystem::remove_all(root);
     return 0;

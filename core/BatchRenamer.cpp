@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 
 #include "BatchState.h"
 #include "CaseFold.h"
@@ -95,66 +96,6 @@ private:
     std::size_t m_mask = 0;
 };
 
-// The names a batch's pairs mention, each with whether the directory holds it at this point of the batch
-// (unknown until asked). The pairs must outlive it.
-class MentionedNames {
-public:
-    enum class State : std::uint8_t { Unknown, Present, Absent };
-
-    explicit MentionedNames(const std::vector<RenamePair>& pairs) {
-        std::size_t size = 16;
-        while (size < pairs.size() * 4) {
-            size <<= 1;
-        }
-        m_slots.resize(size);
-        m_mask = size - 1;
-        m_names.reserve(pairs.size() * 2);
-        m_ofPair.reserve(pairs.size() * 2);
-        for (const RenamePair& pair : pairs) {
-            m_ofPair.push_back(add(pair.from));
-            m_ofPair.push_back(add(pair.to));
-        }
-    }
-
-    State& source(std::size_t pair) { return m_names[m_ofPair[2 * pair]].second; }
-    State& target(std::size_t pair) { return m_names[m_ofPair[2 * pair + 1]].second; }
-
-private:
-    struct Slot {
-        std::uint32_t index = 0;  // into m_names, plus 1
-        std::uint32_t hash = 0;
-    };
-
-    static std::uint32_t hashOf(std::string_view name) {
-        const std::size_t hash = std::hash<std::string_view>{}(name);
-        return static_cast<std::uint32_t>(hash ^ (hash >> 32));
-    }
-
-    std::size_t slotOf(std::string_view name, std::uint32_t hash) const {
-        for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
-            const Slot& slot = m_slots[i];
-            if (slot.index == 0 || (slot.hash == hash && m_names[slot.index - 1].first == name)) {
-                return i;
-            }
-        }
-    }
-
-    std::uint32_t add(std::string_view name) {
-        const std::uint32_t hash = hashOf(name);
-        Slot& slot = m_slots[slotOf(name, hash)];
-        if (slot.index == 0) {
-            m_names.emplace_back(name, State::Unknown);
-            slot = Slot{static_cast<std::uint32_t>(m_names.size()), hash};
-        }
-        return slot.index - 1;
-    }
-
-    std::vector<Slot> m_slots;
-    std::vector<std::pair<std::string_view, State>> m_names;
-    std::vector<std::uint32_t> m_ofPair;  // into m_names: source and target of each pair
-    std::size_t m_mask = 0;
-};
-
 // UTF-16 units: one per character, two above the basic plane; a byte that is no UTF-8 counts as one.
 std::size_t utf16Length(const std::string& name) {
     std::size_t units = 0;
@@ -172,50 +113,49 @@ bool hasAsciiLetter(std::string_view name) {
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-// Asks a file made for the purpose under a name with letters and removes it again.
-CaseRule probeCaseRule(FileLayer& files, int dirfd) {
-    const std::string base = ".ordano-case-probe-" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string probe = base + std::to_string(attempt);
-        struct stat created {};
-        const int error = files.createExclusive(dirfd, probe, created);
-        if (error == EEXIST) {
-            continue;
-        }
-        if (error != 0) {
-            return CaseRule::Exact;  // a directory we cannot write to renames nothing either
-        }
-        struct stat flipped {};
-        const bool folds = files.statAt(dirfd, FlipAsciiCase(probe), flipped, false) == 0;
-        files.unlink(dirfd, probe);
-        return folds ? CaseRule::Folded : CaseRule::Exact;
-    }
-    return CaseRule::Exact;
-}
-
-// Moves from to to through a temporary name, for a directory that takes the two for one name.
-int renameCaseOnly(FileLayer& files, int dirfd, const std::string& from, const std::string& to) {
-    const std::string base = ".ordano-" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = base + std::to_string(attempt);
-        int error = files.moveWithoutReplacing(dirfd, from, temporary);
-        if (error == EEXIST) {
-            continue;
-        }
-        if (error != 0) {
+// Calls attempt with fresh hidden names made of base until one is not taken; EEXIST when a hundred are.
+template <class Attempt>
+int withFreshName(const std::string& base, Attempt attempt) {
+    const std::string prefix = base + std::to_string(::getpid()) + "-";
+    for (int n = 0; n < 100; ++n) {
+        if (const int error = attempt(prefix + std::to_string(n)); error != EEXIST) {
             return error;
         }
-        error = files.moveWithoutReplacing(dirfd, temporary, to);
-        if (error != 0) {
-            files.moveWithoutReplacing(dirfd, temporary, from);
-        }
-        return error;
     }
     return EEXIST;
 }
 
-FileError illegalName(const std::string& directory, const std::string& from) {
-    return FileError{ErrorNumber::BadFileName, SharedCode::JoinPath(directory, from), std::strerror(ENAMETOOLONG)};
+// Asks a file made for the purpose under a name with letters and removes it again.
+CaseRule probeCaseRule(FileLayer& files, int dirfd) {
+    bool folds = false;
+    const int error = withFreshName(".ordano-case-probe-", [&](const std::string& probe) {
+        struct stat created {};
+        const int made = files.createExclusive(dirfd, probe, created);
+        if (made == 0) {
+            struct stat flipped {};
+            folds = files.statAt(dirfd, FlipAsciiCase(probe), flipped, false) == 0;
+            files.unlink(dirfd, probe);
+        }
+        return made;
+    });
+    // A directory we cannot write to renames nothing either.
+    return error == 0 && folds ? CaseRule::Folded : CaseRule::Exact;
+}
+
+// Moves from to to through a temporary name, for a directory that takes the two for one name.
+int renameCaseOnly(FileLayer& files, int dirfd, const std::string& from, const std::string& to) {
+    int error = 0;
+    const int aside = withFreshName(".ordano-", [&](const std::string& temporary) {
+        const int moved = files.moveWithoutReplacing(dirfd, from, temporary);
+        if (moved == 0) {
+            error = files.moveWithoutReplacing(dirfd, temporary, to);
+            if (error != 0) {
+                files.moveWithoutReplacing(dirfd, temporary, from);
+            }
+        }
+        return moved;
+    });
+    return aside != 0 ? aside : error;
 }
 
 RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
@@ -311,7 +251,8 @@ bool smallAgainstDirectory(FileLayer& files, int dirfd, std::size_t pairs) {
 // missing); the reading decides then.
 std::optional<PreCheck> checkByLookUp(FileLayer& files, int dirfd, const std::string& directory,
                                       const std::vector<RenamePair>& pairs, const NameLimit& limit) {
-    using State = MentionedNames::State;
+    // Whether the directory holds each name a pair mentions, at this point of the batch; unknown until asked.
+    enum class State : std::uint8_t { Unknown, Present, Absent };
     const auto sample =
         std::find_if(pairs.begin(), pairs.end(), [](const RenamePair& pair) { return hasAsciiLetter(pair.from); });
     struct stat status {};
@@ -320,7 +261,8 @@ std::optional<PreCheck> checkByLookUp(FileLayer& files, int dirfd, const std::st
         return std::nullopt;
     }
     PreCheck check;
-    MentionedNames names(pairs);
+    std::unordered_map<std::string_view, State> names;
+    names.reserve(pairs.size() * 2);
     const auto known = [&](State& state, const std::string& name) -> State& {
         if (state == State::Unknown) {
             struct stat found {};
@@ -334,10 +276,10 @@ std::optional<PreCheck> checkByLookUp(FileLayer& files, int dirfd, const std::st
         int error = 0;
         if (!IsLegalName(pair.to, limit)) {
             error = ENAMETOOLONG;
-        } else if (State& from = known(names.source(i), pair.from); from != State::Present) {
+        } else if (State& from = known(names[pair.from], pair.from); from != State::Present) {
             error = ENOENT;
         } else if (pair.from != pair.to) {
-            State& to = known(names.target(i), pair.to);
+            State& to = known(names[pair.to], pair.to);
             if (to == State::Present) {
                 error = EEXIST;
             } else {
@@ -465,7 +407,8 @@ BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::
         plan = PlanBatch(request, limit);
         std::optional<FileError> illegal;
         if (plan.illegalAt) {
-            illegal = illegalName(request.directory, request.entries[*plan.illegalAt]);
+            illegal = SharedCode::MakeFileError(
+                ENAMETOOLONG, SharedCode::JoinPath(request.directory, request.entries[*plan.illegalAt]));
         }
         outcome = renameInOpenDirectory(files, dir.fd(), request.directory, plan.pairs, limit, illegal);
     }

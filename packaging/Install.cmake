@@ -3,8 +3,6 @@
 # targets.
 include(GNUInstallDirs)
 
-# The desktop entry's name and the AppStream id; the program tells the desktop the same name.
-set(ORDANO_APP_ID org.ordano.ordano)
 set(ORDANO_MAINTAINER "Ordano developers <maintainers@ordano.org>")
 set(packaging ${CMAKE_CURRENT_LIST_DIR})
 set(ORDANO_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/ordano)

@@ -28,7 +28,7 @@ cd "$1"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS=detect_leaks=0 "$2" &
 pid=$!
 for _ in $(seq 3000); do
-    window=$(xdotool search --onlyvisible --name '^Ordano 1.33c$' 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name '^Ordano [0-9]' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     kill -0 $pid 2>/dev/null || break
     sleep 0.01

@@ -25,7 +25,7 @@ for _ in $(seq 50); do [ -f "$work/wm.ready" ] && break; sleep 0.1; done
 cd "$work/Holiday 2026"
 DISPLAY=$display "$program" &
 export DISPLAY=$display
-window=$(xdotool search --sync --onlyvisible --name '^Ordano 1.33c$' | head -1)
+window=$(xdotool search --sync --onlyvisible --name '^Ordano [0-9]' | head -1)
 sleep 0.5
 # Choose every file (Shift+SELECT).
 xdotool mousemove --window "$window" 300 265 keydown shift click --delay 1 1 keyup shift

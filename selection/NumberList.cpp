@@ -60,7 +60,7 @@ void NumberList::setPreview(std::string_view startText, std::string_view increme
 
 void NumberList::setTexts(std::vector<std::string> texts) {
     // Unchanged texts keep the view's selection and scrolling as they are.
-    if (m_kept ? texts == m_texts : texts == this->texts()) {
+    if (texts.size() == m_count && (m_kept ? texts == m_texts : texts == this->texts())) {
         return;
     }
     beginResetModel();

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SourceFileModel.h"
 
-#include <QMimeData>
-#include <algorithm>
-
 #include "DragData.h"
 #include "NativeNames.h"
 
@@ -21,10 +18,7 @@ QVariant SourceFileModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags SourceFileModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) {
-        return Qt::NoItemFlags;
-    }
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+    return DraggableItemFlags(index);
 }
 
 QStringList SourceFileModel::mimeTypes() const {
@@ -32,40 +26,23 @@ QStringList SourceFileModel::mimeTypes() const {
 }
 
 QMimeData* SourceFileModel::mimeData(const QModelIndexList& indexes) const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : indexes) {
-        if (checkIndex(index, CheckIndexOption::IndexIsValid)) {
-            rows.push_back(index.row());
-        }
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.empty()) {
-        return nullptr;
+    QList<QByteArray> names;
+    for (int row : DraggedRowsOf(*this, indexes)) {
+        const std::string_view name = m_files[static_cast<std::size_t>(row)];
+        names.append(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
     }
     // A name holds any byte but NUL and "/".
-    QByteArray data = DragOwnerMark(this);
-    for (int row : rows) {
-        const std::string_view name = m_files[static_cast<std::size_t>(row)];
-        data += '\0';
-        data.append(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    auto* mime = new QMimeData;
-    mime->setData(kSourceFilesFormat, data);
-    return mime;
+    return names.empty() ? nullptr : OwnedDragData(this, kSourceFilesFormat, '\0', names);
 }
 
 std::optional<std::vector<std::string>> SourceFileModel::draggedNames(const QMimeData* data) const {
-    if (data == nullptr || !data->hasFormat(kSourceFilesFormat)) {
-        return std::nullopt;
-    }
-    const QList<QByteArray> parts = data->data(kSourceFilesFormat).split('\0');
-    if (parts.size() < 2 || parts.front() != DragOwnerMark(this)) {
+    const auto parts = OwnedDragParts(data, kSourceFilesFormat, this, '\0');
+    if (!parts) {
         return std::nullopt;
     }
     std::vector<std::string> names;
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        names.push_back(parts[i].toStdString());
+    for (const QByteArray& part : *parts) {
+        names.push_back(part.toStdString());
     }
     return names;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TargetList.h"
 
-#include <QMimeData>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -36,10 +35,7 @@ QVariant TargetList::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags TargetList::flags(const QModelIndex& index) const {
-    if (!index.isValid()) {
-        return Qt::NoItemFlags;
-    }
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+    return DraggableItemFlags(index);
 }
 
 QStringList TargetList::mimeTypes() const {
@@ -47,37 +43,22 @@ QStringList TargetList::mimeTypes() const {
 }
 
 QMimeData* TargetList::mimeData(const QModelIndexList& indexes) const {
-    std::vector<std::size_t> rows;
-    for (const QModelIndex& index : indexes) {
-        if (checkIndex(index, CheckIndexOption::IndexIsValid)) {
-            rows.push_back(static_cast<std::size_t>(index.row()));
-        }
+    QList<QByteArray> rows;
+    for (int row : DraggedRowsOf(*this, indexes)) {
+        rows.append(QByteArray::number(row));
     }
-    rows = validRows(std::move(rows), count());
-    if (rows.empty()) {
-        return nullptr;
-    }
-    QByteArray data = DragOwnerMark(this);
-    for (std::size_t row : rows) {
-        data += '\n' + QByteArray::number(static_cast<qulonglong>(row));
-    }
-    auto* mime = new QMimeData;
-    mime->setData(kTargetRowsFormat, data);
-    return mime;
+    return rows.empty() ? nullptr : OwnedDragData(this, kTargetRowsFormat, '\n', rows);
 }
 
 std::optional<std::vector<std::size_t>> TargetList::draggedRows(const QMimeData* data) const {
-    if (data == nullptr || !data->hasFormat(kTargetRowsFormat)) {
-        return std::nullopt;
-    }
-    const QList<QByteArray> lines = data->data(kTargetRowsFormat).split('\n');
-    if (lines.size() < 2 || lines.front() != DragOwnerMark(this)) {
+    const auto parts = OwnedDragParts(data, kTargetRowsFormat, this, '\n');
+    if (!parts) {
         return std::nullopt;
     }
     std::vector<std::size_t> rows;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+    for (const QByteArray& part : *parts) {
         bool ok = false;
-        const qulonglong row = lines[i].toULongLong(&ok);
+        const qulonglong row = part.toULongLong(&ok);
         if (!ok || row >= count()) {
             return std::nullopt;
         }

@@ -11,12 +11,14 @@
 #include <QScrollBar>
 #include <cerrno>
 #include <limits>
+#include <numeric>
 
 #include "AboutWindow.h"
 #include "BatchUndo.h"
 #include "Contact.h"
 #include "Controls.h"
 #include "DirectoryList.h"
+#include "DragData.h"
 #include "DriveList.h"
 #include "DroppedFiles.h"
 #include "Extension.h"
@@ -326,13 +328,13 @@ void SelectForm::dropOnTargets(const QMimeData* mime, std::size_t gap) {
         moveTargets(*rows, gap);
     } else if (const auto names = NameList->draggedNames(mime)) {
         insertIntoRenlist(*names, gap);
-    } else if (mime->hasFormat(QStringLiteral("text/uri-list"))) {
+    } else if (mime->hasFormat(ordano::kUriListFormat)) {
         dropFiles(mime, gap);
     }
 }
 
 void SelectForm::dropFiles(const QMimeData* mime, std::size_t gap) {
-    const QByteArray uriList = mime->data(QStringLiteral("text/uri-list"));
+    const QByteArray uriList = mime->data(ordano::kUriListFormat);
     const ordano::DropPlan plan =
         ordano::PlanDrop(m_files, ordano::ParseUriList(std::string_view(uriList.constData(), uriList.size())),
                          NameList->path(), m_targets->empty());
@@ -373,15 +375,9 @@ void SelectForm::EraseFromRenlist(bool ShiftDown) {
     std::vector<std::size_t> rows;
     if (ShiftDown) {
         rows.resize(m_targets->count());
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            rows[row] = row;
-        }
+        std::iota(rows.begin(), rows.end(), std::size_t{0});
     } else {
-        for (const QItemSelectionRange& range : RenFiles->selectionModel()->selection()) {
-            for (int row = range.top(); row <= range.bottom(); ++row) {
-                rows.push_back(static_cast<std::size_t>(row));
-            }
-        }
+        rows = selectedTargetRows();
     }
     m_targets->remove(std::move(rows));
     RedrawNumbers();

@@ -13,7 +13,7 @@ namespace {
 
 bool takes(const QMimeData* data) {
     return data != nullptr && (data->hasFormat(kTargetRowsFormat) || data->hasFormat(kSourceFilesFormat) ||
-                               data->hasFormat(QStringLiteral("text/uri-list")));
+                               data->hasFormat(kUriListFormat));
 }
 
 }  // namespace

@@ -57,16 +57,10 @@ public:
     std::optional<off_t> directorySize;
 
     int openDirectoryFd(const std::string& path, int& fd) override {
-        if (const int error = enter(Call::OpenDirectory)) {
-            return error;
-        }
-        return FileLayer::openDirectoryFd(path, fd);
+        return guarded(Call::OpenDirectory, [&] { return FileLayer::openDirectoryFd(path, fd); });
     }
     int readDirectory(int dirfd, std::vector<ordano::RawEntry>& entries) override {
-        if (const int error = enter(Call::ReadDirectory)) {
-            return error;
-        }
-        const int error = FileLayer::readDirectory(dirfd, entries);
+        const int error = guarded(Call::ReadDirectory, [&] { return FileLayer::readDirectory(dirfd, entries); });
         if (unknownTypes) {
             for (auto& entry : entries) {
                 entry.type = DT_UNKNOWN;
@@ -75,84 +69,56 @@ public:
         return error;
     }
     int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks) override {
-        if (const int error = enter(Call::StatAt)) {
-            return error;
-        }
-        return FileLayer::statAt(dirfd, name, status, followLinks);
+        return guarded(Call::StatAt, [&] { return FileLayer::statAt(dirfd, name, status, followLinks); });
     }
     int statFd(int fd, struct stat& status) override {
-        if (const int error = enter(Call::StatFd)) {
-            return error;
-        }
-        const int error = FileLayer::statFd(fd, status);
+        const int error = guarded(Call::StatFd, [&] { return FileLayer::statFd(fd, status); });
         if (error == 0 && directorySize && S_ISDIR(status.st_mode)) {
             status.st_size = *directorySize;
         }
         return error;
     }
     int nameLimit(int dirfd, ordano::NameLimit& limit) override {
-        if (const int error = enter(Call::NameLimit)) {
-            return error;
-        }
-        return FileLayer::nameLimit(dirfd, limit);
+        return guarded(Call::NameLimit, [&] { return FileLayer::nameLimit(dirfd, limit); });
     }
     int renameNoReplace(int dirfd, const std::string& from, const std::string& to) override {
-        if (const int error = enter(Call::RenameNoReplace)) {
-            return error;
-        }
-        return FileLayer::renameNoReplace(dirfd, from, to);
+        return guarded(Call::RenameNoReplace, [&] { return FileLayer::renameNoReplace(dirfd, from, to); });
     }
     int link(int dirfd, const std::string& from, const std::string& to) override {
-        if (const int error = enter(Call::Link)) {
-            return error;
-        }
-        return FileLayer::link(dirfd, from, to);
+        return guarded(Call::Link, [&] { return FileLayer::link(dirfd, from, to); });
     }
     int unlink(int dirfd, const std::string& name) override {
-        if (const int error = enter(Call::Unlink)) {
-            return error;
-        }
-        return FileLayer::unlink(dirfd, name);
+        return guarded(Call::Unlink, [&] { return FileLayer::unlink(dirfd, name); });
     }
     int rename(int dirfd, const std::string& from, const std::string& to) override {
-        if (const int error = enter(Call::Rename)) {
-            return error;
-        }
-        return FileLayer::rename(dirfd, from, to);
+        return guarded(Call::Rename, [&] { return FileLayer::rename(dirfd, from, to); });
     }
     int createExclusive(int dirfd, const std::string& name, struct stat& status) override {
-        if (const int error = enter(Call::CreateExclusive)) {
-            return error;
-        }
-        return FileLayer::createExclusive(dirfd, name, status);
+        return guarded(Call::CreateExclusive, [&] { return FileLayer::createExclusive(dirfd, name, status); });
     }
     int currentDirectory(std::string& path) override {
-        if (const int error = enter(Call::CurrentDirectory)) {
-            return error;
-        }
-        return FileLayer::currentDirectory(path);
+        return guarded(Call::CurrentDirectory, [&] { return FileLayer::currentDirectory(path); });
     }
     int realPath(const std::string& path, std::string& resolved) override {
-        if (const int error = enter(Call::RealPath)) {
-            return error;
-        }
-        return FileLayer::realPath(path, resolved);
+        return guarded(Call::RealPath, [&] { return FileLayer::realPath(path, resolved); });
     }
     int readFile(const std::string& path, std::string& content) override {
-        if (const int error = enter(Call::ReadFile)) {
-            return error;
-        }
-        return FileLayer::readFile(path, content);
+        return guarded(Call::ReadFile, [&] { return FileLayer::readFile(path, content); });
     }
 
     int openFile(const std::string& path, int& fd) override {
-        if (const int error = enter(Call::OpenFile)) {
-            return error;
-        }
-        return FileLayer::openFile(path, fd);
+        return guarded(Call::OpenFile, [&] { return FileLayer::openFile(path, fd); });
     }
 
 private:
+    template <class Real>
+    int guarded(Call call, Real real) {
+        if (const int error = enter(call)) {
+            return error;
+        }
+        return real();
+    }
+
     struct Failure {
         int error = 0;
         int first = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Controls.h"
+#include "DragData.h"
 #include "NativeNames.h"
 #include "SourceListing.h"
 
@@ -77,7 +78,7 @@ void FileList::startDrag(Qt::DropActions) {
 namespace {
 
 bool takeUris(QDropEvent* event) {
-    if (event->mimeData() == nullptr || !event->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
+    if (event->mimeData() == nullptr || !event->mimeData()->hasFormat(kUriListFormat)) {
         return false;
     }
     const Qt::DropAction action = DropActionFor(*event, false);
