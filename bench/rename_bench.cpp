@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch renamer against a bare renameat2 loop, on empty files made in a shuffled order. Each figure is the
-// median of five rounds, with the fastest and slowest round.
+// median of five rounds, with the fastest and slowest round. The batch is given the directory's names as the
+// window holds them once it has listed the directory.
 //
 //   rename_bench [N]            all N files of a directory (default 100,000), the batch and the bare loop
-//                               alternately; then the pre-check alone, as a share of the bare loop
+//                               alternately; then the pre-check alone, as a share of the bare loop, with the
+//                               listing held and where it must read the directory (as on FUSE and shares)
 //   rename_bench --batch K [N]  K files chosen in a directory of N: the batch including its pre-check
 
 #include <fcntl.h>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,6 +26,7 @@
 
 #include "BatchRenamer.h"
 #include "BatchState.h"
+#include "HeldListing.h"
 
 #include "BenchFiles.h"
 
@@ -52,8 +56,32 @@ void print(const char* what, const Spread& s) {
     std::printf("%-34s %10.2f ms  (%.2f-%.2f)\n", what, s.median, s.low, s.high);
 }
 
+// The names as the window holds them after listing the directory: read just after a stamp.
+std::shared_ptr<const ordano::HeldListing> listingOf(const std::string& directory) {
+    // A user lists a directory a while after it was last changed; a stamp taken in the very clock tick of a
+    // change cannot vouch for a listing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ordano::FileLayer files;
+    ordano::OpenDirectory dir(files, directory);
+    auto listing = std::make_shared<ordano::HeldListing>();
+    std::vector<std::string> names;
+    if (ordano::TakeStamp(files, dir.fd(), listing->stamp) != 0 || files.readNames(dir.fd(), names) != 0) {
+        std::fprintf(stderr, "cannot list %s\n", directory.c_str());
+        std::exit(1);
+    }
+    if (!listing->stamp.dependable) {
+        std::fprintf(stderr, "this volume cannot vouch for a held listing: the batch reads the directory\n");
+    }
+    auto table = std::make_shared<ordano::NameTable>();
+    for (const std::string& name : names) {
+        table->add(name);
+    }
+    listing->tables.push_back(std::move(table));
+    return listing;
+}
+
 double timeBatch(const std::string& directory, const std::string& prefix, const std::vector<std::string>& entries) {
-    ordano::BatchRequest request{prefix, "000001", "1", "*", directory, entries};
+    ordano::BatchRequest request{prefix, "000001", "1", "*", directory, entries, listingOf(directory)};
     ordano::FileLayer files;
     Silent messages;
     SharedCode::BatchCompleted = true;
@@ -87,14 +115,15 @@ double timePlainLoop(const std::string& directory, const std::string& prefix, co
     return milliseconds(std::chrono::steady_clock::now() - start);
 }
 
-double timePreCheck(const std::string& directory, const std::vector<std::string>& names) {
+double timePreCheck(const std::string& directory, const std::vector<std::string>& names, bool held) {
+    const auto listing = held ? listingOf(directory) : nullptr;
     ordano::FileLayer files;
     ordano::OpenDirectory dir(files, directory);
     ordano::NameLimit limit;
     files.nameLimit(dir.fd(), limit);
-    const ordano::BatchPlan plan = ordano::PlanBatch({"UNTITLED", "000001", "1", "*", directory, names}, limit);
+    const ordano::BatchPlan plan = ordano::PlanBatch({"UNTITLED", "000001", "1", "*", directory, names, {}}, limit);
     const auto start = std::chrono::steady_clock::now();
-    const ordano::PreCheck check = ordano::CheckPairs(files, dir.fd(), directory, plan.pairs, limit);
+    const ordano::PreCheck check = ordano::CheckPairs(files, dir.fd(), directory, plan.pairs, limit, listing.get());
     const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
     if (check.failure) {
         std::fprintf(stderr, "the pre-check failed\n");
@@ -105,7 +134,7 @@ double timePreCheck(const std::string& directory, const std::vector<std::string>
 
 int wholeDirectory(std::size_t count) {
     const auto names = ShuffledNames(count, "IMG_%07zu.jpg", 5);
-    std::vector<double> batch, plain, check;
+    std::vector<double> batch, plain, check, reading;
     for (int round = 0; round < kRounds; ++round) {
         // Which runs first alternates, so that neither always inherits the other's clean-up.
         for (int turn = 0; turn < 2; ++turn) {
@@ -118,27 +147,34 @@ int wholeDirectory(std::size_t count) {
             removeAndSettle(directory);
         }
         const std::string directory = FreshDirectory(names);
-        check.push_back(timePreCheck(directory, names));
+        check.push_back(timePreCheck(directory, names, true));
+        reading.push_back(timePreCheck(directory, names, false));
         removeAndSettle(directory);
-        std::printf("round %d: plain %.1f ms, batch %.1f ms, pre-check %.1f ms\n", round + 1, plain.back(),
-                    batch.back(), check.back());
+        std::printf("round %d: plain %.1f ms, batch %.1f ms, pre-check %.1f ms, reading %.1f ms\n", round + 1,
+                    plain.back(), batch.back(), check.back(), reading.back());
     }
     const Spread p = SpreadOf(plain);
     const Spread b = SpreadOf(batch);
     const Spread c = SpreadOf(check);
-    std::vector<double> ratios, shares;
+    const Spread d = SpreadOf(reading);
+    std::vector<double> ratios, shares, readingShares;
     for (int round = 0; round < kRounds; ++round) {
         ratios.push_back(batch[round] / plain[round]);
         shares.push_back(100.0 * check[round] / plain[round]);
+        readingShares.push_back(100.0 * reading[round] / plain[round]);
     }
     const Spread r = SpreadOf(ratios);
     const Spread s = SpreadOf(shares);
+    const Spread ds = SpreadOf(readingShares);
     std::printf("files: %zu\n", count);
     print("bare renameat2 loop", p);
     print("batch renamer", b);
     print("pre-check alone", c);
+    print("pre-check reading the directory", d);
     std::printf("%-34s %10.1f %%  (%.1f-%.1f, by round)\n", "pre-check, share of the bare loop",
                 100.0 * c.median / p.median, s.low, s.high);
+    std::printf("%-34s %10.1f %%  (%.1f-%.1f, by round)\n", "reading pre-check, share of the loop",
+                100.0 * d.median / p.median, ds.low, ds.high);
     std::printf("%-34s %10.2f     (%.2f-%.2f, by round)\n", "ratio batch / bare loop", b.median / p.median, r.low,
                 r.high);
     return 0;

@@ -2,15 +2,18 @@
 #include "BatchRenamer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <functional>
+#include <new>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "BatchState.h"
 #include "CaseFold.h"
@@ -25,8 +28,9 @@ using SharedCode::ErrorNumber;
 using SharedCode::FileError;
 
 // A set of names by open addressing, sized once for every name it will ever hold; the names must outlive it.
-// Its slots are small so that a batch of a hundred thousand names stays in the cache: the rename benchmark's
-// batch runs about 4 % quicker with it than with std::unordered_set.
+// A slot holds where its name is, so that a probe costs one miss in the table and one in the name. Callers that
+// go through many names hash them ahead and fetch their slots early (prefetch), to have several misses on their
+// way at once.
 class NameSet {
 public:
     explicit NameSet(std::size_t capacity) {
@@ -34,67 +38,116 @@ public:
         while (size < capacity * 2) {
             size <<= 1;
         }
-        m_slots.resize(size);
+        m_bytes = size * sizeof(Slot);
+        // Straight from the kernel, zeroed, which is empty; on huge pages where it offers them, so that random
+        // probes over a table of many megabytes seldom miss the TLB.
+        void* memory = ::mmap(nullptr, m_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        ::madvise(memory, m_bytes, MADV_HUGEPAGE);
+        m_slots = static_cast<Slot*>(memory);
         m_mask = size - 1;
-        m_names.reserve(capacity);
+    }
+    ~NameSet() {
+        if (m_slots != nullptr) {
+            ::munmap(m_slots, m_bytes);
+        }
+    }
+    NameSet(NameSet&& other) noexcept { *this = std::move(other); }
+    NameSet& operator=(NameSet&& other) noexcept {
+        std::swap(m_slots, other.m_slots);
+        std::swap(m_bytes, other.m_bytes);
+        std::swap(m_mask, other.m_mask);
+        return *this;
     }
 
-    bool contains(std::string_view name) const { return m_slots[find(name, hashOf(name))].index > kRemoved; }
+    // Eight bytes at a time, each mixed by a multiply and a shift; the slot comes from the low bits.
+    static std::size_t hashOf(std::string_view name) {
+        const auto mix = [](std::uint64_t h, std::uint64_t word) {
+            h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+            return h ^ (h >> 29);
+        };
+        std::uint64_t h = name.size();
+        std::size_t i = 0;
+        for (; i + 8 <= name.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, name.data() + i, 8);
+            h = mix(h, word);
+        }
+        if (i < name.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, name.data() + i, name.size() - i);
+            h = mix(h, word);
+        }
+        h = (h ^ (h >> 32)) * 0xD6E8FEB86659FD93ULL;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+    void prefetch(std::size_t hash) const { __builtin_prefetch(&m_slots[hash & m_mask]); }
+
+    bool contains(std::string_view name, std::size_t hash) const { return isName(m_slots[find(name, hash)]); }
 
     // False when the name was there already.
-    bool insert(std::string_view name) {
-        const std::size_t hash = hashOf(name);
-        const std::size_t at = find(name, hash);
-        if (m_slots[at].index > kRemoved) {
+    bool insert(std::string_view name, std::size_t hash) {
+        Slot& slot = m_slots[find(name, hash)];
+        if (isName(slot)) {
             return false;
         }
-        m_names.push_back(name);
-        m_slots[at] = Slot{static_cast<std::uint32_t>(m_names.size() + 1), static_cast<std::uint32_t>(hash)};
+        slot = Slot{name.data(), static_cast<std::uint32_t>(name.size()), static_cast<std::uint32_t>(hash >> 32)};
         return true;
     }
 
     // False when the name was not there.
-    bool erase(std::string_view name) {
-        Slot& slot = m_slots[find(name, hashOf(name))];
-        if (slot.index <= kRemoved) {
+    bool erase(std::string_view name, std::size_t hash) {
+        Slot& slot = m_slots[find(name, hash)];
+        if (!isName(slot)) {
             return false;
         }
-        slot.index = kRemoved;
+        slot.data = removed();
         return true;
     }
 
 private:
-    static constexpr std::uint32_t kEmpty = 0;
-    static constexpr std::uint32_t kRemoved = 1;
     struct Slot {
-        std::uint32_t index = kEmpty;  // into m_names, plus 2
-        std::uint32_t hash = 0;
+        const char* data;  // null: never used
+        std::uint32_t size;
+        std::uint32_t hash;  // the high half
     };
 
-    static std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+    static const char* removed() {
+        static const char mark = 0;
+        return &mark;
+    }
+    static bool isName(const Slot& slot) { return slot.data != nullptr && slot.data != removed(); }
 
     // The slot holding name; else the first free one on its probe, where it would go.
     std::size_t find(std::string_view name, std::size_t hash) const {
-        std::size_t freeSlot = m_slots.size();
+        const auto highHash = static_cast<std::uint32_t>(hash >> 32);
+        const std::size_t none = m_mask + 1;
+        std::size_t freeSlot = none;
         for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
             const Slot& slot = m_slots[i];
-            if (slot.index == kEmpty) {
-                return freeSlot < m_slots.size() ? freeSlot : i;
+            if (slot.data == nullptr) {
+                return freeSlot != none ? freeSlot : i;
             }
-            if (slot.index == kRemoved) {
-                if (freeSlot == m_slots.size()) {
+            if (slot.data == removed()) {
+                if (freeSlot == none) {
                     freeSlot = i;
                 }
-            } else if (slot.hash == static_cast<std::uint32_t>(hash) && m_names[slot.index - 2] == name) {
+            } else if (slot.hash == highHash && slot.size == name.size() &&
+                       std::memcmp(slot.data, name.data(), name.size()) == 0) {
                 return i;
             }
         }
     }
 
-    std::vector<Slot> m_slots;
-    std::vector<std::string_view> m_names;
+    Slot* m_slots = nullptr;
+    std::size_t m_bytes = 0;
     std::size_t m_mask = 0;
 };
+
+// How many names ahead of the one in hand a loop over a NameSet hashes and fetches.
+constexpr std::size_t kAhead = 16;
 
 // UTF-16 units: one per character, two above the basic plane; a byte that is no UTF-8 counts as one.
 std::size_t utf16Length(const std::string& name) {
@@ -106,6 +159,12 @@ std::size_t utf16Length(const std::string& name) {
         }
     }
     return units;
+}
+
+// What ChosenExtension gives for "*", without a copy.
+std::string_view extensionOf(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
 bool hasAsciiLetter(std::string_view name) {
@@ -158,11 +217,19 @@ int renameCaseOnly(FileLayer& files, int dirfd, const std::string& from, const s
     return aside != 0 ? aside : error;
 }
 
+// The number text in a target that PlanBatch made for the entry.
+std::string_view numberTextOf(const BatchRequest& request, std::string_view entry, std::string_view target) {
+    const std::string_view extension =
+        request.extensionChoice == "*" ? extensionOf(entry) : std::string_view(request.extensionChoice);
+    const std::size_t end = target.size() - (extension.empty() ? 0 : extension.size() + 1);
+    return target.substr(request.prefix.size(), end - request.prefix.size());
+}
+
 RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
                                     const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                    const std::optional<FileError>& afterLast) {
+                                    const HeldListing* listing, const std::optional<FileError>& afterLast) {
     RenameOutcome outcome;
-    const PreCheck check = CheckPairs(files, dirfd, directory, pairs, limit);
+    const PreCheck check = CheckPairs(files, dirfd, directory, pairs, limit, listing);
     if (check.failure || afterLast) {
         outcome.failure = check.failure ? check.failure : afterLast;
         return outcome;
@@ -195,15 +262,16 @@ bool IsLegalName(const std::string& name, const NameLimit& limit) {
 
 BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
     const double increment = SharedCode::TextToNumber(request.increment);
+    const bool sourceExtension = request.extensionChoice == "*";
     BatchPlan plan;
     plan.pairs.reserve(request.entries.size());
-    plan.numbering.reserve(request.entries.size());
     double number = SharedCode::TextToNumber(request.startingNumber);
     std::string numberText = request.startingNumber;
     for (std::size_t i = 0; i < request.entries.size(); ++i) {
         const std::string& name = request.entries[i];
-        std::string target = SharedCode::TargetFileName(request.prefix, numberText,
-                                                        SharedCode::ChosenExtension(request.extensionChoice, name));
+        std::string target =
+            SharedCode::TargetFileName(request.prefix, numberText,
+                                       sourceExtension ? extensionOf(name) : std::string_view(request.extensionChoice));
         if (!IsLegalName(target, limit)) {
             plan.illegalAt = i;
             break;
@@ -211,10 +279,25 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
         plan.pairs.push_back(RenamePair{name, std::move(target)});
         number += increment;
         numberText = SharedCode::PadNumber(number, numberText);
-        plan.numbering.push_back(NumberingStep{number, numberText});
     }
     return plan;
 }
+
+namespace {
+
+// The rule from a listed name with an ASCII letter, given whether its case-flipped spelling is listed too.
+CaseRule ruleFromSample(FileLayer& files, int dirfd, const std::string& flipped, bool flippedListed) {
+    // Both spellings listed: two files.
+    if (flippedListed) {
+        return CaseRule::Exact;
+    }
+    // The other spelling names a file the listing does not hold: the listed one, reached under another case.
+    // Its identity would say so too, but FUSE volumes number the names they are asked for, not their files.
+    struct stat other {};
+    return files.statAt(dirfd, flipped, other, false) == 0 ? CaseRule::Folded : CaseRule::Exact;
+}
+
+}  // namespace
 
 CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::string>& listed) {
     const auto sample =
@@ -223,14 +306,7 @@ CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::s
         return probeCaseRule(files, dirfd);
     }
     const std::string flipped = FlipAsciiCase(*sample);
-    // Both spellings listed: two files.
-    if (std::find(listed.begin(), listed.end(), flipped) != listed.end()) {
-        return CaseRule::Exact;
-    }
-    // The other spelling names a file the listing does not hold: the listed one, reached under another case.
-    // Its identity would say so too, but FUSE volumes number the names they are asked for, not their files.
-    struct stat other {};
-    return files.statAt(dirfd, flipped, other, false) == 0 ? CaseRule::Folded : CaseRule::Exact;
+    return ruleFromSample(files, dirfd, flipped, std::find(listed.begin(), listed.end(), flipped) != listed.end());
 }
 
 namespace {
@@ -297,8 +373,89 @@ std::optional<PreCheck> checkByLookUp(FileLayer& files, int dirfd, const std::st
 
 }  // namespace
 
+namespace {
+
+// The names a pre-check plays the pairs over: those of a held listing, or of a reading made now.
+class ListedNames {
+public:
+    explicit ListedNames(const HeldListing& listing) : m_listing(&listing) {}
+    explicit ListedNames(const std::vector<std::string>& read) : m_read(&read) {}
+
+    std::size_t size() const { return m_listing != nullptr ? m_listing->size() : m_read->size(); }
+
+    // The first name, in listing order, for which test is true.
+    template <class Test>
+    std::optional<std::string_view> find(Test test) const {
+        if (m_read != nullptr) {
+            for (const std::string& name : *m_read) {
+                if (test(name)) {
+                    return name;
+                }
+            }
+            return std::nullopt;
+        }
+        for (const SharedNames& table : m_listing->tables) {
+            for (std::size_t i = 0; i < table->size(); ++i) {
+                if (test((*table)[i])) {
+                    return (*table)[i];
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    template <class Visit>
+    void forEach(Visit visit) const {
+        find([&](std::string_view name) {
+            visit(name);
+            return false;
+        });
+    }
+
+private:
+    const HeldListing* m_listing = nullptr;
+    const std::vector<std::string>* m_read = nullptr;
+};
+
+// Inserts the names pushed, in order, each one kAhead names after its slot was fetched.
+class InsertingAhead {
+public:
+    explicit InsertingAhead(NameSet& set) : m_set(set) {}
+
+    void push(std::string_view name) {
+        Pending& pending = m_ring[m_pushed % kAhead];
+        if (m_pushed >= kAhead) {
+            m_set.insert(pending.name, pending.hash);
+        }
+        pending = Pending{name, NameSet::hashOf(name)};
+        m_set.prefetch(pending.hash);
+        ++m_pushed;
+    }
+    void finish() {
+        for (std::size_t i = m_pushed > kAhead ? m_pushed - kAhead : 0; i < m_pushed; ++i) {
+            m_set.insert(m_ring[i % kAhead].name, m_ring[i % kAhead].hash);
+        }
+        m_pushed = 0;
+    }
+
+private:
+    struct Pending {
+        std::string_view name;
+        std::size_t hash = 0;
+    };
+    NameSet& m_set;
+    std::array<Pending, kAhead> m_ring{};
+    std::size_t m_pushed = 0;
+};
+
+bool listingHolds(FileLayer& files, int dirfd, const HeldListing& listing) {
+    DirectoryStamp now;
+    return TakeStamp(files, dirfd, now) == 0 && Unchanged(listing.stamp, now);
+}
+
+}  // namespace
+
 PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                    const NameLimit& limit) {
+                    const NameLimit& limit, const HeldListing* listing) {
     if (smallAgainstDirectory(files, dirfd, pairs.size())) {
         if (auto check = checkByLookUp(files, dirfd, directory, pairs, limit)) {
             return *check;
@@ -306,24 +463,44 @@ PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, c
     }
 
     PreCheck check;
-    std::vector<std::string> names;
-    if (const int error = files.readNames(dirfd, names); error != 0) {
-        check.failure = SharedCode::MakeFileError(error, directory, error == ENOENT);
-        return check;
+    std::vector<std::string> read;
+    const bool held = listing != nullptr && listingHolds(files, dirfd, *listing);
+    if (!held) {
+        if (const int error = files.readNames(dirfd, read); error != 0) {
+            check.failure = SharedCode::MakeFileError(error, directory, error == ENOENT);
+            return check;
+        }
     }
-    check.rule = DirectoryCaseRule(files, dirfd, names);
+    const ListedNames names = held ? ListedNames(*listing) : ListedNames(read);
+
+    NameSet present(names.size() + pairs.size());
+    InsertingAhead inserting(present);
+    names.forEach([&](std::string_view name) { inserting.push(name); });
+    inserting.finish();
+
+    const auto sample = names.find(hasAsciiLetter);
+    if (!sample) {
+        check.rule = probeCaseRule(files, dirfd);
+    } else {
+        const std::string flipped = FlipAsciiCase(*sample);
+        check.rule = ruleFromSample(files, dirfd, flipped, present.contains(flipped, NameSet::hashOf(flipped)));
+    }
 
     // Folded names, where the directory folds case, are kept here for the set to point into.
     std::vector<std::string> folded;
     if (check.rule == CaseRule::Folded) {
         folded.reserve(names.size() + 2 * pairs.size());
-        for (const std::string& name : names) {
-            folded.push_back(FoldCase(name));
-        }
+        names.forEach([&](std::string_view name) { folded.push_back(FoldCase(name)); });
         for (const RenamePair& pair : pairs) {
             folded.push_back(FoldCase(pair.from));
             folded.push_back(FoldCase(pair.to));
         }
+        present = NameSet(names.size() + pairs.size());
+        InsertingAhead insertingFolded(present);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            insertingFolded.push(folded[i]);
+        }
+        insertingFolded.finish();
     }
     const auto key = [&](std::size_t pairIndex, bool target) -> std::string_view {
         const RenamePair& pair = pairs[pairIndex];
@@ -332,20 +509,34 @@ PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, c
                    : std::string_view(folded[names.size() + 2 * pairIndex + (target ? 1 : 0)]);
     };
 
-    NameSet present(names.size() + pairs.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        present.insert(check.rule == CaseRule::Exact ? std::string_view(names[i]) : std::string_view(folded[i]));
+    struct Hashes {
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+    std::array<Hashes, kAhead> ahead{};
+    const auto hashAhead = [&](std::size_t i) {
+        const Hashes hashes{NameSet::hashOf(key(i, false)), NameSet::hashOf(key(i, true))};
+        present.prefetch(hashes.from);
+        present.prefetch(hashes.to);
+        ahead[i % kAhead] = hashes;
+    };
+    for (std::size_t i = 0; i < std::min(kAhead, pairs.size()); ++i) {
+        hashAhead(i);
     }
     for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Hashes hashes = ahead[i % kAhead];
+        if (i + kAhead < pairs.size()) {
+            hashAhead(i + kAhead);
+        }
         const RenamePair& pair = pairs[i];
         const std::string_view from = key(i, false);
         const std::string_view to = key(i, true);
         // In the order the rename itself finds them; the set may be left half-updated by a failure.
-        const int error = !IsLegalName(pair.to, limit) ? ENAMETOOLONG
-                          : pair.from == pair.to       ? (present.contains(from) ? 0 : ENOENT)
-                          : !present.erase(from)       ? ENOENT
-                          : !present.insert(to)        ? EEXIST
-                                                       : 0;
+        const int error = !IsLegalName(pair.to, limit)        ? ENAMETOOLONG
+                          : pair.from == pair.to              ? (present.contains(from, hashes.from) ? 0 : ENOENT)
+                          : !present.erase(from, hashes.from) ? ENOENT
+                          : !present.insert(to, hashes.to)    ? EEXIST
+                                                              : 0;
         if (error != 0) {
             check.failure = SharedCode::MakeFileError(error, SharedCode::JoinPath(directory, pair.from));
             return check;
@@ -372,7 +563,8 @@ SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::stri
     return FileError{ErrorNumber::BadFileName, path, std::strerror(osError)};
 }
 
-RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs) {
+RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs,
+                          const HeldListing* listing) {
     RenameOutcome outcome;
     if (pairs.empty()) {
         return outcome;
@@ -384,7 +576,7 @@ RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const 
     }
     NameLimit limit;
     files.nameLimit(dir.fd(), limit);
-    return renameInOpenDirectory(files, dir.fd(), directory, pairs, limit, std::nullopt);
+    return renameInOpenDirectory(files, dir.fd(), directory, pairs, limit, listing, std::nullopt);
 }
 
 BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::MessageService& messages) {
@@ -410,7 +602,8 @@ BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::
             illegal = SharedCode::MakeFileError(
                 ENAMETOOLONG, SharedCode::JoinPath(request.directory, request.entries[*plan.illegalAt]));
         }
-        outcome = renameInOpenDirectory(files, dir.fd(), request.directory, plan.pairs, limit, illegal);
+        outcome = renameInOpenDirectory(files, dir.fd(), request.directory, plan.pairs, limit, request.listing.get(),
+                                        illegal);
     }
 
     result.renamed = outcome.renamed;
@@ -419,8 +612,15 @@ BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::
         result.newNames.push_back(std::move(plan.pairs[i].to));
     }
     if (outcome.renamed > 0) {
-        SharedCode::CurrentNumber = plan.numbering[outcome.renamed - 1].number;
-        SharedCode::CurrentNumberText = std::move(plan.numbering[outcome.renamed - 1].text);
+        // The plan's numbering once more, up to the entry after the last one renamed; the text of the last one
+        // is in its name.
+        double number = SharedCode::CurrentNumber;
+        for (std::size_t i = 0; i < outcome.renamed; ++i) {
+            number += SharedCode::IncrementAmount;
+        }
+        SharedCode::CurrentNumber = number;
+        SharedCode::CurrentNumberText = SharedCode::PadNumber(
+            number, numberTextOf(request, request.entries[outcome.renamed - 1], result.newNames.back()));
     }
     if (outcome.failure) {
         SharedCode::BatchCompleted = false;

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "FileErrors.h"
 #include "FileLayer.h"
+#include "HeldListing.h"
 
 namespace ordano {
 
@@ -19,6 +21,9 @@ struct BatchRequest {
     std::string extensionChoice;
     std::string directory;
     std::vector<std::string> entries;
+    // The directory's names as the caller last read them, if it holds them; they stand in for a reading of
+    // the directory while it is unchanged since.
+    std::shared_ptr<const HeldListing> listing;
 };
 
 struct BatchResult {
@@ -40,14 +45,8 @@ struct RenamePair {
     std::string to;
 };
 
-struct NumberingStep {
-    double number = 0.0;  // the number the entry after this one receives
-    std::string text;     // and its text
-};
-
 struct BatchPlan {
     std::vector<RenamePair> pairs;
-    std::vector<NumberingStep> numbering;  // by pair
     // The entry whose target is illegal or too long for the volume; the plan ends before it.
     std::optional<std::size_t> illegalAt;
 };
@@ -74,9 +73,10 @@ struct PreCheck {
 
 // Plays the pairs over the directory's names in order, comparing names as the directory does: the first
 // failure the renames would meet that can be foreseen before any of them is made (a target taken, a missing
-// source, an illegal name).
+// source, an illegal name). A few pairs in a large directory look their names up; else the names are those of
+// the listing while the directory is unchanged since it was read, and of a reading otherwise.
 PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                    const NameLimit& limit);
+                    const NameLimit& limit, const HeldListing* listing = nullptr);
 
 struct RenameOutcome {
     std::size_t renamed = 0;  // pairs 0 .. renamed - 1
@@ -87,7 +87,8 @@ struct RenameOutcome {
 // CheckPairs runs first, so a foreseeable failure renames nothing. A pair that only changes the case of a name
 // in a directory that folds case goes through a temporary name; a pair whose names are the same stays and
 // counts as renamed.
-RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs);
+RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs,
+                          const HeldListing* listing = nullptr);
 
 // The file error for a rename of from that failed with osError: a name the volume refuses (EINVAL, ENOENT,
 // EILSEQ while the source and the directory are still there) is illegal; a vanished directory is a missing

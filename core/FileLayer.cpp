@@ -113,6 +113,15 @@ int FileLayer::nameLimit(int dirfd, NameLimit& limit) {
     return 0;
 }
 
+int FileLayer::volumeType(int fd, unsigned long& type) {
+    struct statfs volume {};
+    if (::fstatfs(fd, &volume) != 0) {
+        return errno;
+    }
+    type = static_cast<unsigned long>(volume.f_type);
+    return 0;
+}
+
 int FileLayer::renameNoReplace(int dirfd, const std::string& from, const std::string& to) {
     return ::renameat2(dirfd, from.c_str(), dirfd, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
 }

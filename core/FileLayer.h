@@ -48,6 +48,8 @@ public:
     virtual int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks);
     virtual int statFd(int fd, struct stat& status);
     virtual int nameLimit(int dirfd, NameLimit& limit);
+    // The magic number of the volume that holds the open file (statfs f_type).
+    virtual int volumeType(int fd, unsigned long& type);
     virtual int renameNoReplace(int dirfd, const std::string& from, const std::string& to);
     virtual int link(int dirfd, const std::string& from, const std::string& to);
     virtual int unlink(int dirfd, const std::string& name);

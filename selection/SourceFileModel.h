@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "NameTable.h"
+#include "NameRows.h"
 
 namespace ordano {
 

@@ -48,11 +48,18 @@ std::uint64_t headOf(std::string_view key, std::size_t from) {
 int ReadDirectoryContents(FileLayer& files, const std::string& directory, DirectoryContents& out) {
     auto fileNames = std::make_shared<NameTable>();
     auto directoryNames = std::make_shared<NameTable>();
+    auto otherNames = std::make_shared<NameTable>();
     out.files = fileNames;
     out.subdirectories = directoryNames;
+    out.others = otherNames;
+    out.stamp = DirectoryStamp{};
     int dirfd = -1;
     if (const int error = files.openDirectoryFd(directory, dirfd); error != 0) {
         return error;
+    }
+    // Without a stamp the reading is still shown; it just cannot stand in for a later one.
+    if (TakeStamp(files, dirfd, out.stamp) != 0) {
+        out.stamp = DirectoryStamp{};
     }
     std::vector<RawEntry> entries;
     const int error = files.readDirectory(dirfd, entries);
@@ -78,11 +85,14 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
                 fileNames->add(entry.name);
             } else if (entry.type == DT_DIR) {
                 directoryNames->add(entry.name);
+            } else {
+                otherNames->add(entry.name);
             }
         }
         fileNames->shrink();
         fileNames->setDistinct();
         directoryNames->setDistinct();
+        otherNames->setDistinct();
     }
     files.closeFd(dirfd);
     return error;

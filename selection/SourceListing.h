@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "FileLayer.h"
 #include "FilePattern.h"
-#include "NameTable.h"
+#include "HeldListing.h"
+#include "NameRows.h"
 
 namespace ordano {
 
 // One reading of a directory, in the order read: its files (links to files included) and its subdirectories
-// (links to directories included), without the subdirectories whose names start with ".".
+// (links to directories included), without the subdirectories whose names start with "."; they and whatever
+// else the directory holds are the others.
 struct DirectoryContents {
     SharedNames files;
     SharedNames subdirectories;
+    SharedNames others;
+    DirectoryStamp stamp;  // taken just before the reading
+
+    // Every name of the reading, for a batch in this directory.
+    std::shared_ptr<const HeldListing> listing() const {
+        return std::make_shared<const HeldListing>(HeldListing{stamp, {files, subdirectories, others}});
+    }
 };
 
 // Returns 0 or an errno value; on failure out holds two empty tables.

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NameTable.h"
+#include "NameRows.h"
 
 namespace ordano {
 

@@ -413,7 +413,7 @@ void SelectForm::IncrementError() {
 }
 
 void SelectForm::ReadDirectory() {
-    if (const int error = NameList->load(Dir1->path(), FiltSt->text(), Dir1->filesRead()); error != 0) {
+    if (const int error = NameList->load(Dir1->path(), FiltSt->text(), Dir1->contentsRead()); error != 0) {
         showDirectoryError(error, Dir1->path());
     }
     m_targets->clear();
@@ -441,10 +441,11 @@ void SelectForm::ChangeDrive() {
 
 void SelectForm::OpenHighlightedDirectory() {
     const std::string highlighted = Dir1->highlightedPath();
-    if (const int error = Dir1->setPath(highlighted); error != 0) {
+    // Announced even when it is the directory shown, so that its one reading lists the files too.
+    if (const int error = Dir1->setPath(highlighted, true); error != 0) {
         showDirectoryError(error, highlighted);
+        ReadDirectory();
     }
-    ReadDirectory();
 }
 
 ordano::BatchResult SelectForm::RenameIt() {
@@ -455,6 +456,7 @@ ordano::BatchResult SelectForm::RenameIt() {
     request.extensionChoice = m_extension ? ordano::NativeName(m_extension->ChangeString->text()) : std::string("*");
     request.directory = NameList->path();
     request.entries = m_targets->names();
+    request.listing = NameList->listing();
 
     ordano::BatchResult result = ordano::RunBatch(request, m_files, ordano::Messages());
     m_undo.directory = request.directory;

@@ -36,7 +36,7 @@ protected:
         work = volume.file("work");
         std::filesystem::create_directory(work);
         SharedCode::BatchCompleted = true;
-        request = ordano::BatchRequest{"UNTITLED", "0001", "1", "*", work, {}};
+        request = ordano::BatchRequest{"UNTITLED", "0001", "1", "*", work, {}, {}};
     }
 
     void create(const Names& names) const {

@@ -25,6 +25,7 @@ public:
         StatAt,
         StatFd,
         NameLimit,
+        VolumeType,
         RenameNoReplace,
         Link,
         Unlink,
@@ -55,6 +56,8 @@ public:
     bool unknownTypes = false;
     // What fstat reports as a directory's size, when set; a batch chooses by it how to check its names.
     std::optional<off_t> directorySize;
+    // What statfs reports as the volume's type, when set.
+    std::optional<unsigned long> reportedVolumeType;
 
     int openDirectoryFd(const std::string& path, int& fd) override {
         return guarded(Call::OpenDirectory, [&] { return FileLayer::openDirectoryFd(path, fd); });
@@ -80,6 +83,13 @@ public:
     }
     int nameLimit(int dirfd, ordano::NameLimit& limit) override {
         return guarded(Call::NameLimit, [&] { return FileLayer::nameLimit(dirfd, limit); });
+    }
+    int volumeType(int fd, unsigned long& type) override {
+        const int error = guarded(Call::VolumeType, [&] { return FileLayer::volumeType(fd, type); });
+        if (error == 0 && reportedVolumeType) {
+            type = *reportedVolumeType;
+        }
+        return error;
     }
     int renameNoReplace(int dirfd, const std::string& from, const std::string& to) override {
         return guarded(Call::RenameNoReplace, [&] { return FileLayer::renameNoReplace(dirfd, from, to); });

@@ -92,7 +92,7 @@ DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : QListView(pare
     connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryList::openHighlighted);
 }
 
-int DirectoryList::setPath(const std::string& path) {
+int DirectoryList::setPath(const std::string& path, bool announceAlways) {
     const std::string target = NormalisedPath(path, ProcessDirectory(m_files));
     DirectoryContents contents;
     if (const int error = ReadDirectoryContents(m_files, target, contents); error != 0) {
@@ -106,17 +106,17 @@ int DirectoryList::setPath(const std::string& path) {
         start = end + 1;
     }
     const int currentRow = static_cast<int>(components.size()) - 1;
-    m_model->reset(std::move(components), NaturalRows(std::move(contents.subdirectories), nullptr));
+    m_model->reset(std::move(components), NaturalRows(contents.subdirectories, nullptr));
     setCurrentRow(currentRow);
     scrollTo(currentIndex());
 
     const bool changed = target != m_path;
     m_path = target;
-    if (changed) {
+    if (changed || announceAlways) {
         // The file list refreshed by this change takes its files from this reading.
-        m_filesRead = std::move(contents.files);
+        m_contentsRead = &contents;
         emit pathChanged();
-        m_filesRead.reset();
+        m_contentsRead = nullptr;
     }
     return 0;
 }

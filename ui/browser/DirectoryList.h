@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FileLayer.h"
-#include "NameTable.h"
+#include "SourceListing.h"
 
 namespace ordano {
 
@@ -21,13 +21,14 @@ public:
     // Native bytes: "/" for the root, no trailing "/" otherwise; empty before the first successful setPath.
     std::string path() const { return m_path; }
     // Shows path (made absolute, "." and ".." resolved lexically) with the directory highlighted and emits
-    // pathChanged() when it differs from the path before. On failure returns the errno value and leaves the
-    // path, the entries and the highlight as they were.
-    int setPath(const std::string& path);
+    // pathChanged() when it differs from the path before, or always when told to (for a reading of the same
+    // directory to reach the file list too). On failure returns the errno value and leaves the path, the
+    // entries and the highlight as they were.
+    int setPath(const std::string& path, bool announceAlways = false);
     // The full path of the highlighted entry; path() when none is highlighted.
     std::string highlightedPath() const;
-    // While pathChanged() is being emitted, the files of path() as setPath read them; else null.
-    SharedNames filesRead() const { return m_filesRead; }
+    // While pathChanged() is being emitted, the reading of path() that setPath made; else null.
+    const DirectoryContents* contentsRead() const { return m_contentsRead; }
 
     int count() const;
     QString text(int row) const;
@@ -51,7 +52,7 @@ private:
     FileLayer& m_files;
     Model* m_model;
     std::string m_path;
-    SharedNames m_filesRead;
+    const DirectoryContents* m_contentsRead = nullptr;
 };
 
 }  // namespace ordano

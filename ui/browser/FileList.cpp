@@ -25,15 +25,20 @@ FileList::FileList(FileLayer& files, QWidget* parent)
     setDropIndicatorShown(false);
 }
 
-int FileList::load(const std::string& path, const QString& pattern, SharedNames filesRead) {
+int FileList::load(const std::string& path, const QString& pattern, const DirectoryContents* read) {
     m_path = path;
     m_patternText = pattern;
     m_pattern = FilePattern(pattern);
-    if (!filesRead) {
+    if (read == nullptr) {
         return reread();
     }
-    m_model->setFiles(NaturalRows(std::move(filesRead), &m_pattern));
+    showReading(*read);
     return 0;
+}
+
+void FileList::showReading(const DirectoryContents& read) {
+    m_model->setFiles(NaturalRows(read.files, &m_pattern));
+    m_listing = read.listing();
 }
 
 int FileList::setPath(const std::string& path) {
@@ -45,9 +50,12 @@ int FileList::setPattern(const QString& pattern) {
 }
 
 int FileList::reread() {
-    NameRows files;
-    const int error = ReadSourceFiles(m_files, m_path, m_pattern, files);
-    m_model->setFiles(std::move(files));
+    DirectoryContents read;
+    const int error = ReadDirectoryContents(m_files, m_path, read);
+    showReading(read);
+    if (error != 0) {
+        m_listing.reset();
+    }
     return error;
 }
 

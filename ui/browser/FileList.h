@@ -3,6 +3,7 @@
 
 #include <QListView>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "FileLayer.h"
 #include "FilePattern.h"
 #include "SourceFileModel.h"
+#include "SourceListing.h"
 
 namespace ordano {
 
@@ -23,9 +25,9 @@ public:
     std::string path() const { return m_path; }
     QString pattern() const { return m_patternText; }
 
-    // Sets both, then reads the directory once; the path is kept even when reading fails. filesRead, when
-    // given, are the files of path as just read, and stand in for the reading.
-    int load(const std::string& path, const QString& pattern, SharedNames filesRead = {});
+    // Sets both, then reads the directory once; the path is kept even when reading fails. read, when given,
+    // is a reading of path just made, and stands in for one.
+    int load(const std::string& path, const QString& pattern, const DirectoryContents* read = nullptr);
     int setPath(const std::string& path);
     int setPattern(const QString& pattern);
     int reread();
@@ -34,6 +36,8 @@ public:
     std::string nativeName(std::size_t row) const { return std::string(m_model->files()[row]); }
     QString displayName(std::size_t row) const;
     const NameRows& names() const { return m_model->files(); }
+    // Every name of the directory as last read; null when that failed.
+    std::shared_ptr<const HeldListing> listing() const { return m_listing; }
     bool isSelected(std::size_t row) const;
     // Ascending.
     std::vector<std::size_t> selectedRows() const;
@@ -54,11 +58,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void showReading(const DirectoryContents& read);
+
     FileLayer& m_files;
     SourceFileModel* m_model;
     std::string m_path;
     QString m_patternText = QStringLiteral("*.*");
     FilePattern m_pattern{m_patternText};
+    std::shared_ptr<const HeldListing> m_listing;
 };
 
 }  // namespace ordano

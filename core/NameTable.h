@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,15 +47,5 @@ private:
 };
 
 using SharedNames = std::shared_ptr<const NameTable>;
-
-// Names of a table in the order a list shows them: row r is table[rows[r]].
-struct NameRows {
-    SharedNames table;
-    std::vector<std::uint32_t> rows;
-
-    std::size_t size() const { return rows.size(); }
-    bool empty() const { return rows.empty(); }
-    std::string_view operator[](std::size_t row) const { return (*table)[rows[row]]; }
-};
 
 }  // namespace ordano

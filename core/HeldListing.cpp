@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HeldListing.h"
+
+namespace ordano {
+
+namespace {
+
+// Local volumes whose directory times the kernel sets itself on every change of an entry: ext2/3/4, tmpfs,
+// XFS, Btrfs and F2FS. FUSE and network volumes may report times from elsewhere, or cached, and FAT-type
+// volumes keep them to two seconds.
+bool keepsDirectoryTimes(unsigned long type) {
+    switch (type) {
+        case 0xEF53:
+        case 0x01021994:
+        case 0x58465342:
+        case 0x9123683E:
+        case 0xF2F52010:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool earlier(const timespec& a, const timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+}
+
+bool same(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+}  // namespace
+
+int TakeStamp(FileLayer& files, int dirfd, DirectoryStamp& stamp) {
+    // File times are taken from this clock, so a change after this reading is stamped no earlier than it.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    struct stat status {};
+    if (const int error = files.statFd(dirfd, status); error != 0) {
+        return error;
+    }
+    unsigned long type = 0;
+    if (const int error = files.volumeType(dirfd, type); error != 0) {
+        return error;
+    }
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.modified = status.st_mtim;
+    stamp.changed = status.st_ctim;
+    stamp.size = status.st_size;
+    stamp.links = status.st_nlink;
+    stamp.dependable = keepsDirectoryTimes(type) && earlier(status.st_mtim, now) && earlier(status.st_ctim, now);
+    return 0;
+}
+
+bool Unchanged(const DirectoryStamp& then, const DirectoryStamp& now) {
+    return then.dependable && then.device == now.device && then.inode == now.inode &&
+           same(then.modified, now.modified) && same(then.changed, now.changed) && then.size == now.size &&
+           then.links == now.links;
+}
+
+}  // namespace ordano
