@@ -64,19 +64,13 @@ std::shared_ptr<const ordano::HeldListing> listingOf(const std::string& director
     ordano::FileLayer files;
     ordano::OpenDirectory dir(files, directory);
     auto listing = std::make_shared<ordano::HeldListing>();
-    std::vector<std::string> names;
-    if (ordano::TakeStamp(files, dir.fd(), listing->stamp) != 0 || files.readNames(dir.fd(), names) != 0) {
+    if (ordano::ReadListing(files, dir.fd(), *listing) != 0) {
         std::fprintf(stderr, "cannot list %s\n", directory.c_str());
         std::exit(1);
     }
     if (!listing->stamp.dependable) {
         std::fprintf(stderr, "this volume cannot vouch for a held listing: the batch reads the directory\n");
     }
-    auto table = std::make_shared<ordano::NameTable>();
-    for (const std::string& name : names) {
-        table->add(name);
-    }
-    listing->tables.push_back(std::move(table));
     return listing;
 }
 

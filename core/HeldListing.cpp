@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HeldListing.h"
 
+#include <memory>
+#include <string>
+
 namespace ordano {
 
 namespace {
@@ -57,6 +60,24 @@ bool Unchanged(const DirectoryStamp& then, const DirectoryStamp& now) {
     return then.dependable && then.device == now.device && then.inode == now.inode &&
            same(then.modified, now.modified) && same(then.changed, now.changed) && then.size == now.size &&
            then.links == now.links;
+}
+
+int ReadListing(FileLayer& files, int dirfd, HeldListing& listing) {
+    listing = HeldListing{};
+    if (const int error = TakeStamp(files, dirfd, listing.stamp); error != 0) {
+        return error;
+    }
+    std::vector<std::string> names;
+    if (const int error = files.readNames(dirfd, names); error != 0) {
+        return error;
+    }
+    auto table = std::make_shared<NameTable>();
+    for (const std::string& name : names) {
+        table->add(name);
+    }
+    table->setDistinct();
+    listing.tables.push_back(std::move(table));
+    return 0;
 }
 
 }  // namespace ordano

@@ -47,4 +47,7 @@ struct HeldListing {
     }
 };
 
+// Stamps the open directory and reads every name of it into one table. Returns 0 or an errno value.
+int ReadListing(FileLayer& files, int dirfd, HeldListing& listing);
+
 }  // namespace ordano

@@ -7,14 +7,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BatchState.h"
 #include "CaseFold.h"
 #include "FailingFileLayer.h"
+#include "HeldListing.h"
 #include "RecordingMessages.h"
 #include "TempDir.h"
 
@@ -423,9 +429,28 @@ TEST_F(BatchRenamerTest, TheFirstFailureInListOrderIsTheOneReported) {
     }
 }
 
-// A batch small against its directory looks its names up instead of reading the directory: the same cases
-// give the same outcome, the same first failure and the same message either way.
-TEST_F(BatchRenamerTest, LookingNamesUpAnswersAsReadingTheDirectoryDoes) {
+namespace {
+
+// A listing on show, stamped a clock tick after the directory's last change as a user's would be, on a
+// volume reported as tmpfs, whose directory times the kernel keeps.
+std::shared_ptr<const ordano::HeldListing> heldListingOf(FailingFileLayer& layer, const std::string& directory) {
+    layer.reportedVolumeType = 0x01021994;
+    ordano::OpenDirectory open(layer, directory);
+    auto listing = std::make_shared<ordano::HeldListing>();
+    for (int tries = 0; tries < 200 && !listing->stamp.dependable; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(ordano::ReadListing(layer, open.fd(), *listing), 0);
+    }
+    EXPECT_TRUE(listing->stamp.dependable);
+    return listing;
+}
+
+}  // namespace
+
+// A batch small against its directory looks its names up instead of reading the directory, and one given
+// the listing on show while the directory is unchanged checks against it: the same cases give the same
+// outcome, the same first failure and the same message every way.
+TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDirectoryDoes) {
     const std::string tooLong = std::string("c.") + std::string(250, 'e');
     const struct {
         const char* rule;
@@ -447,6 +472,7 @@ TEST_F(BatchRenamerTest, LookingNamesUpAnswersAsReadingTheDirectoryDoes) {
         {"no source with a letter", {"1", "2", "UNTITLED0001"}, {"1", "2"}, "1"},
         {"both spellings of a name", {"a", "A", "UNTITLED0002"}, {"a", "A"}, "1"},
     };
+    enum Way { Reading, LookingUp, Holding, Ways };
     struct Outcome {
         std::size_t renamed;
         std::optional<SharedCode::ErrorNumber> number;
@@ -455,8 +481,8 @@ TEST_F(BatchRenamerTest, LookingNamesUpAnswersAsReadingTheDirectoryDoes) {
         Names after;
     };
     for (const auto& c : cases) {
-        Outcome outcomes[2];
-        for (const bool lookUp : {false, true}) {
+        Outcome outcomes[Ways];
+        for (const Way way : {Reading, LookingUp, Holding}) {
             TempDir fresh;
             for (const auto& name : c.files) {
                 fresh.touch(name);
@@ -466,18 +492,22 @@ TEST_F(BatchRenamerTest, LookingNamesUpAnswersAsReadingTheDirectoryDoes) {
                 fresh.touch("filler" + std::to_string(filler));
             }
             FailingFileLayer layer;
-            layer.directorySize = lookUp ? 1 << 30 : 0;
-            RecordingMessages shown;
+            layer.directorySize = way == LookingUp ? 1 << 30 : 0;
             ordano::BatchRequest request = source;
             request.directory = fresh.path();
             request.entries = c.entries;
             request.increment = c.increment;
             request.extensionChoice = "";
+            if (way == Holding) {
+                request.listing = heldListingOf(layer, fresh.path());
+            }
+            const int readingsBefore = layer.calls(Call::ReadDirectory);
+            RecordingMessages shown;
             SharedCode::BatchCompleted = true;
 
             const auto result = ordano::RunBatch(request, layer, shown);
 
-            Outcome& outcome = outcomes[lookUp ? 1 : 0];
+            Outcome& outcome = outcomes[way];
             outcome.renamed = result.renamed;
             if (result.failure) {
                 outcome.number = result.failure->number;
@@ -487,17 +517,74 @@ TEST_F(BatchRenamerTest, LookingNamesUpAnswersAsReadingTheDirectoryDoes) {
                 outcome.texts.push_back(message.text);
             }
             outcome.after = fresh.names();
-            const bool readsTheDirectory = layer.calls(FailingFileLayer::Call::ReadDirectory) > 0;
+            const bool readsTheDirectory = layer.calls(Call::ReadDirectory) > readingsBefore;
             // Where the directory might fold case, the reading decides.
             const bool mustRead =
                 std::string(c.rule) == "no source with a letter" || std::string(c.rule) == "both spellings of a name";
-            EXPECT_EQ(readsTheDirectory, !lookUp || mustRead) << c.rule;
+            EXPECT_EQ(readsTheDirectory, way == Reading || (way == LookingUp && mustRead)) << c.rule << way;
         }
-        EXPECT_EQ(outcomes[1].renamed, outcomes[0].renamed) << c.rule;
-        EXPECT_EQ(outcomes[1].number, outcomes[0].number) << c.rule;
-        EXPECT_EQ(outcomes[1].path, outcomes[0].path) << c.rule;
-        EXPECT_EQ(outcomes[1].texts, outcomes[0].texts) << c.rule;
-        EXPECT_EQ(outcomes[1].after, outcomes[0].after) << c.rule;
+        for (const Way way : {LookingUp, Holding}) {
+            EXPECT_EQ(outcomes[way].renamed, outcomes[Reading].renamed) << c.rule << way;
+            EXPECT_EQ(outcomes[way].number, outcomes[Reading].number) << c.rule << way;
+            EXPECT_EQ(outcomes[way].path, outcomes[Reading].path) << c.rule << way;
+            EXPECT_EQ(outcomes[way].texts, outcomes[Reading].texts) << c.rule << way;
+            EXPECT_EQ(outcomes[way].after, outcomes[Reading].after) << c.rule << way;
+        }
+    }
+}
+
+// A listing that no longer describes the directory, or whose stamp cannot tell, gives way to a reading: the
+// batch then fails before anything moves, where trusting the listing would rename the first file.
+TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
+    const struct {
+        const char* rule;
+        std::function<void(TempDir&, FailingFileLayer&, std::shared_ptr<ordano::HeldListing>&)> change;
+        std::optional<SharedCode::ErrorNumber> number;
+        const char* failing;
+    } cases[] = {
+        {"a file now takes a target", [](TempDir& d, FailingFileLayer&, auto&) { d.touch("UNTITLED0002"); },
+         std::nullopt, nullptr},
+        {"a source is gone", [](TempDir& d, FailingFileLayer&, auto&) { std::filesystem::remove(d.file("b")); },
+         SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"a volume that may keep the times as they were",
+         [](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
+             std::filesystem::remove(d.file("b"));
+             // Stamped after the change, as such a volume would report the times; the names are from before.
+             layer.reportedVolumeType = 0x65735546;
+             ordano::OpenDirectory open(layer, d.path());
+             ASSERT_EQ(ordano::TakeStamp(layer, open.fd(), listing->stamp), 0);
+         },
+         SharedCode::ErrorNumber::FileNotFound, "b"},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        for (const char* name : {"a", "b", "c"}) {
+            fresh.touch(name);
+        }
+        FailingFileLayer layer;
+        layer.directorySize = 0;
+        auto listing = std::const_pointer_cast<ordano::HeldListing>(heldListingOf(layer, fresh.path()));
+        c.change(fresh, layer, listing);
+        const Names before = fresh.names();
+        const int readingsBefore = layer.calls(Call::ReadDirectory);
+        ordano::BatchRequest request = source;
+        request.directory = fresh.path();
+        request.entries = {"a", "b", "c"};
+        request.extensionChoice = "";
+        request.listing = listing;
+        RecordingMessages shown;
+        SharedCode::BatchCompleted = true;
+
+        const auto result = ordano::RunBatch(request, layer, shown);
+
+        EXPECT_GT(layer.calls(Call::ReadDirectory), readingsBefore) << c.rule;
+        EXPECT_EQ(result.renamed, 0u) << c.rule;
+        ASSERT_TRUE(result.failure) << c.rule;
+        if (c.number) {
+            EXPECT_EQ(result.failure->number, *c.number) << c.rule;
+            EXPECT_EQ(result.failure->path, fresh.file(c.failing)) << c.rule;
+        }
+        EXPECT_EQ(fresh.names(), before) << c.rule;
     }
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -64,6 +67,28 @@ TEST(SourceListingTest, ListsSubdirectoriesAndLinksToThemWithoutDotDirectories) 
         ordano::NameRows out;
         ASSERT_EQ(ordano::ReadSubdirectories(m.files, m.dir.path(), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"Alpha", "dirlink.txt", "sub"})) << unknownTypes;
+    }
+}
+
+// A batch in the directory checks its names against this listing: it holds every entry, whatever its kind.
+TEST(SourceListingTest, TheListingHoldsEveryEntryOfTheDirectory) {
+    for (const bool unknownTypes : {false, true}) {
+        MixedDirectory m;
+        ASSERT_EQ(::mkfifo(m.dir.file("pipe").c_str(), 0644), 0);
+        m.files.unknownTypes = unknownTypes;
+        ordano::DirectoryContents contents;
+        ASSERT_EQ(ordano::ReadDirectoryContents(m.files, m.dir.path(), contents), 0);
+
+        const auto listing = contents.listing();
+        Names listed;
+        for (const ordano::SharedNames& table : listing->tables) {
+            for (std::size_t i = 0; i < table->size(); ++i) {
+                listed.emplace_back((*table)[i]);
+            }
+        }
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, m.dir.names()) << unknownTypes;
+        EXPECT_EQ(listing->size(), listed.size()) << unknownTypes;
     }
 }
 

@@ -38,6 +38,7 @@ private slots:
     void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay_data();
     void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay();
     void openingADirectoryReadsItOnceForBothLists();
+    void aBatchChecksItsNamesAgainstTheListingOnShow();
     void aDriveThatCannotBeReadReportsEachFailingStep();
     void releaseOnSelectAddsTheSelectionInSourceOrder();
     void shiftReleaseAddsEveryFileSkippingThoseAlreadyChosen();
@@ -226,6 +227,34 @@ void SelectFormTest::openingADirectoryReadsItOnceForBothLists() {
     QTest::mouseClick(form.FiltSt, Qt::LeftButton);
     QCOMPARE(files.readings, 2);
     QCOMPARE(form.NameList->count(), 3u);
+
+    // Space on the directory shown reads it anew, once for both lists.
+    dir.touch("d.txt");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.Dir1->highlightedPath(), dir.path());
+    form.Dir1->setFocus();
+    QTest::keyClick(form.Dir1, Qt::Key_Space);
+    QCOMPARE(files.readings, 3);
+    QCOMPARE(form.NameList->count(), 4u);
+}
+
+void SelectFormTest::aBatchChecksItsNamesAgainstTheListingOnShow() {
+    FormFixture f({"a", "b"});
+    // On a volume whose directory times the kernel keeps, listed a clock tick after the last change; a
+    // directory too small for the batch to look its names up.
+    f.fileLayer.reportedVolumeType = 0x01021994;
+    f.fileLayer.directorySize = 0;
+    QTest::qWait(20);
+    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);
+    f.form->AddToRenlist(true);
+    const int readings = f.fileLayer.calls(FailingFileLayer::Call::ReadDirectory);
+
+    const auto result = f.form->RenameIt();
+
+    QCOMPARE(result.renamed, 2u);
+    QCOMPARE(f.fileLayer.calls(FailingFileLayer::Call::ReadDirectory), readings);
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002"}));
 }
 
 void SelectFormTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay_data() {
