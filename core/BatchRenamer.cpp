@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -76,14 +78,28 @@ public:
             h = mix(h, word);
         }
         if (i < name.size()) {
+            // The last eight bytes, overlapping those already taken, where the name has that many.
             std::uint64_t word = 0;
-            std::memcpy(&word, name.data() + i, name.size() - i);
+            if (name.size() >= 8) {
+                std::memcpy(&word, name.data() + name.size() - 8, 8);
+            } else {
+                for (std::size_t j = 0; j < name.size(); ++j) {
+                    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[j])) << (8 * j);
+                }
+            }
             h = mix(h, word);
         }
         h = (h ^ (h >> 32)) * 0xD6E8FEB86659FD93ULL;
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
     void prefetch(std::size_t hash) const { __builtin_prefetch(&m_slots[hash & m_mask]); }
+    // Once the slot is fetched: the bytes of the name it likely holds, which a look-up compares.
+    void prefetchName(std::size_t hash) const {
+        const Slot& slot = m_slots[hash & m_mask];
+        if (slot.hash == static_cast<std::uint32_t>(hash >> 32) && isName(slot)) {
+            __builtin_prefetch(slot.data);
+        }
+    }
 
     bool contains(std::string_view name, std::size_t hash) const { return isName(m_slots[find(name, hash)]); }
 
@@ -260,25 +276,119 @@ bool IsLegalName(const std::string& name, const NameLimit& limit) {
     return static_cast<long>(length) <= limit.length;
 }
 
+namespace {
+
+// A batch this large is planned in ranges side by side, one thread each.
+constexpr std::size_t kPlanInRangesFrom = std::size_t{1} << 16;
+constexpr unsigned kMostPlanThreads = 8;
+
+// Runs work(0) ... work(count - 1) at once, work(0) on this thread; rethrows the first exception.
+template <class Work>
+void runSideBySide(std::size_t count, Work work) {
+    std::vector<std::exception_ptr> failures(count);
+    const auto guarded = [&](std::size_t index) {
+        try {
+            work(index);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(count - 1);
+    for (std::size_t index = 1; index < count; ++index) {
+        threads.emplace_back(guarded, index);
+    }
+    guarded(0);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+}
+
+std::size_t numberWidth(const std::string& text) {
+    const bool negative = text.front() == '-';
+    return text.size() - 1 + (negative ? 1 : 0);
+}
+
+}  // namespace
+
 BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
     const double increment = SharedCode::TextToNumber(request.increment);
     const bool sourceExtension = request.extensionChoice == "*";
-    BatchPlan plan;
-    plan.pairs.reserve(request.entries.size());
+    const std::size_t count = request.entries.size();
+    const std::size_t ranges = count < kPlanInRangesFrom
+                                   ? 1
+                                   : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPlanThreads);
+
+    // Each range starts from the number that the additions from the start reach there. An entry's number text
+    // is as wide as the widest before it, at least as the starting text: that width is carried into each range.
+    struct Range {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        double number = 0;
+        std::size_t widest = 0;  // of the number texts in the range, entry 0 apart
+        std::optional<std::size_t> illegalAt;
+    };
+    std::vector<Range> parts(ranges);
     double number = SharedCode::TextToNumber(request.startingNumber);
-    std::string numberText = request.startingNumber;
-    for (std::size_t i = 0; i < request.entries.size(); ++i) {
-        const std::string& name = request.entries[i];
-        std::string target =
-            SharedCode::TargetFileName(request.prefix, numberText,
-                                       sourceExtension ? extensionOf(name) : std::string_view(request.extensionChoice));
-        if (!IsLegalName(target, limit)) {
-            plan.illegalAt = i;
+    for (std::size_t r = 0, i = 0; r < ranges; ++r) {
+        parts[r].begin = count * r / ranges;
+        parts[r].end = count * (r + 1) / ranges;
+        for (; i < parts[r].begin; ++i) {
+            number += increment;
+        }
+        parts[r].number = number;
+    }
+    if (ranges > 1) {
+        runSideBySide(ranges, [&](std::size_t r) {
+            Range& part = parts[r];
+            double value = part.number;
+            for (std::size_t i = part.begin; i < part.end; ++i, value += increment) {
+                if (i > 0) {
+                    part.widest = std::max(part.widest, numberWidth(SharedCode::NumberToText(value)));
+                }
+            }
+        });
+    }
+
+    BatchPlan plan;
+    plan.pairs.resize(count);
+    std::size_t carried = SharedCode::CharacterCount(request.startingNumber);
+    std::vector<std::size_t> widthBefore(ranges);
+    for (std::size_t r = 0; r < ranges; ++r) {
+        widthBefore[r] = carried;
+        carried = std::max(carried, parts[r].widest);
+    }
+    runSideBySide(ranges, [&](std::size_t r) {
+        Range& part = parts[r];
+        double value = part.number;
+        std::string numberText =
+            part.begin == 0 ? request.startingNumber : SharedCode::PadNumber(value, std::string(widthBefore[r], '0'));
+        for (std::size_t i = part.begin; i < part.end; ++i) {
+            const std::string& name = request.entries[i];
+            std::string target = SharedCode::TargetFileName(
+                request.prefix, numberText,
+                sourceExtension ? extensionOf(name) : std::string_view(request.extensionChoice));
+            if (!IsLegalName(target, limit)) {
+                part.illegalAt = i;
+                break;
+            }
+            plan.pairs[i] = RenamePair{name, std::move(target)};
+            value += increment;
+            numberText = SharedCode::PadNumber(value, numberText);
+        }
+    });
+    for (const Range& part : parts) {
+        if (part.illegalAt) {
+            plan.illegalAt = part.illegalAt;
+            plan.pairs.resize(*part.illegalAt);
+            plan.pairs.shrink_to_fit();
             break;
         }
-        plan.pairs.push_back(RenamePair{name, std::move(target)});
-        number += increment;
-        numberText = SharedCode::PadNumber(number, numberText);
     }
     return plan;
 }
@@ -527,6 +637,9 @@ PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, c
         const Hashes hashes = ahead[i % kAhead];
         if (i + kAhead < pairs.size()) {
             hashAhead(i + kAhead);
+        }
+        if (i + kAhead / 2 < pairs.size()) {
+            present.prefetchName(ahead[(i + kAhead / 2) % kAhead].from);
         }
         const RenamePair& pair = pairs[i];
         const std::string_view from = key(i, false);

@@ -21,6 +21,8 @@
 #include "CaseFold.h"
 #include "FailingFileLayer.h"
 #include "HeldListing.h"
+#include "Naming.h"
+#include "NumberText.h"
 #include "RecordingMessages.h"
 #include "TempDir.h"
 
@@ -359,6 +361,57 @@ TEST_F(BatchRenamerTest, OnThePlaceholderRungTheNameIsClaimedBeforeTheRename) {
     EXPECT_TRUE(SharedCode::BatchCompleted);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001"), "a");
+}
+
+// A large batch is planned in ranges at once: every target is the one a single run through the entries
+// gives, numbers carried by the same additions, widths carried across ranges, the plan cut at the first
+// illegal target wherever it falls.
+TEST_F(BatchRenamerTest, ALargePlanNumbersAsOneRunThroughTheEntriesDoes) {
+    constexpr std::size_t kCount = 100000;
+    const struct {
+        const char* start;
+        const char* increment;
+        std::optional<std::size_t> illegalAt;
+        std::optional<std::size_t> illegalLater;
+    } cases[] = {
+        {"0001", "1", std::nullopt, std::nullopt},
+        // Widths that grow inside ranges; fractions that carry rounding, across zero; the widest text late.
+        {"1", "1", std::nullopt, std::nullopt},
+        {"5", "-0.1", std::nullopt, std::nullopt},
+        {"7", "-0.0001", std::nullopt, std::nullopt},
+        {"0001", "1", 99999, std::nullopt},
+        {"0001", "1", 60001, 99998},
+    };
+    for (const auto& c : cases) {
+        ordano::BatchRequest request = source;
+        request.startingNumber = c.start;
+        request.increment = c.increment;
+        request.entries.clear();
+        for (std::size_t i = 0; i < kCount; ++i) {
+            request.entries.push_back("f" + std::to_string(i) +
+                                      (c.illegalAt == i || c.illegalLater == i ? "." + std::string(300, 'e') : ".jpg"));
+        }
+
+        const ordano::BatchPlan plan = ordano::PlanBatch(request, ordano::NameLimit{});
+
+        const std::size_t planned = c.illegalAt.value_or(kCount);
+        EXPECT_EQ(plan.illegalAt, c.illegalAt) << c.start << " " << c.increment;
+        ASSERT_EQ(plan.pairs.size(), planned) << c.start << " " << c.increment;
+        double number = SharedCode::TextToNumber(c.start);
+        std::string numberText = c.start;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < planned; ++i) {
+            const std::string expected = SharedCode::TargetFileName("UNTITLED", numberText, "jpg");
+            if (plan.pairs[i].from != request.entries[i] || plan.pairs[i].to != expected) {
+                EXPECT_EQ(plan.pairs[i].to, expected) << c.start << " " << c.increment << " at " << i;
+                if (++differing == 3) {
+                    break;
+                }
+            }
+            number += SharedCode::TextToNumber(c.increment);
+            numberText = SharedCode::PadNumber(number, numberText);
+        }
+    }
 }
 
 TEST_F(BatchRenamerTest, ANameTooLongStopsThePlanThereInBoundedMemory) {
