@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <new>
 #include <string_view>
 #include <thread>
@@ -278,9 +280,9 @@ bool IsLegalName(const std::string& name, const NameLimit& limit) {
 
 namespace {
 
-// A batch this large is planned in ranges side by side, one thread each.
-constexpr std::size_t kPlanInRangesFrom = std::size_t{1} << 16;
-constexpr unsigned kMostPlanThreads = 8;
+// A batch this large is planned and checked in parts side by side, one thread each.
+constexpr std::size_t kSideBySideFrom = std::size_t{1} << 16;
+constexpr unsigned kMostThreads = 8;
 
 // Runs work(0) ... work(count - 1) at once, work(0) on this thread; rethrows the first exception.
 template <class Work>
@@ -320,9 +322,8 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
     const double increment = SharedCode::TextToNumber(request.increment);
     const bool sourceExtension = request.extensionChoice == "*";
     const std::size_t count = request.entries.size();
-    const std::size_t ranges = count < kPlanInRangesFrom
-                                   ? 1
-                                   : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPlanThreads);
+    const std::size_t ranges =
+        count < kSideBySideFrom ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
 
     // Each range starts from the number that the additions from the start reach there. An entry's number text
     // is as wide as the widest before it, at least as the starting text: that width is carried into each range.
@@ -520,6 +521,24 @@ public:
             return false;
         });
     }
+    // Names begin .. end - 1 in listing order.
+    template <class Visit>
+    void forRange(std::size_t begin, std::size_t end, Visit visit) const {
+        if (m_read != nullptr) {
+            for (std::size_t i = begin; i < end; ++i) {
+                visit(std::string_view((*m_read)[i]));
+            }
+            return;
+        }
+        std::size_t first = 0;  // of the table in hand
+        for (const SharedNames& table : m_listing->tables) {
+            const std::size_t last = first + table->size();
+            for (std::size_t i = std::max(begin, first); i < std::min(end, last); ++i) {
+                visit((*table)[i - first]);
+            }
+            first = last;
+        }
+    }
 
 private:
     const HeldListing* m_listing = nullptr;
@@ -531,12 +550,13 @@ class InsertingAhead {
 public:
     explicit InsertingAhead(NameSet& set) : m_set(set) {}
 
-    void push(std::string_view name) {
+    void push(std::string_view name) { push(name, NameSet::hashOf(name)); }
+    void push(std::string_view name, std::size_t hash) {
         Pending& pending = m_ring[m_pushed % kAhead];
         if (m_pushed >= kAhead) {
             m_set.insert(pending.name, pending.hash);
         }
-        pending = Pending{name, NameSet::hashOf(name)};
+        pending = Pending{name, hash};
         m_set.prefetch(pending.hash);
         ++m_pushed;
     }
@@ -562,27 +582,10 @@ bool listingHolds(FileLayer& files, int dirfd, const HeldListing& listing) {
     return TakeStamp(files, dirfd, now) == 0 && Unchanged(listing.stamp, now);
 }
 
-}  // namespace
-
-PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                    const NameLimit& limit, const HeldListing* listing) {
-    if (smallAgainstDirectory(files, dirfd, pairs.size())) {
-        if (auto check = checkByLookUp(files, dirfd, directory, pairs, limit)) {
-            return *check;
-        }
-    }
-
+// The pre-check over the listed names: the pairs played one after the other over one set of names.
+PreCheck checkInOrder(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
+                      const NameLimit& limit, const ListedNames& names) {
     PreCheck check;
-    std::vector<std::string> read;
-    const bool held = listing != nullptr && listingHolds(files, dirfd, *listing);
-    if (!held) {
-        if (const int error = files.readNames(dirfd, read); error != 0) {
-            check.failure = SharedCode::MakeFileError(error, directory, error == ENOENT);
-            return check;
-        }
-    }
-    const ListedNames names = held ? ListedNames(*listing) : ListedNames(read);
-
     NameSet present(names.size() + pairs.size());
     InsertingAhead inserting(present);
     names.forEach([&](std::string_view name) { inserting.push(name); });
@@ -656,6 +659,203 @@ PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, c
         }
     }
     return check;
+}
+
+// Names whose hashes fall in different parts never meet in a play-through. So for a large batch each part
+// plays every pair over its own names, side by side with the others, and the batch's first failure is the
+// earliest of the parts' first failures. Nullopt where the directory folds case; the play in order decides
+// then.
+std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::string& directory,
+                                        const std::vector<RenamePair>& pairs, const NameLimit& limit,
+                                        const ListedNames& names) {
+    const std::size_t parts =
+        std::bit_floor(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads));
+    if (parts == 1 || pairs.size() > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    // Bits above those that place a name in the table of its part.
+    const auto partOf = [parts](std::size_t hash) { return (hash >> 28) & (parts - 1); };
+
+    struct Listed {
+        const char* data;
+        std::uint32_t size;
+        std::size_t hash;
+    };
+    enum class Step : std::uint8_t { Stay, Leave, Arrive };  // a source keeping its name, a source, a target
+    struct Event {
+        std::uint32_t pair;
+        Step step;
+        std::size_t hash;
+    };
+    // Bucket [range][part]: what a range of the listing or of the pairs holds for a part, in order.
+    std::vector<std::vector<std::vector<Listed>>> listed(parts, std::vector<std::vector<Listed>>(parts));
+    std::vector<std::vector<std::vector<Event>>> events(parts, std::vector<std::vector<Event>>(parts));
+    std::vector<std::vector<std::size_t>> arrivals(parts, std::vector<std::size_t>(parts));
+    std::vector<std::size_t> illegalAt(parts, pairs.size());
+    std::vector<char> flippedListed(parts);
+
+    const auto sample = names.find(hasAsciiLetter);
+    const std::string flipped = sample ? FlipAsciiCase(*sample) : std::string();
+    const std::size_t flippedHash = NameSet::hashOf(flipped);
+
+    runSideBySide(parts, [&](std::size_t r) {
+        const std::size_t begin = names.size() * r / parts;
+        const std::size_t end = names.size() * (r + 1) / parts;
+        for (std::vector<Listed>& bucket : listed[r]) {
+            bucket.reserve((end - begin) / parts + (end - begin) / parts / 8 + 16);
+        }
+        names.forRange(begin, end, [&](std::string_view name) {
+            const std::size_t hash = NameSet::hashOf(name);
+            listed[r][partOf(hash)].push_back(Listed{name.data(), static_cast<std::uint32_t>(name.size()), hash});
+            if (hash == flippedHash && sample && name == flipped) {
+                flippedListed[r] = 1;
+            }
+        });
+
+        const std::size_t first = pairs.size() * r / parts;
+        const std::size_t last = pairs.size() * (r + 1) / parts;
+        for (std::vector<Event>& bucket : events[r]) {
+            bucket.reserve(2 * (last - first) / parts + (last - first) / parts / 4 + 16);
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            const RenamePair& pair = pairs[i];
+            if (!IsLegalName(pair.to, limit)) {
+                illegalAt[r] = i;
+                break;
+            }
+            const auto index = static_cast<std::uint32_t>(i);
+            const std::size_t from = NameSet::hashOf(pair.from);
+            if (pair.from == pair.to) {
+                events[r][partOf(from)].push_back(Event{index, Step::Stay, from});
+                continue;
+            }
+            const std::size_t to = NameSet::hashOf(pair.to);
+            events[r][partOf(from)].push_back(Event{index, Step::Leave, from});
+            events[r][partOf(to)].push_back(Event{index, Step::Arrive, to});
+            ++arrivals[r][partOf(to)];
+        }
+    });
+
+    PreCheck check;
+    if (!sample) {
+        check.rule = probeCaseRule(files, dirfd);
+    } else {
+        check.rule =
+            ruleFromSample(files, dirfd, flipped,
+                           std::any_of(flippedListed.begin(), flippedListed.end(), [](char seen) { return seen; }));
+    }
+    if (check.rule == CaseRule::Folded) {
+        return std::nullopt;
+    }
+
+    // A failure as 3 * pair + 0 for an illegal target, + 1 for a missing source, + 2 for a target taken.
+    const std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> failedAt(parts, none);
+    runSideBySide(parts, [&](std::size_t part) {
+        std::size_t capacity = 0;
+        for (std::size_t r = 0; r < parts; ++r) {
+            capacity += listed[r][part].size() + arrivals[r][part];
+        }
+        NameSet present(capacity);
+        InsertingAhead inserting(present);
+        for (std::size_t r = 0; r < parts; ++r) {
+            for (const Listed& name : listed[r][part]) {
+                inserting.push(std::string_view(name.data, name.size), name.hash);
+            }
+        }
+        inserting.finish();
+
+        // The part's events in pair order, range by range; each is played kAhead events after its slot was
+        // fetched.
+        std::size_t range = 0;
+        std::size_t next = 0;
+        const auto nextEvent = [&]() -> const Event* {
+            for (; range < parts; ++range, next = 0) {
+                if (next < events[range][part].size()) {
+                    return &events[range][part][next++];
+                }
+            }
+            return nullptr;
+        };
+        const auto play = [&](const Event& event) {
+            const RenamePair& pair = pairs[event.pair];
+            switch (event.step) {
+                case Step::Stay:
+                    return present.contains(pair.from, event.hash);
+                case Step::Leave:
+                    return present.erase(pair.from, event.hash);
+                case Step::Arrive:
+                    return present.insert(pair.to, event.hash);
+            }
+            return false;
+        };
+        std::array<const Event*, kAhead> ring{};
+        std::size_t pushed = 0;
+        std::size_t played = 0;
+        const Event* coming = nextEvent();
+        while (true) {
+            if (coming != nullptr && pushed - played < kAhead) {
+                ring[pushed % kAhead] = coming;
+                present.prefetch(coming->hash);
+                if (pushed >= kAhead / 2) {
+                    const Event* fetched = ring[(pushed - kAhead / 2) % kAhead];
+                    if (fetched->step != Step::Arrive) {
+                        present.prefetchName(fetched->hash);
+                    }
+                }
+                ++pushed;
+                coming = nextEvent();
+                continue;
+            }
+            if (played == pushed) {
+                break;
+            }
+            const Event& event = *ring[played++ % kAhead];
+            if (!play(event)) {
+                failedAt[part] = 3 * std::size_t{event.pair} + (event.step == Step::Arrive ? 2 : 1);
+                break;
+            }
+        }
+    });
+
+    std::size_t failure = *std::min_element(failedAt.begin(), failedAt.end());
+    const std::size_t firstIllegal = *std::min_element(illegalAt.begin(), illegalAt.end());
+    if (firstIllegal < pairs.size()) {
+        failure = std::min(failure, 3 * firstIllegal);
+    }
+    if (failure != none) {
+        const int error = failure % 3 == 0 ? ENAMETOOLONG : failure % 3 == 1 ? ENOENT : EEXIST;
+        check.failure = SharedCode::MakeFileError(error, SharedCode::JoinPath(directory, pairs[failure / 3].from));
+    }
+    return check;
+}
+
+}  // namespace
+
+PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
+                    const NameLimit& limit, const HeldListing* listing) {
+    if (smallAgainstDirectory(files, dirfd, pairs.size())) {
+        if (auto check = checkByLookUp(files, dirfd, directory, pairs, limit)) {
+            return *check;
+        }
+    }
+
+    std::vector<std::string> read;
+    const bool held = listing != nullptr && listingHolds(files, dirfd, *listing);
+    if (!held) {
+        if (const int error = files.readNames(dirfd, read); error != 0) {
+            PreCheck check;
+            check.failure = SharedCode::MakeFileError(error, directory, error == ENOENT);
+            return check;
+        }
+    }
+    const ListedNames names = held ? ListedNames(*listing) : ListedNames(read);
+    if (pairs.size() >= kSideBySideFrom) {
+        if (auto check = checkSideBySide(files, dirfd, directory, pairs, limit, names)) {
+            return *check;
+        }
+    }
+    return checkInOrder(files, dirfd, directory, pairs, limit, names);
 }
 
 SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::string& directory, const std::string& from,

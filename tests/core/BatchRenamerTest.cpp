@@ -586,6 +586,84 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
     }
 }
 
+// A batch this large is checked in parts side by side: a name's part must not change what the play-through
+// finds, nor which failure comes first, with the names read or held.
+TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
+    constexpr std::size_t kCount = 70000;
+    const auto listed = [](std::size_t i) { return "f" + std::to_string(i); };
+    const auto target = [](std::size_t i) { return "t" + std::to_string(i); };
+    for (std::size_t i = 0; i < kCount; ++i) {
+        dir.touch(listed(i));
+    }
+    const std::string tooLong(300, 'x');
+    using Change = std::function<void(std::vector<ordano::RenamePair>&)>;
+    const auto from = [](std::size_t at, const std::string& name) {
+        return [at, name](std::vector<ordano::RenamePair>& pairs) { pairs[at].from = name; };
+    };
+    const auto into = [](std::size_t at, const std::string& name) {
+        return [at, name](std::vector<ordano::RenamePair>& pairs) { pairs[at].to = name; };
+    };
+    const struct {
+        const char* rule;
+        std::vector<Change> changes;
+        std::optional<std::size_t> failingPair;
+        int error;
+    } cases[] = {
+        {"every name free", {}, std::nullopt, 0},
+        {"each target moved away by the pair before",
+         {[&](auto& pairs) {
+             for (std::size_t i = 1; i < kCount; ++i) {
+                 pairs[i].to = listed(i - 1);
+             }
+         }},
+         std::nullopt,
+         0},
+        {"a file that keeps its name", {into(100, listed(100))}, std::nullopt, 0},
+        {"a target taken by a later source", {into(50000, listed(50001))}, 50000, EEXIST},
+        {"a target taken by a source that moved on", {into(50000, listed(7))}, std::nullopt, 0},
+        {"a target reached twice", {into(60000, target(10))}, 60000, EEXIST},
+        {"a source that moved away before", {from(65000, listed(5))}, 65000, ENOENT},
+        {"a missing source before a taken target", {from(40000, "gone"), into(50000, listed(50001))}, 40000, ENOENT},
+        {"a taken target before a missing source", {into(30000, listed(30001)), from(60000, "gone")}, 30000, EEXIST},
+        {"a missing file that keeps its name", {from(20000, "gone"), into(20000, "gone")}, 20000, ENOENT},
+        {"a missing source whose target is taken", {from(45000, "gone"), into(45000, listed(45001))}, 45000, ENOENT},
+        {"an illegal target before a taken one",
+         {into(45000, tooLong), into(50000, listed(50001))},
+         45000,
+         ENAMETOOLONG},
+        {"an illegal target after a taken one", {into(44000, listed(44001)), into(45000, tooLong)}, 44000, EEXIST},
+        {"an illegal target of a missing source", {from(45000, "gone"), into(45000, tooLong)}, 45000, ENAMETOOLONG},
+        {"the first and the last pair fail", {into(0, listed(1)), into(kCount - 1, listed(2))}, 0, EEXIST},
+    };
+    FailingFileLayer layer;
+    const auto held = heldListingOf(layer, dir.path());
+    ordano::OpenDirectory open(layer, dir.path());
+    ordano::NameLimit limit;
+    layer.nameLimit(open.fd(), limit);
+    for (const auto& c : cases) {
+        std::vector<ordano::RenamePair> pairs;
+        for (std::size_t i = 0; i < kCount; ++i) {
+            pairs.push_back({listed(i), target(i)});
+        }
+        for (const Change& change : c.changes) {
+            change(pairs);
+        }
+        for (const ordano::HeldListing* listing : {static_cast<const ordano::HeldListing*>(nullptr), held.get()}) {
+            const ordano::PreCheck check = ordano::CheckPairs(layer, open.fd(), dir.path(), pairs, limit, listing);
+
+            const char* way = listing != nullptr ? " (held)" : " (read)";
+            ASSERT_EQ(check.failure.has_value(), c.failingPair.has_value()) << c.rule << way;
+            if (c.failingPair) {
+                const SharedCode::FileError expected =
+                    SharedCode::MakeFileError(c.error, dir.file(pairs[*c.failingPair].from));
+                EXPECT_EQ(check.failure->number, expected.number) << c.rule << way;
+                EXPECT_EQ(check.failure->path, expected.path) << c.rule << way;
+                EXPECT_EQ(check.failure->description, expected.description) << c.rule << way;
+            }
+        }
+    }
+}
+
 // A listing that no longer describes the directory, or whose stamp cannot tell, gives way to a reading: the
 // batch then fails before anything moves, where trusting the listing would rename the first file.
 TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
