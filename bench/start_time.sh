@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with a window manager, started in a directory on /dev/shm: the time from start
 # until its main window is mapped, median of five runs. With --select each run then chooses every file with
-# Shift+SELECT and reports the program's peak memory (VmHWM) two seconds later.
+# Shift+SELECT, times it until the number list shows its first row (polling the screen, some 50 ms a look),
+# and reports the program's peak memory (VmHWM) two seconds later.
 #   bench/start_time.sh PROGRAM [N] [--folders] [--accessible] [--select]
 #     N files (default 100,000), or with --folders N subdirectories; --accessible turns the accessibility
 #     bridge on (under its own session bus).
@@ -40,6 +41,7 @@ export DISPLAY=$display
 
 now() { date +%s%N; }
 times=()
+selects=()
 for run in 1 2 3 4 5; do
     cd "$work/dir"
     start=$(now)
@@ -59,12 +61,28 @@ for run in 1 2 3 4 5; do
     mapped=$(now)
     times+=($(((mapped - start) / 1000000)))
     echo "run $run: main window mapped after ${times[-1]} ms"
-    if $select && ! $accessible; then
+    if $select; then
         sleep 1
         window=$(xdotool search --onlyvisible --name '^Ordano [0-9]' | head -1)
-        xdotool mousemove --window "$window" 300 265 keydown shift click --delay 1 1 keyup shift
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        # The first row of the number list: one colour while it is empty.
+        row="50x12+$((X + 403))+$((Y + 71))"
+        xdotool mousemove --window "$window" 300 265
+        clicked=$(now)
+        xdotool keydown shift click --delay 1 1 keyup shift
+        filled=""
+        for _ in $(seq 400); do
+            if [ "$(import -window root -crop "$row" -format '%k' info:)" != 1 ]; then
+                filled=$((($(now) - clicked) / 1000000))
+                break
+            fi
+        done
+        selects+=(${filled:-99999})
         sleep 2
-        echo "run $run: after Shift+SELECT, peak memory $(awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' /proc/$pid/status)"
+        # Under dbus-run-session the program is a child of the process started here.
+        program_pid=$(pgrep -n -f "^$program" || echo $pid)
+        echo "run $run: Shift+SELECT shown after ${filled:-(never)} ms;" \
+            "peak memory $(awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' /proc/$program_pid/status)"
     fi
     # The whole group: under dbus-run-session the program is not the process started here.
     kill -- -$pid
@@ -73,3 +91,7 @@ done
 sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 what=$($folders && echo "folders" || echo "files")
 echo "main window mapped after start, $count $what: median ${sorted[2]} ms (${sorted[0]}-${sorted[4]})"
+if $select; then
+    sorted=($(printf '%s\n' "${selects[@]}" | sort -n))
+    echo "Shift+SELECT until the number list shows, $count $what: median ${sorted[2]} ms (${sorted[0]}-${sorted[4]})"
+fi
