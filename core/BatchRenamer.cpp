@@ -11,11 +11,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <limits>
 #include <new>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -23,6 +21,7 @@
 #include "CaseFold.h"
 #include "Naming.h"
 #include "NumberText.h"
+#include "SideBySide.h"
 
 namespace ordano {
 
@@ -280,37 +279,6 @@ bool IsLegalName(const std::string& name, const NameLimit& limit) {
 
 namespace {
 
-// A batch this large is planned and checked in parts side by side, one thread each.
-constexpr std::size_t kSideBySideFrom = std::size_t{1} << 16;
-constexpr unsigned kMostThreads = 8;
-
-// Runs work(0) ... work(count - 1) at once, work(0) on this thread; rethrows the first exception.
-template <class Work>
-void runSideBySide(std::size_t count, Work work) {
-    std::vector<std::exception_ptr> failures(count);
-    const auto guarded = [&](std::size_t index) {
-        try {
-            work(index);
-        } catch (...) {
-            failures[index] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(count - 1);
-    for (std::size_t index = 1; index < count; ++index) {
-        threads.emplace_back(guarded, index);
-    }
-    guarded(0);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
-}
-
 std::size_t numberWidth(const std::string& text) {
     const bool negative = text.front() == '-';
     return text.size() - 1 + (negative ? 1 : 0);
@@ -322,8 +290,7 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
     const double increment = SharedCode::TextToNumber(request.increment);
     const bool sourceExtension = request.extensionChoice == "*";
     const std::size_t count = request.entries.size();
-    const std::size_t ranges =
-        count < kSideBySideFrom ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    const std::size_t ranges = count < kSideBySideFrom ? 1 : SideBySideThreads();
 
     // Each range starts from the number that the additions from the start reach there. An entry's number text
     // is as wide as the widest before it, at least as the starting text: that width is carried into each range.
@@ -345,7 +312,7 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
         parts[r].number = number;
     }
     if (ranges > 1) {
-        runSideBySide(ranges, [&](std::size_t r) {
+        RunSideBySide(ranges, [&](std::size_t r) {
             Range& part = parts[r];
             double value = part.number;
             for (std::size_t i = part.begin; i < part.end; ++i, value += increment) {
@@ -364,7 +331,7 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
         widthBefore[r] = carried;
         carried = std::max(carried, parts[r].widest);
     }
-    runSideBySide(ranges, [&](std::size_t r) {
+    RunSideBySide(ranges, [&](std::size_t r) {
         Range& part = parts[r];
         double value = part.number;
         std::string numberText =
@@ -668,8 +635,7 @@ PreCheck checkInOrder(FileLayer& files, int dirfd, const std::string& directory,
 std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::string& directory,
                                         const std::vector<RenamePair>& pairs, const NameLimit& limit,
                                         const ListedNames& names) {
-    const std::size_t parts =
-        std::bit_floor(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads));
+    const std::size_t parts = std::bit_floor(SideBySideThreads());
     if (parts == 1 || pairs.size() > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }
@@ -698,7 +664,7 @@ std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::
     const std::string flipped = sample ? FlipAsciiCase(*sample) : std::string();
     const std::size_t flippedHash = NameSet::hashOf(flipped);
 
-    runSideBySide(parts, [&](std::size_t r) {
+    RunSideBySide(parts, [&](std::size_t r) {
         const std::size_t begin = names.size() * r / parts;
         const std::size_t end = names.size() * (r + 1) / parts;
         for (std::vector<Listed>& bucket : listed[r]) {
@@ -751,7 +717,7 @@ std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::
     // A failure as 3 * pair + 0 for an illegal target, + 1 for a missing source, + 2 for a target taken.
     const std::size_t none = std::numeric_limits<std::size_t>::max();
     std::vector<std::size_t> failedAt(parts, none);
-    runSideBySide(parts, [&](std::size_t part) {
+    RunSideBySide(parts, [&](std::size_t part) {
         std::size_t capacity = 0;
         for (std::size_t r = 0; r < parts; ++r) {
             capacity += listed[r][part].size() + arrivals[r][part];

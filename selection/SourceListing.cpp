@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "NativeNames.h"
 #include "NaturalOrder.h"
+#include "SideBySide.h"
 
 namespace ordano {
 
@@ -30,7 +32,7 @@ QString displayOf(std::string_view name, bool ascii) {
 struct SortItem {
     std::uint64_t head;
     std::uint64_t head2;
-    std::uint32_t keyBegin;
+    const char* key;
     std::uint32_t keyLength;
     std::uint32_t index;
 };
@@ -98,43 +100,70 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     return error;
 }
 
-NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
-    const NameTable& table = *names;
-    const bool everyName = pattern != nullptr && pattern->matchesEveryName();
+namespace {
+
+// The names begin .. end - 1 of the table that match, with their keys, in natural order.
+// Its memory is reserved by the thread that sorts all ranges: threads of their own would each keep what they
+// freed in an arena of their own.
+struct SortedRange {
+    SortedRange(const NameTable& table, std::size_t first, std::size_t last) : begin(first), end(last) {
+        keys.reserve((table.bytes() + table.size() * 4) * (end - begin) / std::max<std::size_t>(table.size(), 1));
+        items.reserve(end - begin);
+        keyBegins.reserve(end - begin);
+    }
+    std::size_t begin;
+    std::size_t end;
     std::string keys;
-    keys.reserve(table.bytes() + table.size() * 4);
     std::vector<SortItem> items;
-    items.reserve(table.size());
-    for (std::size_t index = 0; index < table.size(); ++index) {
+    std::vector<std::uint32_t> keyBegins;  // the keys move while they grow
+};
+
+template <class Before>
+void sortRange(const NameTable& table, const FilePattern* pattern, const Before& before, SortedRange& out) {
+    const bool everyName = pattern != nullptr && pattern->matchesEveryName();
+    std::vector<std::uint32_t>& keyBegins = out.keyBegins;
+    for (std::size_t index = out.begin; index < out.end; ++index) {
         const std::string_view name = table[index];
         const bool ascii = isAscii(name);
-        const std::size_t keyBegin = keys.size();
+        const std::size_t keyBegin = out.keys.size();
         if (ascii && (pattern == nullptr || (everyName && !name.starts_with('.')))) {
-            AppendNaturalKeyOfAscii(name, keys);
+            AppendNaturalKeyOfAscii(name, out.keys);
         } else {
             const QString display = displayOf(name, ascii);
             if (pattern != nullptr && !pattern->matches(display)) {
                 continue;
             }
             if (ascii) {
-                AppendNaturalKeyOfAscii(name, keys);
+                AppendNaturalKeyOfAscii(name, out.keys);
             } else {
-                AppendNaturalKey(display, keys);
+                AppendNaturalKey(display, out.keys);
             }
         }
-        const std::string_view key = std::string_view(keys).substr(keyBegin);
-        items.push_back({headOf(key, 0), headOf(key, 8), static_cast<std::uint32_t>(keyBegin),
-                         static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(index)});
+        const std::string_view key = std::string_view(out.keys).substr(keyBegin);
+        out.items.push_back({headOf(key, 0), headOf(key, 8), nullptr, static_cast<std::uint32_t>(key.size()),
+                             static_cast<std::uint32_t>(index)});
+        keyBegins.push_back(static_cast<std::uint32_t>(keyBegin));
     }
-    std::sort(items.begin(), items.end(), [&keys, &table](const SortItem& a, const SortItem& b) {
+    for (std::size_t i = 0; i < out.items.size(); ++i) {
+        out.items[i].key = out.keys.data() + keyBegins[i];
+    }
+    keyBegins = {};
+    std::sort(out.items.begin(), out.items.end(), before);
+}
+
+}  // namespace
+
+NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
+    const NameTable& table = *names;
+    const auto before = [&table](const SortItem& a, const SortItem& b) {
         if (a.head != b.head) {
             return a.head < b.head;
         }
         if (a.head2 != b.head2) {
             return a.head2 < b.head2;
         }
-        const std::string_view keyA(keys.data() + a.keyBegin, a.keyLength);
-        const std::string_view keyB(keys.data() + b.keyBegin, b.keyLength);
+        const std::string_view keyA(a.key, a.keyLength);
+        const std::string_view keyB(b.key, b.keyLength);
         if (const int order = keyA.compare(keyB); order != 0) {
             return order < 0;
         }
@@ -143,13 +172,79 @@ NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
         const std::string_view nameB = table[b.index];
         const int order = DisplayName(nameA).compare(DisplayName(nameB), Qt::CaseSensitive);
         return order != 0 ? order < 0 : nameA < nameB;
-    });
-    NameRows result;
-    result.table = std::move(names);
-    result.rows.reserve(items.size());
-    for (const SortItem& item : items) {
-        result.rows.push_back(item.index);
+    };
+
+    // Many names are sorted in ranges side by side.
+    const std::size_t ranges = table.size() < kSideBySideFrom ? 1 : SideBySideThreads();
+    std::vector<SortedRange> sorted;
+    sorted.reserve(ranges);
+    for (std::size_t r = 0; r < ranges; ++r) {
+        sorted.emplace_back(table, table.size() * r / ranges, table.size() * (r + 1) / ranges);
     }
+    RunSideBySide(ranges, [&](std::size_t r) { sortRange(table, pattern, before, sorted[r]); });
+    std::size_t total = 0;
+    for (const SortedRange& range : sorted) {
+        total += range.items.size();
+    }
+    NameRows result;
+    if (ranges <= 1 || total == 0) {
+        result.rows.reserve(total);
+        for (const SortItem& item : sorted.front().items) {
+            result.rows.push_back(item.index);
+        }
+        result.table = std::move(names);
+        return result;
+    }
+
+    // The sorted runs are merged at once into the rows, each thread making the rows between two splitters: the
+    // items of every run from its first one not before the one splitter to the first not before the next. The
+    // splitters are chosen from a sample of every run, so that the threads get shares of about the same size.
+    constexpr std::size_t kSamplesPerRun = 16;
+    std::vector<SortItem> samples;
+    for (const SortedRange& range : sorted) {
+        for (std::size_t s = 0; s < kSamplesPerRun && !range.items.empty(); ++s) {
+            samples.push_back(range.items[range.items.size() * s / kSamplesPerRun]);
+        }
+    }
+    std::sort(samples.begin(), samples.end(), before);
+    // starts[t][r]: where the share of thread t begins in run r; starts[ranges] are the runs' ends.
+    std::vector<std::vector<std::size_t>> starts(ranges + 1, std::vector<std::size_t>(ranges));
+    for (std::size_t r = 0; r < ranges; ++r) {
+        const std::vector<SortItem>& run = sorted[r].items;
+        for (std::size_t t = 1; t < ranges; ++t) {
+            const SortItem& splitter = samples[samples.size() * t / ranges];
+            starts[t][r] =
+                static_cast<std::size_t>(std::lower_bound(run.begin(), run.end(), splitter, before) - run.begin());
+        }
+        starts[ranges][r] = run.size();
+    }
+    result.rows.resize(total);
+    RunSideBySide(ranges, [&](std::size_t t) {
+        std::vector<const SortItem*> heads;
+        std::vector<const SortItem*> ends;
+        std::size_t row = 0;
+        for (std::size_t r = 0; r < ranges; ++r) {
+            row += starts[t][r];
+            if (starts[t][r] < starts[t + 1][r]) {
+                heads.push_back(sorted[r].items.data() + starts[t][r]);
+                ends.push_back(sorted[r].items.data() + starts[t + 1][r]);
+            }
+        }
+        while (!heads.empty()) {
+            std::size_t least = 0;
+            for (std::size_t h = 1; h < heads.size(); ++h) {
+                if (before(*heads[h], *heads[least])) {
+                    least = h;
+                }
+            }
+            result.rows[row++] = heads[least]->index;
+            if (++heads[least] == ends[least]) {
+                heads.erase(heads.begin() + static_cast<std::ptrdiff_t>(least));
+                ends.erase(ends.begin() + static_cast<std::ptrdiff_t>(least));
+            }
+        }
+    });
+    result.table = std::move(names);
     return result;
 }
 

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "FailingFileLayer.h"
+#include "NativeNames.h"
 #include "SourceListing.h"
 #include "TempDir.h"
 
@@ -112,6 +116,53 @@ TEST(SourceListingTest, NamesThatDisplayAlikeKeepABytewiseOrder) {
         ordano::NameRows out;
         ASSERT_EQ(ordano::ReadSourceFiles(files, dir.path(), ordano::FilePattern(u"*"_s), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"x\xfe", "x\xff"}));
+    }
+}
+
+// A table this large is sorted in ranges side by side and merged: each name that matches comes once, and
+// each row stands before the next as in a list of those two names alone.
+TEST(SourceListingTest, ALargeTableSortsAsEachPairOfItsNamesDoes) {
+    constexpr std::size_t kCount = 70000;
+    // Numbers of several widths; names that differ in case, only in bytes that are no UTF-8, or start with ".".
+    const char* const stems[] = {"IMG_",  "img_",    "Img ", "caf\xe9", "x\xff",
+                                 "x\xfe", ".hidden", "a",    "A",       "r\xc3\xa9sum\xc3\xa9"};
+    const char* const ends[] = {".jpg", ".JPG", ".png", "", ".jpg.bak"};
+    std::mt19937 random(7);
+    std::set<std::string> distinct;
+    auto table = std::make_shared<ordano::NameTable>();
+    while (table->size() < kCount) {
+        const std::string number = std::to_string(random() % 20000);
+        const std::string name = stems[random() % std::size(stems)] + std::string(random() % 3, '0') + number +
+                                 ends[random() % std::size(ends)];
+        if (distinct.insert(name).second) {
+            table->add(name);
+        }
+    }
+    table->setDistinct();
+    const auto inOrder = [](const std::string& first, const std::string& second) {
+        auto pair = std::make_shared<ordano::NameTable>();
+        pair->add(second);
+        pair->add(first);
+        return namesOf(ordano::NaturalRows(pair, nullptr)) == Names{first, second};
+    };
+    const ordano::FilePattern jpg(u"*.jpg"_s);
+    for (const ordano::FilePattern* pattern : {static_cast<const ordano::FilePattern*>(nullptr), &jpg}) {
+        const Names rows = namesOf(ordano::NaturalRows(table, pattern));
+
+        Names expected;
+        std::copy_if(distinct.begin(), distinct.end(), std::back_inserter(expected), [&](const std::string& name) {
+            return pattern == nullptr || pattern->matches(ordano::DisplayName(name));
+        });
+        Names listed = rows;
+        std::sort(listed.begin(), listed.end());
+        ASSERT_EQ(listed, expected) << (pattern != nullptr ? "*.jpg" : "every name");
+        std::size_t outOfOrder = 0;
+        for (std::size_t row = 1; row < rows.size() && outOfOrder < 3; ++row) {
+            if (!inOrder(rows[row - 1], rows[row])) {
+                ADD_FAILURE() << "row " << row << ": " << rows[row - 1] << " before " << rows[row];
+                ++outOfOrder;
+            }
+        }
     }
 }
 
