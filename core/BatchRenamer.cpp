@@ -664,12 +664,18 @@ std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::
     const std::string flipped = sample ? FlipAsciiCase(*sample) : std::string();
     const std::size_t flippedHash = NameSet::hashOf(flipped);
 
+    // Reserved here, as a thread of its own would keep what it freed in an arena of its own.
+    for (std::size_t r = 0; r < parts; ++r) {
+        const std::size_t listedInRange = names.size() / parts + 1;
+        const std::size_t pairsInRange = pairs.size() / parts + 1;
+        for (std::size_t part = 0; part < parts; ++part) {
+            listed[r][part].reserve(listedInRange / parts + listedInRange / parts / 8 + 16);
+            events[r][part].reserve(2 * pairsInRange / parts + pairsInRange / parts / 4 + 16);
+        }
+    }
     RunSideBySide(parts, [&](std::size_t r) {
         const std::size_t begin = names.size() * r / parts;
         const std::size_t end = names.size() * (r + 1) / parts;
-        for (std::vector<Listed>& bucket : listed[r]) {
-            bucket.reserve((end - begin) / parts + (end - begin) / parts / 8 + 16);
-        }
         names.forRange(begin, end, [&](std::string_view name) {
             const std::size_t hash = NameSet::hashOf(name);
             listed[r][partOf(hash)].push_back(Listed{name.data(), static_cast<std::uint32_t>(name.size()), hash});
@@ -680,9 +686,6 @@ std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::
 
         const std::size_t first = pairs.size() * r / parts;
         const std::size_t last = pairs.size() * (r + 1) / parts;
-        for (std::vector<Event>& bucket : events[r]) {
-            bucket.reserve(2 * (last - first) / parts + (last - first) / parts / 4 + 16);
-        }
         for (std::size_t i = first; i < last; ++i) {
             const RenamePair& pair = pairs[i];
             if (!IsLegalName(pair.to, limit)) {
