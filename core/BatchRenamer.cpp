@@ -42,13 +42,18 @@ public:
             size <<= 1;
         }
         m_bytes = size * sizeof(Slot);
-        // Straight from the kernel, zeroed, which is empty; on huge pages where it offers them, so that random
-        // probes over a table of many megabytes seldom miss the TLB.
-        void* memory = ::mmap(nullptr, m_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Straight from the kernel, zeroed, which is empty. Random probes touch every page of the table soon,
+        // so a table too small for a huge page takes its pages in one call rather than a fault each; a larger
+        // one asks for huge pages, so that its probes seldom miss the TLB.
+        constexpr std::size_t kHugePage = std::size_t{2} << 20;
+        const int populate = m_bytes <= kHugePage ? MAP_POPULATE : 0;
+        void* memory = ::mmap(nullptr, m_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
         if (memory == MAP_FAILED) {
             throw std::bad_alloc();
         }
-        ::madvise(memory, m_bytes, MADV_HUGEPAGE);
+        if (populate == 0) {
+            ::madvise(memory, m_bytes, MADV_HUGEPAGE);
+        }
         m_slots = static_cast<Slot*>(memory);
         m_mask = size - 1;
     }
