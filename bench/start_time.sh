@@ -35,7 +35,7 @@ fi
 
 Xvfb $display -screen 0 1280x1024x24 -nolisten tcp &
 for _ in $(seq 100); do xdpyinfo -display $display >/dev/null 2>&1 && break; sleep 0.05; done
-DISPLAY=$display openbox --sm-disable --startup "touch $work/wm.ready" &
+DISPLAY=$display openbox --sm-disable --startup "touch $work/wm.ready" 2>/dev/null &
 for _ in $(seq 100); do [ -f "$work/wm.ready" ] && break; sleep 0.05; done
 export DISPLAY=$display
 
