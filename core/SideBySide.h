@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <exception>
@@ -12,9 +14,15 @@ namespace ordano {
 // Work on this many items or more is worth spreading over threads.
 inline constexpr std::size_t kSideBySideFrom = std::size_t{1} << 16;
 
-// How many threads work worth spreading goes over: one per core, at most eight.
+// How many threads work worth spreading goes over: one per processor this thread may run on, at most eight.
+// A container or taskset may allow fewer processors than the machine has.
 inline std::size_t SideBySideThreads() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                               ? CPU_COUNT(&allowed)
+                               : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(processors, 0)), 1, 8);
 }
 
 // Runs work(0) ... work(count - 1) at once, work(0) on this thread; rethrows the first exception.

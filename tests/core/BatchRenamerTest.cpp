@@ -20,6 +20,7 @@
 #include "BatchState.h"
 #include "CaseFold.h"
 #include "FailingFileLayer.h"
+#include "FewerProcessors.h"
 #include "HeldListing.h"
 #include "Naming.h"
 #include "NumberText.h"
@@ -382,34 +383,39 @@ TEST_F(BatchRenamerTest, ALargePlanNumbersAsOneRunThroughTheEntriesDoes) {
         {"0001", "1", 99999, std::nullopt},
         {"0001", "1", 60001, 99998},
     };
-    for (const auto& c : cases) {
-        ordano::BatchRequest request = source;
-        request.startingNumber = c.start;
-        request.increment = c.increment;
-        request.entries.clear();
-        for (std::size_t i = 0; i < kCount; ++i) {
-            request.entries.push_back("f" + std::to_string(i) +
-                                      (c.illegalAt == i || c.illegalLater == i ? "." + std::string(300, 'e') : ".jpg"));
-        }
-
-        const ordano::BatchPlan plan = ordano::PlanBatch(request, ordano::NameLimit{});
-
-        const std::size_t planned = c.illegalAt.value_or(kCount);
-        EXPECT_EQ(plan.illegalAt, c.illegalAt) << c.start << " " << c.increment;
-        ASSERT_EQ(plan.pairs.size(), planned) << c.start << " " << c.increment;
-        double number = SharedCode::TextToNumber(c.start);
-        std::string numberText = c.start;
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < planned; ++i) {
-            const std::string expected = SharedCode::TargetFileName("UNTITLED", numberText, "jpg");
-            if (plan.pairs[i].from != request.entries[i] || plan.pairs[i].to != expected) {
-                EXPECT_EQ(plan.pairs[i].to, expected) << c.start << " " << c.increment << " at " << i;
-                if (++differing == 3) {
-                    break;
-                }
+    for (const std::size_t processors : kProcessorCounts) {
+        SCOPED_TRACE(std::to_string(processors) + " processors");
+        const FewerProcessors fewer(processors);
+        for (const auto& c : cases) {
+            ordano::BatchRequest request = source;
+            request.startingNumber = c.start;
+            request.increment = c.increment;
+            request.entries.clear();
+            for (std::size_t i = 0; i < kCount; ++i) {
+                request.entries.push_back(
+                    "f" + std::to_string(i) +
+                    (c.illegalAt == i || c.illegalLater == i ? "." + std::string(300, 'e') : ".jpg"));
             }
-            number += SharedCode::TextToNumber(c.increment);
-            numberText = SharedCode::PadNumber(number, numberText);
+
+            const ordano::BatchPlan plan = ordano::PlanBatch(request, ordano::NameLimit{});
+
+            const std::size_t planned = c.illegalAt.value_or(kCount);
+            EXPECT_EQ(plan.illegalAt, c.illegalAt) << c.start << " " << c.increment;
+            ASSERT_EQ(plan.pairs.size(), planned) << c.start << " " << c.increment;
+            double number = SharedCode::TextToNumber(c.start);
+            std::string numberText = c.start;
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < planned; ++i) {
+                const std::string expected = SharedCode::TargetFileName("UNTITLED", numberText, "jpg");
+                if (plan.pairs[i].from != request.entries[i] || plan.pairs[i].to != expected) {
+                    EXPECT_EQ(plan.pairs[i].to, expected) << c.start << " " << c.increment << " at " << i;
+                    if (++differing == 3) {
+                        break;
+                    }
+                }
+                number += SharedCode::TextToNumber(c.increment);
+                numberText = SharedCode::PadNumber(number, numberText);
+            }
         }
     }
 }
@@ -640,25 +646,29 @@ TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
     ordano::OpenDirectory open(layer, dir.path());
     ordano::NameLimit limit;
     layer.nameLimit(open.fd(), limit);
-    for (const auto& c : cases) {
-        std::vector<ordano::RenamePair> pairs;
-        for (std::size_t i = 0; i < kCount; ++i) {
-            pairs.push_back({listed(i), target(i)});
-        }
-        for (const Change& change : c.changes) {
-            change(pairs);
-        }
-        for (const ordano::HeldListing* listing : {static_cast<const ordano::HeldListing*>(nullptr), held.get()}) {
-            const ordano::PreCheck check = ordano::CheckPairs(layer, open.fd(), dir.path(), pairs, limit, listing);
+    for (const std::size_t processors : kProcessorCounts) {
+        SCOPED_TRACE(std::to_string(processors) + " processors");
+        const FewerProcessors fewer(processors);
+        for (const auto& c : cases) {
+            std::vector<ordano::RenamePair> pairs;
+            for (std::size_t i = 0; i < kCount; ++i) {
+                pairs.push_back({listed(i), target(i)});
+            }
+            for (const Change& change : c.changes) {
+                change(pairs);
+            }
+            for (const ordano::HeldListing* listing : {static_cast<const ordano::HeldListing*>(nullptr), held.get()}) {
+                const ordano::PreCheck check = ordano::CheckPairs(layer, open.fd(), dir.path(), pairs, limit, listing);
 
-            const char* way = listing != nullptr ? " (held)" : " (read)";
-            ASSERT_EQ(check.failure.has_value(), c.failingPair.has_value()) << c.rule << way;
-            if (c.failingPair) {
-                const SharedCode::FileError expected =
-                    SharedCode::MakeFileError(c.error, dir.file(pairs[*c.failingPair].from));
-                EXPECT_EQ(check.failure->number, expected.number) << c.rule << way;
-                EXPECT_EQ(check.failure->path, expected.path) << c.rule << way;
-                EXPECT_EQ(check.failure->description, expected.description) << c.rule << way;
+                const char* way = listing != nullptr ? " (held)" : " (read)";
+                ASSERT_EQ(check.failure.has_value(), c.failingPair.has_value()) << c.rule << way;
+                if (c.failingPair) {
+                    const SharedCode::FileError expected =
+                        SharedCode::MakeFileError(c.error, dir.file(pairs[*c.failingPair].from));
+                    EXPECT_EQ(check.failure->number, expected.number) << c.rule << way;
+                    EXPECT_EQ(check.failure->path, expected.path) << c.rule << way;
+                    EXPECT_EQ(check.failure->description, expected.description) << c.rule << way;
+                }
             }
         }
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FailingFileLayer.h"
+#include "FewerProcessors.h"
 #include "NativeNames.h"
 #include "SourceListing.h"
 #include "TempDir.h"
@@ -146,21 +147,25 @@ TEST(SourceListingTest, ALargeTableSortsAsEachPairOfItsNamesDoes) {
         return namesOf(ordano::NaturalRows(pair, nullptr)) == Names{first, second};
     };
     const ordano::FilePattern jpg(u"*.jpg"_s);
-    for (const ordano::FilePattern* pattern : {static_cast<const ordano::FilePattern*>(nullptr), &jpg}) {
-        const Names rows = namesOf(ordano::NaturalRows(table, pattern));
+    for (const std::size_t processors : kProcessorCounts) {
+        SCOPED_TRACE(std::to_string(processors) + " processors");
+        const FewerProcessors fewer(processors);
+        for (const ordano::FilePattern* pattern : {static_cast<const ordano::FilePattern*>(nullptr), &jpg}) {
+            const Names rows = namesOf(ordano::NaturalRows(table, pattern));
 
-        Names expected;
-        std::copy_if(distinct.begin(), distinct.end(), std::back_inserter(expected), [&](const std::string& name) {
-            return pattern == nullptr || pattern->matches(ordano::DisplayName(name));
-        });
-        Names listed = rows;
-        std::sort(listed.begin(), listed.end());
-        ASSERT_EQ(listed, expected) << (pattern != nullptr ? "*.jpg" : "every name");
-        std::size_t outOfOrder = 0;
-        for (std::size_t row = 1; row < rows.size() && outOfOrder < 3; ++row) {
-            if (!inOrder(rows[row - 1], rows[row])) {
-                ADD_FAILURE() << "row " << row << ": " << rows[row - 1] << " before " << rows[row];
-                ++outOfOrder;
+            Names expected;
+            std::copy_if(distinct.begin(), distinct.end(), std::back_inserter(expected), [&](const std::string& name) {
+                return pattern == nullptr || pattern->matches(ordano::DisplayName(name));
+            });
+            Names listed = rows;
+            std::sort(listed.begin(), listed.end());
+            ASSERT_EQ(listed, expected) << (pattern != nullptr ? "*.jpg" : "every name");
+            std::size_t outOfOrder = 0;
+            for (std::size_t row = 1; row < rows.size() && outOfOrder < 3; ++row) {
+                if (!inOrder(rows[row - 1], rows[row])) {
+                    ADD_FAILURE() << "row " << row << ": " << rows[row - 1] << " before " << rows[row];
+                    ++outOfOrder;
+                }
             }
         }
     }
