@@ -641,7 +641,7 @@ std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::
                                         const std::vector<RenamePair>& pairs, const NameLimit& limit,
                                         const ListedNames& names) {
     const std::size_t parts = std::bit_floor(SideBySideThreads());
-    if (parts == 1 || pairs.size() > std::numeric_limits<std::uint32_t>::max()) {
+    if (parts < 2 || pairs.size() > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }
     // Bits above those that place a name in the table of its part.
@@ -670,12 +670,12 @@ std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::
     const std::size_t flippedHash = NameSet::hashOf(flipped);
 
     // Reserved here, as a thread of its own would keep what it freed in an arena of its own.
+    const std::size_t listedPerBucket = names.size() / parts / parts;
+    const std::size_t pairsPerBucket = pairs.size() / parts / parts;
     for (std::size_t r = 0; r < parts; ++r) {
-        const std::size_t listedInRange = names.size() / parts + 1;
-        const std::size_t pairsInRange = pairs.size() / parts + 1;
         for (std::size_t part = 0; part < parts; ++part) {
-            listed[r][part].reserve(listedInRange / parts + listedInRange / parts / 8 + 16);
-            events[r][part].reserve(2 * pairsInRange / parts + pairsInRange / parts / 4 + 16);
+            listed[r][part].reserve(listedPerBucket + listedPerBucket / 8 + 16);
+            events[r][part].reserve(2 * pairsPerBucket + pairsPerBucket / 4 + 16);
         }
     }
     RunSideBySide(parts, [&](std::size_t r) {

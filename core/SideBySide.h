@@ -19,10 +19,10 @@ inline constexpr std::size_t kSideBySideFrom = std::size_t{1} << 16;
 inline std::size_t SideBySideThreads() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
-    const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
-                               ? CPU_COUNT(&allowed)
-                               : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(processors, 0)), 1, 8);
+    const std::size_t processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                                       ? static_cast<std::size_t>(CPU_COUNT(&allowed))
+                                       : std::thread::hardware_concurrency();
+    return std::clamp<std::size_t>(processors, 1, 8);
 }
 
 // Runs work(0) ... work(count - 1) at once, work(0) on this thread; rethrows the first exception.
