@@ -21,6 +21,7 @@
 #include "CaseFold.h"
 #include "Naming.h"
 #include "NumberText.h"
+#include "RenameJournal.h"
 #include "SideBySide.h"
 
 namespace ordano {
@@ -206,32 +207,35 @@ int withFreshName(const std::string& base, Attempt attempt) {
     return EEXIST;
 }
 
-// Asks a file made for the purpose under a name with letters and removes it again.
-CaseRule probeCaseRule(FileLayer& files, int dirfd) {
-    bool folds = false;
-    const int error = withFreshName(".ordano-case-probe-", [&](const std::string& probe) {
-        struct stat created {};
-        const int made = files.createExclusive(dirfd, probe, created);
-        if (made == 0) {
-            struct stat flipped {};
-            folds = files.statAt(dirfd, FlipAsciiCase(probe), flipped, false) == 0;
-            files.unlink(dirfd, probe);
-        }
-        return made;
-    });
+// Asks the journal, a file the batch makes in the directory anyway where it needs one, whether its name in
+// the other case reaches it.
+CaseRule probeCaseRule(FileLayer& files, int dirfd, RenameJournal* journal) {
+    RenameJournal own(files, dirfd);
+    RenameJournal& probe = journal != nullptr ? *journal : own;
     // A directory we cannot write to renames nothing either.
-    return error == 0 && folds ? CaseRule::Folded : CaseRule::Exact;
+    if (!probe.isOpen() && probe.open() != 0) {
+        return CaseRule::Exact;
+    }
+    struct stat flipped {};
+    const bool folds = files.statAt(dirfd, FlipAsciiCase(probe.name()), flipped, false) == 0;
+    own.remove();
+    return folds ? CaseRule::Folded : CaseRule::Exact;
 }
 
-// Moves from to to through a temporary name, for a directory that takes the two for one name.
-int renameCaseOnly(FileLayer& files, int dirfd, const std::string& from, const std::string& to) {
+// Moves from to to through a temporary name, for a directory that takes the two for one name. When the second
+// step fails the file goes back to from; if even that fails, hiddenAs is the name it is kept under.
+int renameCaseOnly(FileLayer& files, int dirfd, const RenamePair& pair, RenameJournal& journal, std::string& hiddenAs) {
     int error = 0;
     const int aside = withFreshName(".ordano-", [&](const std::string& temporary) {
-        const int moved = files.moveWithoutReplacing(dirfd, from, temporary);
+        if (const int recorded = journal.record({JournalStep::Kind::CaseOnly, pair.from, pair.to, temporary});
+            recorded != 0) {
+            return recorded;
+        }
+        const int moved = files.moveWithoutReplacing(dirfd, pair.from, temporary);
         if (moved == 0) {
-            error = files.moveWithoutReplacing(dirfd, temporary, to);
-            if (error != 0) {
-                files.moveWithoutReplacing(dirfd, temporary, from);
+            error = files.moveWithoutReplacing(dirfd, temporary, pair.to);
+            if (error != 0 && files.moveWithoutReplacing(dirfd, temporary, pair.from) != 0) {
+                hiddenAs = temporary;
             }
         }
         return moved;
@@ -251,22 +255,49 @@ RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
                                     const std::vector<RenamePair>& pairs, const NameLimit& limit,
                                     const HeldListing* listing, const std::optional<FileError>& afterLast) {
     RenameOutcome outcome;
-    const PreCheck check = CheckPairs(files, dirfd, directory, pairs, limit, listing);
+    RenameJournal journal(files, dirfd);
+    const PreCheck check = CheckPairs(files, dirfd, directory, pairs, limit, listing, &journal);
     if (check.failure || afterLast) {
+        journal.remove();
         outcome.failure = check.failure ? check.failure : afterLast;
         return outcome;
     }
+    // On the volumes whose kernel renames without replacing, a rename leaves no name behind, whenever it stops;
+    // elsewhere each step is recorded before it is taken.
+    unsigned long type = 0;
+    bool recording = files.volumeType(dirfd, type) != 0 || !IsNativeLocalVolume(type);
+    int error = 0;
     for (const RenamePair& pair : pairs) {
         if (pair.from != pair.to) {
             const bool caseOnly = check.rule == CaseRule::Folded && FoldCase(pair.from) == FoldCase(pair.to);
-            const int error = caseOnly ? renameCaseOnly(files, dirfd, pair.from, pair.to)
-                                       : files.moveWithoutReplacing(dirfd, pair.from, pair.to);
+            if ((recording || caseOnly) && !journal.isOpen()) {
+                error = journal.open();
+            }
+            if (error == 0 && recording && !caseOnly) {
+                error = journal.record({JournalStep::Kind::Move, pair.from, pair.to, {}});
+            }
+            if (error == 0) {
+                error = caseOnly ? renameCaseOnly(files, dirfd, pair, journal, outcome.hiddenAs)
+                                 : files.moveWithoutReplacing(dirfd, pair.from, pair.to);
+            }
             if (error != 0) {
                 outcome.failure = RenameFailure(files, dirfd, directory, pair.from, error);
                 break;
             }
+            // A volume that took the flag when asked may still refuse it for a later name.
+            recording = recording || files.rungOf(dirfd) > RenameRung::NoReplace;
         }
         ++outcome.renamed;
+    }
+    if (outcome.renamed > 0 || journal.isOpen()) {
+        if (const int synced = files.syncDirectory(dirfd); synced != 0 && !outcome.failure) {
+            outcome.failure = SharedCode::MakeFileError(synced, directory, true);
+        }
+    }
+    if (outcome.hiddenAs.empty()) {
+        journal.remove();
+    } else {
+        journal.keep();
     }
     return outcome;
 }
@@ -386,7 +417,7 @@ CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::s
     const auto sample =
         std::find_if(listed.begin(), listed.end(), [](const std::string& name) { return hasAsciiLetter(name); });
     if (sample == listed.end()) {
-        return probeCaseRule(files, dirfd);
+        return probeCaseRule(files, dirfd, nullptr);
     }
     const std::string flipped = FlipAsciiCase(*sample);
     return ruleFromSample(files, dirfd, flipped, std::find(listed.begin(), listed.end(), flipped) != listed.end());
@@ -556,7 +587,7 @@ bool listingHolds(FileLayer& files, int dirfd, const HeldListing& listing) {
 
 // The pre-check over the listed names: the pairs played one after the other over one set of names.
 PreCheck checkInOrder(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                      const NameLimit& limit, const ListedNames& names) {
+                      const NameLimit& limit, const ListedNames& names, RenameJournal* journal) {
     PreCheck check;
     NameSet present(names.size() + pairs.size());
     InsertingAhead inserting(present);
@@ -565,7 +596,7 @@ PreCheck checkInOrder(FileLayer& files, int dirfd, const std::string& directory,
 
     const auto sample = names.find(hasAsciiLetter);
     if (!sample) {
-        check.rule = probeCaseRule(files, dirfd);
+        check.rule = probeCaseRule(files, dirfd, journal);
     } else {
         const std::string flipped = FlipAsciiCase(*sample);
         check.rule = ruleFromSample(files, dirfd, flipped, present.contains(flipped, NameSet::hashOf(flipped)));
@@ -639,7 +670,7 @@ PreCheck checkInOrder(FileLayer& files, int dirfd, const std::string& directory,
 // then.
 std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::string& directory,
                                         const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                        const ListedNames& names) {
+                                        const ListedNames& names, RenameJournal* journal) {
     const std::size_t parts = std::bit_floor(SideBySideThreads());
     if (parts < 2 || pairs.size() > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
@@ -712,7 +743,7 @@ std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::
 
     PreCheck check;
     if (!sample) {
-        check.rule = probeCaseRule(files, dirfd);
+        check.rule = probeCaseRule(files, dirfd, journal);
     } else {
         check.rule =
             ruleFromSample(files, dirfd, flipped,
@@ -807,7 +838,7 @@ std::optional<PreCheck> checkSideBySide(FileLayer& files, int dirfd, const std::
 }  // namespace
 
 PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                    const NameLimit& limit, const HeldListing* listing) {
+                    const NameLimit& limit, const HeldListing* listing, RenameJournal* journal) {
     if (smallAgainstDirectory(files, dirfd, pairs.size())) {
         if (auto check = checkByLookUp(files, dirfd, directory, pairs, limit)) {
             return *check;
@@ -825,11 +856,11 @@ PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, c
     }
     const ListedNames names = held ? ListedNames(*listing) : ListedNames(read);
     if (pairs.size() >= kSideBySideFrom) {
-        if (auto check = checkSideBySide(files, dirfd, directory, pairs, limit, names)) {
+        if (auto check = checkSideBySide(files, dirfd, directory, pairs, limit, names, journal)) {
             return *check;
         }
     }
-    return checkInOrder(files, dirfd, directory, pairs, limit, names);
+    return checkInOrder(files, dirfd, directory, pairs, limit, names, journal);
 }
 
 SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::string& directory, const std::string& from,
@@ -894,9 +925,13 @@ BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::
     }
 
     result.renamed = outcome.renamed;
+    result.hiddenAs = std::move(outcome.hiddenAs);
     result.newNames.reserve(outcome.renamed);
     for (std::size_t i = 0; i < outcome.renamed; ++i) {
         result.newNames.push_back(std::move(plan.pairs[i].to));
+    }
+    if (outcome.renamed > 0) {
+        IdentitiesOf(files, dir.fd(), result.newNames, result.identities);
     }
     if (outcome.renamed > 0) {
         // The plan's numbering once more, up to the entry after the last one renamed; the text of the last one

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "FileErrors.h"
+#include "FileIdentity.h"
 #include "FileLayer.h"
 #include "HeldListing.h"
+#include "RenameJournal.h"
 
 namespace ordano {
 
@@ -28,8 +30,12 @@ struct BatchRequest {
 
 struct BatchResult {
     std::size_t renamed = 0;
-    // The new names of entries 0 .. renamed - 1.
+    // The new names of entries 0 .. renamed - 1, and the files that hold them.
     std::vector<std::string> newNames;
+    std::vector<FileIdentity> identities;
+    // Set when a case-only rename could neither finish nor go back: the name of the program's own that the
+    // file is kept under.
+    std::string hiddenAs;
     // What stopped the run, shown or not.
     std::optional<SharedCode::FileError> failure;
     // The failure when the program's messages do not cover it; it has not been shown yet.
@@ -75,15 +81,21 @@ struct PreCheck {
 // failure the renames would meet that can be foreseen before any of them is made (a target taken, a missing
 // source, an illegal name). A few pairs in a large directory look their names up; else the names are those of
 // the listing while the directory is unchanged since it was read, and of a reading otherwise.
+// Where no name tells whether the directory folds case, the journal is made to ask.
 PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                    const NameLimit& limit, const HeldListing* listing = nullptr);
+                    const NameLimit& limit, const HeldListing* listing = nullptr, RenameJournal* journal = nullptr);
 
 struct RenameOutcome {
     std::size_t renamed = 0;  // pairs 0 .. renamed - 1
     std::optional<SharedCode::FileError> failure;
+    // Set when a case-only rename could neither finish nor go back: the name of the program's own that the
+    // file is kept under.
+    std::string hiddenAs;
 };
 
-// Renames each pair within the directory in order, never replacing a file, and stops at the first failure.
+// Renames each pair within the directory in order, never replacing a file, and stops at the first failure;
+// then makes the renames durable. Where a stop could leave a name of its own behind, a journal records each
+// step (RenameJournal).
 // CheckPairs runs first, so a foreseeable failure renames nothing. A pair that only changes the case of a name
 // in a directory that folds case goes through a temporary name; a pair whose names are the same stays and
 // counts as renamed.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BatchRenamer.h"
+#include "BatchUndo.h"
 #include "FileErrors.h"
 
 class AboutWindow;
@@ -79,6 +80,10 @@ private:
     void openAboutWindow();
     // Shows the message of a failure to read or open a directory, whatever its number.
     void showDirectoryError(int osError, const std::string& path);
+    // Finishes or takes back a rename that a stopped batch left half done in the directory shown.
+    void putRightStoppedBatches();
+    static QString hiddenFileText(const std::string& name, const std::string& hiddenAs);
+    void showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed, const std::string& hiddenAs);
     // AddToRenlist's work for the given names, inserted before the given row.
     void insertIntoRenlist(const std::vector<std::string>& names, std::size_t row);
     // Adds names to the target list as AddToRenlist does: the busy pointer, the preview, Rename, the warning.
@@ -103,10 +108,9 @@ private:
     QPointer<AboutWindow> m_about;
     bool m_redrawing = false;
     // What takes the most recent batch back, while this window lives; nothing is kept anywhere else.
-    struct {
-        std::string directory;
-        std::vector<ordano::RenamePair> pairs;
-    } m_undo;
+    ordano::UndoRecord m_undo;
+    // What putting right a stopped batch did in the start directory, told once the window shows.
+    QString m_repairReport;
 
 public:
     // The controls, named as in the window's design.

@@ -186,7 +186,13 @@ TEST_F(ExfatTest, TheLongestNameCountsUtf16UnitsNotBytes) {
 TEST_F(ExfatTest, ADirectoryRemovedMidBatchIsAMissingPath) {
     create({"a", "b", "c"});
     request.entries = {"a", "b", "c"};
-    files.before(Call::CreateExclusive, 2, [&] { std::filesystem::remove_all(work); });
+    // Its files removed and the directory moved off its path: the volume keeps the batch's open journal, and so
+    // the directory itself, until the batch closes it.
+    files.before(Call::CreateExclusive, 2, [&] {
+        std::filesystem::rename(work, work + "-gone");
+        std::filesystem::remove(work + "-gone/b");
+        std::filesystem::remove(work + "-gone/c");
+    });
 
     const auto result = run();
 
