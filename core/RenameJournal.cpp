@@ -124,6 +124,23 @@ bool writerAlive(std::string_view content) {
     return pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
+// A journal of the program's: its header, or nothing yet where a stop came before the header was written
+// into a file the program named.
+bool ours(std::string_view name, std::string_view content) {
+    if (content.substr(0, kMagic.size()) == kMagic) {
+        return true;
+    }
+    if (!content.empty()) {
+        return false;
+    }
+    std::string_view rest = name.substr(kPrefix.size());
+    const std::size_t dash = rest.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
 // The step under way when the journal was last written: the later of the two slots that read whole.
 std::optional<JournalStep> lastStep(std::string_view content) {
     std::optional<Decoded> latest;
@@ -319,6 +336,11 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
         std::string content;
         const bool readable = locked != EWOULDBLOCK && files.readFile(path, content) == 0;
         if (!readable || (locked != 0 && writerAlive(content))) {
+            files.closeFd(fd);
+            continue;
+        }
+        // A file that merely has a journal's name stays; so does one whose writer still runs.
+        if (!ours(name, content)) {
             files.closeFd(fd);
             continue;
         }
