@@ -448,8 +448,8 @@ void SelectForm::putRightStoppedBatches() {
         }
         report << tr("Ordano was stopped while it renamed files in this directory. It has put right %n file(s), "
                      "each under its own name again:",
-                     nullptr, static_cast<int>(repair.putRight.size()))
-               << names.join(QLatin1Char('\r'));
+                     nullptr, static_cast<int>(repair.putRight.size())) +
+                      QLatin1Char('\r') + names.join(QLatin1Char('\r'));
     }
     if (!repair.stillHidden.empty()) {
         QStringList names;
@@ -458,8 +458,8 @@ void SelectForm::putRightStoppedBatches() {
         }
         report << tr("Another file has taken the name of %n file(s) that a stopped renaming had set aside; each "
                      "is kept under a hidden name in this directory until its name is free:",
-                     nullptr, static_cast<int>(repair.stillHidden.size()))
-               << names.join(QLatin1Char('\r'));
+                     nullptr, static_cast<int>(repair.stillHidden.size())) +
+                      QLatin1Char('\r') + names.join(QLatin1Char('\r'));
     }
     if (report.isEmpty()) {
         return;

@@ -866,3 +866,41 @@ TEST(CaseFold, MapsEachLetterToItsSimpleUppercase) {
     }
     EXPECT_EQ(ordano::FlipAsciiCase("Ab-\xc3\xa9z9"), "aB-\xc3\xa9Z9");
 }
+
+TEST_F(BatchRenamerTest, WhatTheBatchReportsIsOnTheVolume) {
+    const struct {
+        const char* rule;
+        int directorySync;  // what fsync on the directory answers
+        int volumeSyncs;
+        const char* message;  // nullptr: none
+    } cases[] = {
+        {"the directory synced", 0, 0, nullptr},
+        {"a volume that cannot sync a directory syncs as a whole", EINVAL, 1, nullptr},
+        {"a sync that fails is told, the renames kept", EIO, 0, "Internal disk error."},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        fresh.touch("a");
+        fresh.touch("b");
+        FailingFileLayer syncing;
+        if (c.directorySync != 0) {
+            syncing.refuse(Call::SyncFd, c.directorySync);
+        }
+        source.directory = fresh.path();
+        source.entries = {"a", "b"};
+        messages.shown.clear();
+
+        const auto result = ordano::RunBatch(source, syncing, messages);
+
+        EXPECT_EQ(result.renamed, 2u) << c.rule;
+        EXPECT_EQ(fresh.names(), (Names{"UNTITLED0001", "UNTITLED0002"})) << c.rule;
+        EXPECT_EQ(syncing.calls(Call::SyncFd), 1) << c.rule;
+        EXPECT_EQ(syncing.calls(Call::SyncVolume), c.volumeSyncs) << c.rule;
+        if (c.message == nullptr) {
+            EXPECT_TRUE(messages.shown.empty()) << c.rule;
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
+            EXPECT_EQ(messages.shown[0].text, c.message) << c.rule;
+        }
+    }
+}

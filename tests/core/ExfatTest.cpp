@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "BatchState.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
+#include "HeldListing.h"
 #include "RecordingMessages.h"
 #include "TempDir.h"
 
@@ -227,5 +229,94 @@ TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
         ordano::OpenDirectory openExact(files, exact.path());
         EXPECT_EQ(ordano::DirectoryCaseRule(files, openExact.fd(), listed), ordano::CaseRule::Exact) << c.rule;
         EXPECT_EQ(exact.names(), listed) << c.rule;
+    }
+}
+
+TEST_F(ExfatTest, ACaseOnlyRenameWhoseSecondStepFailsGoesBackUnderItsOldName) {
+    create({"untitled0001.txt", "x.txt"});
+    request.entries = {"untitled0001.txt", "x.txt"};
+    // The first step's rename onto its placeholder is the first rename; the second step's is the next.
+    files.fail(Call::Rename, EIO, 2);
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 0u);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->number, SharedCode::ErrorNumber::DeviceIO);
+    EXPECT_EQ(result.hiddenAs, "");
+    EXPECT_EQ(names(), (Names{"untitled0001.txt", "x.txt"}));
+    EXPECT_EQ(contentOf("untitled0001.txt"), "untitled0001.txt");
+}
+
+TEST_F(ExfatTest, ACaseOnlyRenameThatCanNeitherFinishNorGoBackNamesWhereTheFileIs) {
+    create({"untitled0001.txt"});
+    request.entries = {"untitled0001.txt"};
+    // Another program takes the name, in either case, once the file has gone to its temporary name.
+    files.after(Call::Rename, 1, [&] { TempDir::touchAt(work, "UNTITLED0001.txt"); });
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 0u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kExistsMessage);
+    EXPECT_EQ(result.hiddenAs, ".ordano-" + std::to_string(::getpid()) + "-0");
+    EXPECT_EQ(contentOf(result.hiddenAs), "untitled0001.txt");
+    EXPECT_EQ(contentOf("UNTITLED0001.txt"), "UNTITLED0001.txt");
+
+    // Once the name is free, the next showing of the directory gives the file its name back. The other file goes
+    // by the spelling the volume last answered to: the kernel holds each spelling for a second of its own.
+    std::filesystem::remove(work + "/untitled0001.txt");
+    ordano::FileLayer real;
+    ordano::HeldListing listing;
+    {
+        ordano::OpenDirectory dir(real, work);
+        ASSERT_EQ(ordano::ReadListing(real, dir.fd(), listing), 0);
+    }
+    const ordano::Repair repair = ordano::RepairStoppedRuns(real, work, ordano::JournalNamesIn(listing));
+    EXPECT_EQ(repair.putRight, (Names{"untitled0001.txt"}));
+    EXPECT_EQ(names(), (Names{"untitled0001.txt"}));
+    EXPECT_EQ(contentOf("untitled0001.txt"), "untitled0001.txt");
+}
+
+TEST_F(ExfatTest, AProgramThatWritesIntoOrRenamesOntoTheClaimedNameKeepsItsFile) {
+    const std::string theirs("their\0file\xff", 11);
+    const struct {
+        const char* race;
+        std::function<void(const std::string&)> meanwhile;
+    } cases[] = {
+        {"opened with O_TRUNC and written",
+         [&](const std::string& path) {
+             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+             ::close(fd);
+         }},
+        {"renamed onto",
+         [&](const std::string& path) {
+             const std::string made = work + "/their-draft";
+             const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+             ::close(fd);
+             ASSERT_EQ(::rename(made.c_str(), path.c_str()), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
+        create({"a", "b", "c"});
+        request.entries = {"a", "b", "c"};
+        messages.shown.clear();
+        FailingFileLayer racing;
+        racing.after(Call::CreateExclusive, 2, [&] { c.meanwhile(work + "/UNTITLED0002"); });
+
+        const auto result = ordano::RunBatch(request, racing, messages);
+
+        EXPECT_EQ(result.renamed, 1u) << c.race;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.race;
+        EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.race;
+        EXPECT_EQ(names(), (Names{"UNTITLED0001", "UNTITLED0002", "b", "c"})) << c.race;
+        EXPECT_EQ(contentOf("UNTITLED0002"), theirs) << c.race;
+        EXPECT_EQ(contentOf("b"), "b") << c.race;
     }
 }
