@@ -270,13 +270,19 @@ RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
     for (const RenamePair& pair : pairs) {
         if (pair.from != pair.to) {
             const bool caseOnly = check.rule == CaseRule::Folded && FoldCase(pair.from) == FoldCase(pair.to);
-            if ((recording || caseOnly) && !journal.isOpen()) {
+            bool done = false;
+            if (!recording && !caseOnly) {
+                // A volume that should take the flag but refuses it is found before a lower rung is tried.
+                error = files.moveOnTopRung(dirfd, pair.from, pair.to, recording);
+                done = !recording;
+            }
+            if (!done && error == 0 && !journal.isOpen()) {
                 error = journal.open();
             }
-            if (error == 0 && recording && !caseOnly) {
+            if (!done && error == 0 && !caseOnly) {
                 error = journal.record({JournalStep::Kind::Move, pair.from, pair.to, {}});
             }
-            if (error == 0) {
+            if (!done && error == 0) {
                 error = caseOnly ? renameCaseOnly(files, dirfd, pair, journal, outcome.hiddenAs)
                                  : files.moveWithoutReplacing(dirfd, pair.from, pair.to);
             }
@@ -284,8 +290,6 @@ RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
                 outcome.failure = RenameFailure(files, dirfd, directory, pair.from, error);
                 break;
             }
-            // A volume that took the flag when asked may still refuse it for a later name.
-            recording = recording || files.rungOf(dirfd) > RenameRung::NoReplace;
         }
         ++outcome.renamed;
     }

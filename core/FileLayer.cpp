@@ -326,6 +326,22 @@ int FileLayer::moveWithoutReplacing(int dirfd, const std::string& from, const st
     return error;
 }
 
+int FileLayer::moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused) {
+    const auto open = m_open.find(dirfd);
+    RenameRung* remembered = open == m_open.end() ? nullptr : open->second;
+    const RenameRung rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
+    refused = rung != RenameRung::Unknown && rung != RenameRung::NoReplace;
+    if (refused) {
+        return 0;
+    }
+    const int error = renameNoReplace(dirfd, from, to);
+    if (error == 0 && remembered != nullptr) {
+        *remembered = RenameRung::NoReplace;
+    }
+    refused = rung == RenameRung::Unknown && refusesNoReplace(error);
+    return refused ? 0 : error;
+}
+
 // From the rung known to work (or the top), down to the first one the volume does not refuse; rung becomes
 // the one that renamed.
 int FileLayer::climbDown(int dirfd, RenameRung& rung, const std::string& from, const std::string& to) {

@@ -111,6 +111,9 @@ public:
     // volume: the only atomic claim it offers is O_EXCL creation, and none moves a file onto a name only while
     // that name still holds a given file.
     int moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to);
+    // The top rung alone: renames without replacing where the volume takes RENAME_NOREPLACE; where it refuses
+    // the flag, or a lower rung is known to be needed, nothing happens and refused is set.
+    int moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused);
     // The rung that worked last in the open directory; Unknown before its first rename.
     RenameRung rungOf(int dirfd) const;
 
