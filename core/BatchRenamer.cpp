@@ -22,6 +22,7 @@
 #include "Naming.h"
 #include "NumberText.h"
 #include "SideBySide.h"
+#include "Utf8.h"
 
 namespace ordano {
 
@@ -171,18 +172,6 @@ private:
 // How many names ahead of the one in hand a loop over a NameSet hashes and fetches.
 constexpr std::size_t kAhead = 16;
 
-// UTF-16 units: one per character, two above the basic plane; a byte that is no UTF-8 counts as one.
-std::size_t utf16Length(const std::string& name) {
-    std::size_t units = 0;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) {
-            units += byte >= 0xF0 && byte <= 0xF4 ? 2 : 1;
-        }
-    }
-    return units;
-}
-
 // What ChosenExtension gives for "*", without a copy.
 std::string_view extensionOf(std::string_view name) {
     const std::size_t dot = name.find('.');
@@ -278,8 +267,12 @@ bool IsLegalName(const std::string& name, const NameLimit& limit) {
         name.find('\0') != std::string::npos) {
         return false;
     }
-    const std::size_t length = limit.countsUtf16 ? utf16Length(name) : name.size();
-    return static_cast<long>(length) <= limit.length;
+    if (!limit.countsUtf16) {
+        return static_cast<long>(name.size()) <= limit.length;
+    }
+    // Such a volume stores UTF-16: bytes that are no UTF-8 have no form there.
+    const std::optional<std::size_t> units = Utf16Length(name);
+    return units && static_cast<long>(*units) <= limit.length;
 }
 
 namespace {

@@ -142,7 +142,7 @@ TEST_F(ExfatTest, ARenameThatOnlyChangesCaseGoesThroughAndTheBatchGoesOn) {
 }
 
 TEST_F(ExfatTest, ANameTheVolumeCannotHoldIsIllegal) {
-    for (const char* prefix : {"a:b", "why?", "back\\slash"}) {
+    for (const char* prefix : {"a:b", "why?", "back\\slash", "X\xc0\xaf", "\xed\xa0\x80", "\xff", "cut\xe2\x82"}) {
         create({"a"});
         request.prefix = prefix;
         request.entries = {"a"};
@@ -155,6 +155,23 @@ TEST_F(ExfatTest, ANameTheVolumeCannotHoldIsIllegal) {
         EXPECT_EQ(result.failure->path, work + "/a") << prefix;
         EXPECT_EQ(names(), (Names{"a"})) << prefix;
         std::filesystem::remove(work + "/a");
+    }
+}
+
+// Such bytes would reach the volume's driver, which may then fail to read the directory or stop altogether.
+TEST_F(ExfatTest, ATargetThatIsNotUtf8IsIllegalBeforeAnythingMoves) {
+    for (const char* target : {"X\xc0\xaf", "\xed\xa0\x80", "\xff", "a\xc3", "\xf0\x9f\x98", "\xf4\x90\x80\x80"}) {
+        create({"a", "b"});
+
+        const ordano::RenameOutcome outcome = ordano::RenamePairs(files, work, {{"a", "c"}, {"b", target}});
+
+        EXPECT_EQ(outcome.renamed, 0u) << target;
+        ASSERT_TRUE(outcome.failure) << target;
+        EXPECT_EQ(outcome.failure->number, SharedCode::ErrorNumber::BadFileName) << target;
+        EXPECT_EQ(outcome.failure->path, work + "/b") << target;
+        EXPECT_EQ(names(), (Names{"a", "b"})) << target;
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
     }
 }
 
