@@ -236,6 +236,19 @@ std::string_view numberTextOf(const BatchRequest& request, std::string_view entr
     return target.substr(request.prefix.size(), end - request.prefix.size());
 }
 
+// Whether the path no longer names the open directory: removed, or moved away by another program, perhaps with
+// another directory put in its place.
+bool movedAway(FileLayer& files, int dirfd, const std::string& directory) {
+    struct stat atPath {};
+    const int error = files.statAt(AT_FDCWD, directory, atPath, true);
+    if (error == ENOENT || error == ENOTDIR) {
+        return true;
+    }
+    struct stat open {};
+    return error == 0 && files.statFd(dirfd, open) == 0 &&
+           (atPath.st_dev != open.st_dev || atPath.st_ino != open.st_ino);
+}
+
 RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
                                     const std::vector<RenamePair>& pairs, const NameLimit& limit,
                                     const HeldListing* listing, const std::optional<FileError>& afterLast) {
@@ -256,6 +269,10 @@ RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
             }
         }
         ++outcome.renamed;
+    }
+    // The renames went on where the directory now is; what the path shows is not what they did.
+    if (!outcome.failure && movedAway(files, dirfd, directory)) {
+        outcome.failure = SharedCode::MakeFileError(ENOENT, directory, true);
     }
     return outcome;
 }
@@ -831,9 +848,7 @@ SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::stri
     if (osError != EINVAL && osError != ENOENT && osError != EILSEQ) {
         return SharedCode::MakeFileError(osError, path);
     }
-    struct stat status {};
-    const int pathError = files.statAt(AT_FDCWD, directory, status, true);
-    if (files.directoryRemoved(dirfd) || pathError == ENOENT || pathError == ENOTDIR) {
+    if (files.directoryRemoved(dirfd) || movedAway(files, dirfd, directory)) {
         return SharedCode::MakeFileError(ENOENT, path, true);
     }
     bool sourceThere = false;

@@ -840,16 +840,23 @@ TEST_F(BatchRenamerTest, ANameTheVolumeRefusesIsIllegalWhileSourceAndDirectoryRe
 }
 
 TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
+    enum class Gone { Directory, DirectoryReplaced, Source };
     const struct {
         const char* rule;
-        bool directory;  // else the source
+        Gone gone;
         bool refuseUpperRungs;
         SharedCode::ErrorNumber expected;
+        std::size_t renamed;
     } cases[] = {
-        {"directory, renameat2", true, false, SharedCode::ErrorNumber::PathNotFound},
-        {"directory, placeholder", true, true, SharedCode::ErrorNumber::PathNotFound},
-        {"source, renameat2", false, false, SharedCode::ErrorNumber::FileNotFound},
-        {"source, placeholder", false, true, SharedCode::ErrorNumber::FileNotFound},
+        {"directory, renameat2", Gone::Directory, false, SharedCode::ErrorNumber::PathNotFound, 1},
+        {"directory, placeholder", Gone::Directory, true, SharedCode::ErrorNumber::PathNotFound, 1},
+        // The open directory, moved away, takes every rename; the path names another one by then.
+        {"directory replaced by another, renameat2", Gone::DirectoryReplaced, false,
+         SharedCode::ErrorNumber::PathNotFound, 3},
+        {"directory replaced by another, placeholder", Gone::DirectoryReplaced, true,
+         SharedCode::ErrorNumber::PathNotFound, 3},
+        {"source, renameat2", Gone::Source, false, SharedCode::ErrorNumber::FileNotFound, 1},
+        {"source, placeholder", Gone::Source, true, SharedCode::ErrorNumber::FileNotFound, 1},
     };
     for (const auto& c : cases) {
         TempDir parent;
@@ -865,10 +872,17 @@ TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
         }
         const Call second = c.refuseUpperRungs ? Call::CreateExclusive : Call::RenameNoReplace;
         vanishing.before(second, 2, [&] {
-            if (c.directory) {
-                std::filesystem::remove_all(work);
-            } else {
-                std::filesystem::remove(work + "/b");
+            switch (c.gone) {
+                case Gone::Directory:
+                    std::filesystem::remove_all(work);
+                    break;
+                case Gone::DirectoryReplaced:
+                    std::filesystem::rename(work, parent.file("moved"));
+                    parent.mkdir("work");
+                    break;
+                case Gone::Source:
+                    std::filesystem::remove(work + "/b");
+                    break;
             }
         });
         source.directory = work;
@@ -879,7 +893,13 @@ TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
 
         ASSERT_TRUE(result.failure) << c.rule;
         EXPECT_EQ(result.failure->number, c.expected) << c.rule;
-        EXPECT_EQ(result.renamed, 1u) << c.rule;
+        EXPECT_EQ(result.renamed, c.renamed) << c.rule;
+        if (c.gone == Gone::DirectoryReplaced) {
+            EXPECT_EQ(result.failure->path, work) << c.rule;
+            EXPECT_EQ(TempDir::namesAt(work), Names{}) << c.rule;
+            EXPECT_EQ(TempDir::namesAt(parent.file("moved")), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003"}))
+                << c.rule;
+        }
     }
 }
 
