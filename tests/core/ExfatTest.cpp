@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -175,27 +176,44 @@ TEST_F(ExfatTest, ATargetThatIsNotUtf8IsIllegalBeforeAnythingMoves) {
     }
 }
 
+// The numbers 8, 9 and 10 make the last name one unit longer than the others.
 TEST_F(ExfatTest, TheLongestNameCountsUtf16UnitsNotBytes) {
-    for (const std::size_t units : {255u, 256u}) {
-        create({"a.txt"});
-        request.prefix.clear();
-        for (std::size_t i = 0; i < units - 8; ++i) {
-            request.prefix += "\xc3\xa9";  // é: two bytes, one unit
-        }
-        request.entries = {"a.txt"};
-        messages.shown.clear();
+    const struct {
+        const char* rule;
+        std::string character;
+        std::size_t units;
+    } characters[] = {
+        {"two bytes, one unit", "\xc3\xa9", 1},            // é
+        {"four bytes, two units", "\xf0\x9f\x98\x80", 2},  // 😀
+    };
+    for (const auto& c : characters) {
+        for (const std::size_t lastUnits : {255u, 256u}) {
+            create({"a.txt", "b.txt", "c.txt"});
+            const std::size_t prefixUnits = lastUnits - 6;  // "10.txt"
+            request.prefix = std::string(prefixUnits % c.units, 'x');
+            for (std::size_t i = 0; i < prefixUnits / c.units; ++i) {
+                request.prefix += c.character;
+            }
+            request.startingNumber = "8";
+            request.entries = {"a.txt", "b.txt", "c.txt"};
+            messages.shown.clear();
 
-        const auto result = run();
+            const auto result = run();
 
-        if (units == 255) {
-            EXPECT_TRUE(messages.shown.empty());
-            EXPECT_EQ(names(), result.newNames);
-            std::filesystem::remove(work + "/" + result.newNames.at(0));
-        } else {
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text, "That filename is illegal.");
-            EXPECT_EQ(names(), (Names{"a.txt"}));
-            std::filesystem::remove(work + "/a.txt");
+            if (lastUnits == 255) {
+                EXPECT_TRUE(messages.shown.empty()) << c.rule;
+                EXPECT_EQ(result.renamed, 3u) << c.rule;
+                Names renamed = result.newNames;
+                std::sort(renamed.begin(), renamed.end());
+                EXPECT_EQ(names(), renamed) << c.rule;
+            } else {
+                ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
+                EXPECT_EQ(messages.shown[0].text, "That filename is illegal.") << c.rule;
+                EXPECT_EQ(result.failure->path, work + "/c.txt") << c.rule;
+                EXPECT_EQ(names(), (Names{"a.txt", "b.txt", "c.txt"})) << c.rule;
+            }
+            std::filesystem::remove_all(work);
+            std::filesystem::create_directory(work);
         }
     }
 }
