@@ -108,17 +108,40 @@ TEST_F(ExfatTest, AnotherProgramTakingTheTargetBeforeThePlaceholderKeepsItsFile)
 }
 
 TEST_F(ExfatTest, ATargetThatDiffersOnlyInCaseFromAnOutsiderIsFoundBeforeAnythingMoves) {
-    create({"untitled0003.txt", "a.txt", "b.txt", "c.txt"});
-    request.entries = {"a.txt", "b.txt", "c.txt"};
+    const struct {
+        std::string outsider;
+        std::string prefix;
+    } cases[] = {
+        {"untitled0003.txt", "UNTITLED"},
+        {"\xc4\x83"
+         "0003.txt",
+         "\xc4\x82"},  // ă, Ă
+        {"\xc5\x82"
+         "0003.txt",
+         "\xc5\x81"},  // ł, Ł
+        {"\xe1\xba\xa1"
+         "0003.txt",
+         "\xe1\xba\xa0"},  // ạ, Ạ
+    };
+    for (const auto& c : cases) {
+        create({c.outsider, "a.txt", "b.txt", "c.txt"});
+        request.prefix = c.prefix;
+        request.entries = {"a.txt", "b.txt", "c.txt"};
+        messages.shown.clear();
+        SharedCode::BatchCompleted = true;
+        const int renamesBefore = files.calls(Call::RenameNoReplace);
 
-    const auto result = run();
+        const auto result = run();
 
-    EXPECT_EQ(result.renamed, 0u);
-    EXPECT_FALSE(SharedCode::BatchCompleted);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, kExistsMessage);
-    EXPECT_EQ(names(), (Names{"a.txt", "b.txt", "c.txt", "untitled0003.txt"}));
-    EXPECT_EQ(files.calls(Call::RenameNoReplace), 0);
+        EXPECT_EQ(result.renamed, 0u) << c.outsider;
+        EXPECT_FALSE(SharedCode::BatchCompleted) << c.outsider;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.outsider;
+        EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.outsider;
+        EXPECT_EQ(names(), (Names{"a.txt", "b.txt", "c.txt", c.outsider})) << c.outsider;
+        EXPECT_EQ(files.calls(Call::RenameNoReplace), renamesBefore) << c.outsider;
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
+    }
 }
 
 TEST_F(ExfatTest, ARenameThatOnlyChangesCaseGoesThroughAndTheBatchGoesOn) {
