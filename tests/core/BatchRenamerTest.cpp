@@ -727,6 +727,17 @@ TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
 // A listing that no longer describes the directory, or whose stamp cannot tell, gives way to a reading: the
 // batch then fails before anything moves, where trusting the listing would rename the first file.
 TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
+    // The names from before a change, stamped a clock tick after it on a volume of the type: where the kernel
+    // does not keep the directory's times itself, they may be as they were.
+    const auto stampedLaterOn = [](unsigned long type) {
+        return [type](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
+            std::filesystem::remove(d.file("b"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            layer.reportedVolumeType = type;
+            ordano::OpenDirectory open(layer, d.path());
+            ASSERT_EQ(ordano::TakeStamp(layer, open.fd(), listing->stamp), 0);
+        };
+    };
     const struct {
         const char* rule;
         std::function<void(TempDir&, FailingFileLayer&, std::shared_ptr<ordano::HeldListing>&)> change;
@@ -737,15 +748,11 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
          std::nullopt, nullptr},
         {"a source is gone", [](TempDir& d, FailingFileLayer&, auto&) { std::filesystem::remove(d.file("b")); },
          SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"a volume that may keep the times as they were",
-         [](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
-             std::filesystem::remove(d.file("b"));
-             // Stamped after the change, as such a volume would report the times; the names are from before.
-             layer.reportedVolumeType = 0x65735546;
-             ordano::OpenDirectory open(layer, d.path());
-             ASSERT_EQ(ordano::TakeStamp(layer, open.fd(), listing->stamp), 0);
-         },
-         SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"FUSE, fuseblk among it", stampedLaterOn(0x65735546), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"vfat or msdos", stampedLaterOn(0x4d44), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"exfat", stampedLaterOn(0x2011BAB0), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"ntfs3", stampedLaterOn(0x7366746e), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"a share", stampedLaterOn(0xFE534D42), SharedCode::ErrorNumber::FileNotFound, "b"},
     };
     for (const auto& c : cases) {
         TempDir fresh;

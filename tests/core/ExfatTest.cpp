@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BatchRenamer.h"
 #include "BatchState.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
+#include "HeldListing.h"
 #include "RecordingMessages.h"
 #include "TempDir.h"
 
@@ -251,6 +255,29 @@ TEST_F(ExfatTest, ADirectoryRemovedMidBatchIsAMissingPath) {
     EXPECT_EQ(result.renamed, 1u);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "That path doesn't exist'.");
+}
+
+// Its times are the driver's, kept to a few milliseconds at best: the batch reads the directory even while
+// nothing has changed since the listing a clock tick later.
+TEST_F(ExfatTest, AHeldListingIsNeverTrusted) {
+    create({"a", "b"});
+    files.directorySize = 0;  // no look-ups: the names are held or read
+    auto listing = std::make_shared<ordano::HeldListing>();
+    {
+        ordano::OpenDirectory open(files, work);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ(ordano::ReadListing(files, open.fd(), *listing), 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    request.entries = {"a", "b"};
+    request.listing = listing;
+    const int readingsBefore = files.calls(Call::ReadDirectory);
+
+    const auto result = run();
+
+    EXPECT_FALSE(listing->stamp.dependable);
+    EXPECT_EQ(files.calls(Call::ReadDirectory), readingsBefore + 1);
+    EXPECT_EQ(result.renamed, 2u);
 }
 
 TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
