@@ -17,8 +17,25 @@ struct DecodedCodePoint {
 // and no sequence cut short. at must be below text.size().
 DecodedCodePoint DecodeUtf8(std::string_view text, std::size_t at);
 
-// Appends the UTF-8 form of code; a surrogate gets the three bytes of its number.
-void AppendUtf8(char32_t code, std::string& out);
+// Appends the UTF-8 form of code; a surrogate gets the three bytes of its number. Inline: sort keys and case
+// folding call it for every character of a large listing.
+inline void AppendUtf8(char32_t code, std::string& out) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | code >> 6);
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | code >> 12);
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | code >> 18);
+        out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
 
 // How many UTF-16 units the text takes (two for a code point above the basic plane); nullopt where it is not
 // UTF-8 throughout.
