@@ -23,6 +23,7 @@
 #include "NumberText.h"
 #include "RenameJournal.h"
 #include "SideBySide.h"
+#include "Utf8.h"
 
 namespace ordano {
 
@@ -172,18 +173,6 @@ private:
 // How many names ahead of the one in hand a loop over a NameSet hashes and fetches.
 constexpr std::size_t kAhead = 16;
 
-// UTF-16 units: one per character, two above the basic plane; a byte that is no UTF-8 counts as one.
-std::size_t utf16Length(const std::string& name) {
-    std::size_t units = 0;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) {
-            units += byte >= 0xF0 && byte <= 0xF4 ? 2 : 1;
-        }
-    }
-    return units;
-}
-
 // What ChosenExtension gives for "*", without a copy.
 std::string_view extensionOf(std::string_view name) {
     const std::size_t dot = name.find('.');
@@ -251,6 +240,19 @@ std::string_view numberTextOf(const BatchRequest& request, std::string_view entr
     return target.substr(request.prefix.size(), end - request.prefix.size());
 }
 
+// Whether the path no longer names the open directory: removed, or moved away by another program, perhaps with
+// another directory put in its place.
+bool movedAway(FileLayer& files, int dirfd, const std::string& directory) {
+    struct stat atPath {};
+    const int error = files.statAt(AT_FDCWD, directory, atPath, true);
+    if (error == ENOENT || error == ENOTDIR) {
+        return true;
+    }
+    struct stat open {};
+    return error == 0 && files.statFd(dirfd, open) == 0 &&
+           (atPath.st_dev != open.st_dev || atPath.st_ino != open.st_ino);
+}
+
 RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
                                     const std::vector<RenamePair>& pairs, const NameLimit& limit,
                                     const HeldListing* listing, const std::optional<FileError>& afterLast) {
@@ -298,6 +300,10 @@ RenameOutcome renameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
             outcome.failure = SharedCode::MakeFileError(synced, directory, true);
         }
     }
+    // The renames went on where the directory now is; what the path shows is not what they did.
+    if (!outcome.failure && movedAway(files, dirfd, directory)) {
+        outcome.failure = SharedCode::MakeFileError(ENOENT, directory, true);
+    }
     if (outcome.hiddenAs.empty()) {
         journal.remove();
     } else {
@@ -313,8 +319,12 @@ bool IsLegalName(const std::string& name, const NameLimit& limit) {
         name.find('\0') != std::string::npos) {
         return false;
     }
-    const std::size_t length = limit.countsUtf16 ? utf16Length(name) : name.size();
-    return static_cast<long>(length) <= limit.length;
+    if (!limit.countsUtf16) {
+        return static_cast<long>(name.size()) <= limit.length;
+    }
+    // Such a volume stores UTF-16: bytes that are no UTF-8 have no form there.
+    const std::optional<std::size_t> units = Utf16Length(name);
+    return units && static_cast<long>(*units) <= limit.length;
 }
 
 namespace {
@@ -873,9 +883,7 @@ SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::stri
     if (osError != EINVAL && osError != ENOENT && osError != EILSEQ) {
         return SharedCode::MakeFileError(osError, path);
     }
-    struct stat status {};
-    const int pathError = files.statAt(AT_FDCWD, directory, status, true);
-    if (files.directoryRemoved(dirfd) || pathError == ENOENT || pathError == ENOTDIR) {
+    if (files.directoryRemoved(dirfd) || movedAway(files, dirfd, directory)) {
         return SharedCode::MakeFileError(ENOENT, path, true);
     }
     bool sourceThere = false;

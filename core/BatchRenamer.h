@@ -62,7 +62,7 @@ struct BatchPlan {
 BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit);
 
 // Whether the name is one the volume can hold: not empty, ".", ".." or longer than the limit, and free of
-// "/" and NUL.
+// "/" and NUL; valid UTF-8 where the volume counts UTF-16 units.
 bool IsLegalName(const std::string& name, const NameLimit& limit);
 
 enum class CaseRule { Exact, Folded };

@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"/d/a"},
                 "https://example.org/b.jpg"},
         UriCase{"another host is refused", "file://server/share/a.jpg", {}, "file://server/share/a.jpg"},
+        UriCase{"a host that only starts with localhost is refused",
+                "file://localhost.example.org/tmp/x\r\nfile://localhostx/tmp/y\r\n",
+                {},
+                "file://localhost.example.org/tmp/x"},
         UriCase{"a relative path is refused", "file:a.jpg", {}, "file:a.jpg"},
         UriCase{"a NUL byte is refused", "file:///d/a%00b", {}, "file:///d/a%00b"}),
     [](const testing::TestParamInfo<UriCase>& row) {
