@@ -125,12 +125,10 @@ protected:
         for (const std::string& name : present) {
             ++count[name];
         }
-        std::size_t renamed = 0;
         for (std::size_t i = 0; i < olds.size(); ++i) {
             const int old = count[olds[i]];
             const int now = count[news[i]];
             ASSERT_EQ(old + now, 1) << context << ": " << olds[i];
-            renamed += static_cast<std::size_t>(now);
             EXPECT_EQ(contentOf(old == 1 ? olds[i] : news[i]), olds[i]) << context;
         }
         for (const std::string& name : present) {
