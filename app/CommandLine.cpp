@@ -8,14 +8,6 @@
 
 namespace ordano {
 
-namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
-}  // namespace
-
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool optionsEnd = false;
@@ -46,7 +38,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 QString HelpText() {
-    return translated(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: ordano [DIRECTORY | FILE...]\n"
         "Rename a block of files in one directory to sequential names.\n"
         "\n"
@@ -61,21 +54,23 @@ QString HelpText() {
 }
 
 QString VersionText() {
-    return translated(
-               "ordano %1\n"
-               "Copyright (C) 2026 the Ordano developers.\n"
-               "License GPL-3.0-or-later: the GNU General Public License, version 3 or later.\n"
-               "This is free software: you are free to change and redistribute it.\n"
-               "There is NO WARRANTY, to the extent permitted by law.\n")
+    return QCoreApplication::translate("CommandLine",
+                                       "ordano %1\n"
+                                       "Copyright (C) 2026 the Ordano developers.\n"
+                                       "License GPL-3.0-or-later: the GNU General Public License, version 3 or later.\n"
+                                       "This is free software: you are free to change and redistribute it.\n"
+                                       "There is NO WARRANTY, to the extent permitted by law.\n")
         .arg(QLatin1String(kVersion));
 }
 
 QString UsageError(const std::string& refused) {
-    const QString problem = refused.empty() ? translated("ordano: an empty argument names no file\n")
-                                            : translated("ordano: unknown option '%1'\n").arg(DisplayName(refused));
-    return problem + translated(
-                         "Usage: ordano [DIRECTORY | FILE...]\n"
-                         "Try 'ordano --help' for more information.\n");
+    const QString problem =
+        refused.empty()
+            ? QCoreApplication::translate("CommandLine", "ordano: an empty argument names no file\n")
+            : QCoreApplication::translate("CommandLine", "ordano: unknown option '%1'\n").arg(DisplayName(refused));
+    return problem + QCoreApplication::translate("CommandLine",
+                                                 "Usage: ordano [DIRECTORY | FILE...]\n"
+                                                 "Try 'ordano --help' for more information.\n");
 }
 
 }  // namespace ordano

@@ -15,9 +15,10 @@
 
 namespace {
 
+// status, or 1 when the text could not be written.
 int print(std::FILE* stream, const QString& text, int status) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    return status;
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+    return written ? status : 1;
 }
 
 }  // namespace
