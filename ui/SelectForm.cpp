@@ -81,11 +81,15 @@ void SelectForm::setVisible(bool visible) {
     QWidget::setVisible(visible);
     if (visible && m_untold) {
         // Over the window, once it is on the screen.
-        QTimer::singleShot(0, this, [this] {
+        auto* later = new QTimer(this);
+        later->setSingleShot(true);
+        connect(later, &QTimer::timeout, this, [this, later] {
+            later->deleteLater();
             if (const std::function<void()> message = std::exchange(m_untold, nullptr)) {
                 message();
             }
         });
+        later->start(0);
     }
 }
 
