@@ -30,6 +30,9 @@ endforeach()
 add_custom_target(ordano_docs ALL DEPENDS ${docs}/ordano.1.gz ${docs}/changelog.gz)
 
 install(FILES ${packaging}/${ORDANO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Dolphin's action on chosen files. KIO runs a service menu that root owns or that is executable: the package's is
+# root's, and lintian would warn of an executable that is no program.
+install(FILES ${packaging}/${ORDANO_APP_ID}.servicemenu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
 install(FILES ${packaging}/${ORDANO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${docs}/ordano.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

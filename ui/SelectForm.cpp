@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 #include <cerrno>
 #include <limits>
 #include <numeric>
@@ -28,10 +29,12 @@
 #include "HintText.h"
 #include "Naming.h"
 #include "NumberList.h"
+#include "SourceListing.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "Toolkit.h"
 #include "Version.h"
+#include "Volumes.h"
 
 namespace design = ordano::design;
 
@@ -81,6 +84,26 @@ void SelectForm::setVisible(bool visible) {
         ordano::ShowMessage(tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
     }
     QWidget::setVisible(visible);
+    if (visible && m_untold) {
+        // Over the window, once it is on the screen.
+        auto* later = new QTimer(this);
+        later->setSingleShot(true);
+        connect(later, &QTimer::timeout, this, [this, later] {
+            later->deleteLater();
+            if (const std::function<void()> message = std::exchange(m_untold, nullptr)) {
+                message();
+            }
+        });
+        later->start(0);
+    }
+}
+
+void SelectForm::tell(std::function<void()> message) {
+    if (isVisible()) {
+        message();
+    } else {
+        m_untold = std::move(message);
+    }
 }
 
 SelectForm::~SelectForm() = default;
@@ -340,25 +363,39 @@ void SelectForm::dropOnTargets(const QMimeData* mime, std::size_t gap) {
 
 void SelectForm::dropFiles(const QMimeData* mime, std::size_t gap) {
     const QByteArray uriList = mime->data(ordano::kUriListFormat);
-    const ordano::DropPlan plan =
-        ordano::PlanDrop(m_files, ordano::ParseUriList(std::string_view(uriList.constData(), uriList.size())),
-                         NameList->path(), m_targets->empty());
+    takeFiles(ordano::ParseUriList(std::string_view(uriList.constData(), uriList.size())), gap,
+              ordano::DropOrigin::FileManager);
+}
+
+void SelectForm::openPaths(const std::vector<std::string>& paths) {
+    ordano::DroppedUris named;
+    const std::string base = ordano::ProcessDirectory(m_files);
+    for (const std::string& path : paths) {
+        named.paths.push_back(ordano::NormalisedPath(path, base));
+    }
+    takeFiles(named, m_targets->count(), ordano::DropOrigin::CommandLine);
+}
+
+void SelectForm::takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ordano::DropOrigin origin) {
+    const ordano::DropPlan plan = ordano::PlanDrop(m_files, drop, NameList->path(), m_targets->empty(), origin);
     using Action = ordano::DropPlan::Action;
     switch (plan.action) {
         case Action::Nothing:
             return;
         case Action::Refuse:
             if (plan.osError != 0) {
-                showDirectoryError(plan.osError, plan.directory);
+                tell([this, plan] { showDirectoryError(plan.osError, plan.directory); });
             } else {
-                ordano::ShowMessage(ordano::FromUtf8(ordano::kDropRefusedTitle), ordano::DisplayName(plan.message));
+                tell([message = ordano::DisplayName(plan.message)] {
+                    ordano::ShowMessage(ordano::FromUtf8(ordano::kDropRefusedTitle), message);
+                });
             }
             return;
         case Action::Open:
         case Action::OpenAndAdd:
             // Like a double-click in the directory list; the change of directory empties the target lists.
             if (const int error = Dir1->setPath(plan.directory); error != 0) {
-                showDirectoryError(error, plan.directory);
+                tell([this, error, directory = plan.directory] { showDirectoryError(error, directory); });
                 return;
             }
             if (NameList->path() != plan.directory) {

@@ -11,6 +11,7 @@
 
 #include "BatchRenamer.h"
 #include "BatchUndo.h"
+#include "DroppedFiles.h"
 #include "FileErrors.h"
 
 class AboutWindow;
@@ -58,6 +59,10 @@ public:
 
     // Re-reads the file list without touching the target lists.
     void RefreshFileList();
+    // Opens what the command line names, as a drop of those paths would: a directory, or files of one directory
+    // into the target list in the order given. Relative paths are taken from the process's directory. A window
+    // not shown yet tells what went wrong once it is.
+    void openPaths(const std::vector<std::string>& paths);
 
     ordano::TargetList& targets() { return *m_targets; }
     ordano::NumberList& numbers() { return *m_numbers; }
@@ -93,6 +98,9 @@ private:
     void shiftTargets(bool up);
     void dropOnTargets(const QMimeData* mime, std::size_t gap);
     void dropFiles(const QMimeData* mime, std::size_t gap);
+    void takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ordano::DropOrigin origin);
+    // Shows a message now, or once the window is shown.
+    void tell(std::function<void()> message);
     // Asks whether to take the last batch back and does; nothing when there is none.
     void offerUndo();
 
@@ -104,6 +112,7 @@ private:
     ordano::NumberList* m_numbers = nullptr;
     ordano::HintWatcher* m_hints = nullptr;
     std::optional<std::pair<int, std::string>> m_startError;  // errno and path
+    std::function<void()> m_untold;
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
     bool m_redrawing = false;

@@ -133,6 +133,15 @@ TEST_F(DropFixture, WhatCannotJoinTheTargetListIsRefusedWithItsReason) {
     }
 }
 
+TEST_F(DropFixture, FilesNamedOnTheCommandLineAreRefusedInItsWords) {
+    ordano::DroppedUris named;
+    named.paths = {other("y.jpg")};
+    EXPECT_EQ(ordano::PlanDrop(files, named, dir.path(), false, ordano::DropOrigin::CommandLine).message,
+              "The named files lie in\r" + dir.file("other") +
+                  "\rbut the target list holds files of the directory the file list shows,\r" + dir.path() +
+                  "\rRename or unselect those first, or name files of that directory.");
+}
+
 TEST_F(DropFixture, ADirectoryAloneIsOpened) {
     for (const std::string& path : {dir.file("other"), std::string("/")}) {
         const DropPlan p = plan({path}, false);
