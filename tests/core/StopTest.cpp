@@ -86,6 +86,9 @@ protected:
     // A fresh directory of kFiles files, each holding its own name, on the volume; false where the machine
     // refuses the mount.
     bool prepare(Volume volume, bool caseOnly) {
+        if (!work.empty()) {
+            std::filesystem::remove_all(work);
+        }
         if (volume == Volume::Exfat) {
             if (!exfat) {
                 exfat = std::make_unique<ExfatVolume>();
