@@ -28,6 +28,7 @@
 
 #include "BatchRenamer.h"
 #include "BatchState.h"
+#include "BatchUndo.h"
 #include "HeldListing.h"
 
 #include "BenchFiles.h"
@@ -76,6 +77,9 @@ std::shared_ptr<const ordano::HeldListing> listingOf(const std::string& director
     return listing;
 }
 
+// What keeping the batch's undo costs after it: each renamed file's identity.
+std::vector<double> undoRecords;
+
 double timeBatch(const std::string& directory, const std::string& prefix, const std::vector<std::string>& entries) {
     ordano::BatchRequest request{prefix, "000001", "1", "*", directory, entries, listingOf(directory)};
     ordano::FileLayer files;
@@ -84,7 +88,10 @@ double timeBatch(const std::string& directory, const std::string& prefix, const 
     const auto start = std::chrono::steady_clock::now();
     const auto result = ordano::RunBatch(request, files, messages);
     const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
-    if (!SharedCode::BatchCompleted || result.renamed != entries.size()) {
+    const auto recording = std::chrono::steady_clock::now();
+    const ordano::UndoRecord undo = ordano::RecordForUndo(files, request, result);
+    undoRecords.push_back(milliseconds(std::chrono::steady_clock::now() - recording));
+    if (!SharedCode::BatchCompleted || result.renamed != entries.size() || undo.identities.size() != entries.size()) {
         std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
         std::exit(1);
     }
@@ -165,6 +172,7 @@ int wholeDirectory(std::size_t count) {
     std::printf("files: %zu\n", count);
     print("bare renameat2 loop", p);
     print("batch renamer", b);
+    print("undo record after the batch", SpreadOf(undoRecords));
     print("pre-check alone", c);
     print("pre-check reading the directory", d);
     std::printf("%-34s %10.1f %%  (%.1f-%.1f, by round)\n", "pre-check, share of the bare loop",

@@ -46,9 +46,6 @@ BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::
         result.newNames.push_back(std::move(plan.pairs[i].to));
     }
     if (outcome.renamed > 0) {
-        IdentitiesOf(files, dir.fd(), result.newNames, result.identities);
-    }
-    if (outcome.renamed > 0) {
         // The plan's numbering once more, up to the entry after the last one renamed; the text of the last one
         // is in its name.
         double number = SharedCode::CurrentNumber;

@@ -18,9 +18,8 @@ namespace ordano {
 
 struct BatchResult {
     std::size_t renamed = 0;
-    // The new names of entries 0 .. renamed - 1, and the files that hold them.
+    // The new names of entries 0 .. renamed - 1.
     std::vector<std::string> newNames;
-    std::vector<FileIdentity> identities;
     // Set when a case-only rename could neither finish nor go back: the name of the program's own that the
     // file is kept under.
     std::string hiddenAs;

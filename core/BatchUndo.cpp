@@ -5,16 +5,23 @@
 
 namespace ordano {
 
-UndoRecord RecordForUndo(const BatchRequest& request, const BatchResult& result) {
+UndoRecord RecordForUndo(FileLayer& files, const BatchRequest& request, const BatchResult& result) {
     UndoRecord record;
     record.directory = request.directory;
     const std::size_t renamed = std::min({result.renamed, result.newNames.size(), request.entries.size()});
     record.pairs.reserve(renamed);
-    record.identities.reserve(renamed);
+    std::vector<std::string> renamedNames;
+    renamedNames.reserve(renamed);
     for (std::size_t i = renamed; i-- > 0;) {
         if (result.newNames[i] != request.entries[i]) {
             record.pairs.push_back(RenamePair{result.newNames[i], request.entries[i]});
-            record.identities.push_back(i < result.identities.size() ? result.identities[i] : FileIdentity{});
+            renamedNames.push_back(result.newNames[i]);
+        }
+    }
+    if (!renamedNames.empty()) {
+        OpenDirectory dir(files, record.directory);
+        if (dir.error() == 0) {
+            IdentitiesOf(files, dir.fd(), renamedNames, record.identities);
         }
     }
     return record;

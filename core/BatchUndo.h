@@ -18,7 +18,9 @@ struct UndoRecord {
     std::vector<FileIdentity> identities;  // of pairs[i].from, as the batch left it
 };
 
-UndoRecord RecordForUndo(const BatchRequest& request, const BatchResult& result);
+// Made just after the batch: the files are those its renames left under the new names. Looks each new name up,
+// side by side for many.
+UndoRecord RecordForUndo(FileLayer& files, const BatchRequest& request, const BatchResult& result);
 
 struct UndoOutcome {
     RenameOutcome renames;

@@ -546,7 +546,7 @@ ordano::BatchResult SelectForm::RenameIt() {
     request.listing = NameList->listing();
 
     ordano::BatchResult result = ordano::RunBatch(request, m_files, ordano::Messages());
-    m_undo = ordano::RecordForUndo(request, result);
+    m_undo = ordano::RecordForUndo(m_files, request, result);
     showHiddenFile(request.entries, result.renamed, result.hiddenAs);
     if (result.failure) {
         for (std::size_t row = 0; row < result.newNames.size(); ++row) {

@@ -36,7 +36,7 @@ protected:
     }
     ordano::UndoRecord batch(const Names& entries) {
         request.entries = entries;
-        return ordano::RecordForUndo(request, ordano::RunBatch(request, files, messages));
+        return ordano::RecordForUndo(files, request, ordano::RunBatch(request, files, messages));
     }
     static Names froms(const std::vector<ordano::RenamePair>& pairs) {
         Names names;
@@ -101,7 +101,7 @@ TEST_F(BatchUndoTest, AnUndoThatWouldMeetAFailureMovesNothing) {
         fresh.touch("b");
         fresh.touch("c");
         request.entries = {"a", "b", "c"};
-        const auto undo = ordano::RecordForUndo(request, ordano::RunBatch(request, files, messages));
+        const auto undo = ordano::RecordForUndo(files, request, ordano::RunBatch(request, files, messages));
         c.meanwhile(fresh);
         const Names before = fresh.names();
 
@@ -145,7 +145,7 @@ TEST_F(BatchUndoTest, AnUndoMovesOnlyTheFilesTheBatchRenamed) {
         if (!c.inodesLast) {
             volume.reportedVolumeType = 0x65735546;
         }
-        const auto undo = ordano::RecordForUndo(request, ordano::RunBatch(request, volume, messages));
+        const auto undo = ordano::RecordForUndo(volume, request, ordano::RunBatch(request, volume, messages));
         c.meanwhile(fresh);
         const Names before = fresh.names();
 
