@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "BatchRenamer.h"
-#include "BatchState.h"
 #include "BatchUndo.h"
 #include "HeldListing.h"
 
@@ -43,13 +42,6 @@ void removeAndSettle(const std::string& directory) {
     ::sync();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
-
-struct Silent : SharedCode::MessageService {
-    void showMessage(std::string_view title, std::string_view text) override {
-        std::fprintf(stderr, "%.*s: %.*s\n", int(title.size()), title.data(), int(text.size()), text.data());
-    }
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
-};
 
 double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -83,15 +75,13 @@ std::vector<double> undoRecords;
 double timeBatch(const std::string& directory, const std::string& prefix, const std::vector<std::string>& entries) {
     ordano::BatchRequest request{prefix, "000001", "1", "*", directory, entries, listingOf(directory)};
     ordano::FileLayer files;
-    Silent messages;
-    SharedCode::BatchCompleted = true;
     const auto start = std::chrono::steady_clock::now();
-    const auto result = ordano::RunBatch(request, files, messages);
+    const auto result = ordano::RunBatch(request, files);
     const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
     const auto recording = std::chrono::steady_clock::now();
     const ordano::UndoRecord undo = ordano::RecordForUndo(files, request, result);
     undoRecords.push_back(milliseconds(std::chrono::steady_clock::now() - recording));
-    if (!SharedCode::BatchCompleted || result.renamed != entries.size() || undo.identities.size() != entries.size()) {
+    if (result.failure || result.renamed != entries.size() || undo.identities.size() != entries.size()) {
         std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
         std::exit(1);
     }

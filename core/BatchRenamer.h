@@ -23,14 +23,11 @@ struct BatchResult {
     // Set when a case-only rename could neither finish nor go back: the name of the program's own that the
     // file is kept under.
     std::string hiddenAs;
-    // What stopped the run, shown or not.
+    // What stopped the run; the caller shows it.
     std::optional<SharedCode::FileError> failure;
-    // The failure when the program's messages do not cover it; it has not been shown yet.
-    std::optional<SharedCode::FileError> unhandled;
 };
 
-// Renames the entries in list order to prefix + number + "." + extension; see RenamePairs. A failure
-// reports through ReportFileError and clears BatchCompleted.
-BatchResult RunBatch(const BatchRequest& request, FileLayer& files, SharedCode::MessageService& messages);
+// Renames the entries in list order to prefix + number + "." + extension; see RenamePairs.
+BatchResult RunBatch(const BatchRequest& request, FileLayer& files);
 
 }  // namespace ordano

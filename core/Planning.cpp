@@ -107,10 +107,4 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
     return plan;
 }
 
-std::string_view NumberTextOf(const BatchRequest& request, std::string_view entry, std::string_view target) {
-    const std::string_view extension = SharedCode::ChosenExtension(request.extensionChoice, entry);
-    const std::size_t end = target.size() - (extension.empty() ? 0 : extension.size() + 1);
-    return target.substr(request.prefix.size(), end - request.prefix.size());
-}
-
 }  // namespace ordano

@@ -46,7 +46,4 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit);
 // "/" and NUL; valid UTF-8 where the volume counts UTF-16 units.
 bool IsLegalName(const std::string& name, const NameLimit& limit);
 
-// The number text in a target that PlanBatch made for the entry.
-std::string_view NumberTextOf(const BatchRequest& request, std::string_view entry, std::string_view target);
-
 }  // namespace ordano

@@ -25,6 +25,7 @@
 #include "DriveList.h"
 #include "DroppedFiles.h"
 #include "Extension.h"
+#include "FileErrorBox.h"
 #include "FileList.h"
 #include "HintText.h"
 #include "Naming.h"
@@ -545,7 +546,10 @@ ordano::BatchResult SelectForm::RenameIt() {
     request.entries = m_targets->names();
     request.listing = NameList->listing();
 
-    ordano::BatchResult result = ordano::RunBatch(request, m_files, ordano::Messages());
+    ordano::BatchResult result = ordano::RunBatch(request, m_files);
+    if (result.failure) {
+        ordano::ShowFileError(*result.failure);
+    }
     m_undo = ordano::RecordForUndo(m_files, request, result);
     showHiddenFile(request.entries, result.renamed, result.hiddenAs);
     if (result.failure) {
@@ -581,14 +585,12 @@ void SelectForm::offerUndo() {
     const auto taken = static_cast<std::ptrdiff_t>(outcome.renamed);
     m_undo.pairs.erase(m_undo.pairs.begin(), m_undo.pairs.begin() + taken);
     m_undo.identities.erase(m_undo.identities.begin(), m_undo.identities.begin() + taken);
-    if (outcome.failure &&
-        SharedCode::ReportFileError(*outcome.failure, ordano::Messages()) == SharedCode::kErrorUnrecognised) {
-        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
-                            ordano::DisplayName(SharedCode::FileErrorText(*outcome.failure)));
+    if (outcome.failure) {
+        ordano::ShowFileError(*outcome.failure);
     }
     if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + taken) {
         const std::string& name = m_undo.pairs.front().from;
-        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
+        ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
     }
     if (outcome.renamed > 0) {
         ReadDirectory();
@@ -604,7 +606,7 @@ QString SelectForm::hiddenFileText(const std::string& name, const std::string& h
 void SelectForm::showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed,
                                 const std::string& hiddenAs) {
     if (!hiddenAs.empty() && renamed < entries.size()) {
-        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
+        ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
     }
 }
 
@@ -634,11 +636,7 @@ void SelectForm::openAboutWindow() {
 }
 
 void SelectForm::showDirectoryError(int osError, const std::string& path) {
-    const SharedCode::FileError error = SharedCode::MakeFileError(osError, path, true);
-    if (SharedCode::ReportFileError(error, ordano::Messages()) == SharedCode::kErrorUnrecognised) {
-        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
-                            ordano::DisplayName(SharedCode::FileErrorText(error)));
-    }
+    ordano::ShowFileError(SharedCode::MakeFileError(osError, path, true));
 }
 
 std::string SelectForm::startingNumberText() const {

@@ -52,7 +52,7 @@ public:
     void ChangeDrive();
     void OpenHighlightedDirectory();
     // Renames the target list with the open extension dialog's choice; after a run that stopped partway the
-    // renamed entries take their new names. Its unhandled error has not been shown yet.
+    // renamed entries take their new names. A failure has been shown.
     ordano::BatchResult RenameIt();
     void ImprimaRodape(int Index);
     void ImprimaAddress(ordano::TextPanel& panel);

@@ -17,14 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "BatchState.h"
 #include "CaseFold.h"
 #include "FailingFileLayer.h"
 #include "FewerProcessors.h"
 #include "HeldListing.h"
 #include "Naming.h"
 #include "NumberText.h"
-#include "RecordingMessages.h"
+#include "ShownMessages.h"
 #include "TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -38,7 +37,6 @@ const char* const kExistsMessage =
 class BatchRenamerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SharedCode::BatchCompleted = true;
         source.prefix = "UNTITLED";
         source.startingNumber = "0001";
         source.increment = "0001";
@@ -51,12 +49,12 @@ protected:
             dir.touch(name);
         }
     }
-    ordano::BatchResult run() { return ordano::RunBatch(source, files, messages); }
+    ordano::BatchResult run() { return RunShown(source, files, messages); }
 
     TempDir dir;
     ordano::BatchRequest source;
     FailingFileLayer files;
-    RecordingMessages messages;
+    ShownMessages messages;
 };
 
 }  // namespace
@@ -68,13 +66,11 @@ TEST_F(BatchRenamerTest, RenamesInListOrderKeepingEachExtension) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 4u);
-    EXPECT_FALSE(result.unhandled);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001.doc", "UNTITLED0002.txt", "UNTITLED0003", "UNTITLED0004.b.c"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001.doc"), "b.doc");
     EXPECT_EQ(dir.contentOf("UNTITLED0002.txt"), "a.txt");
-    EXPECT_EQ(SharedCode::CurrentNumberText, "0005");
 }
 
 TEST_F(BatchRenamerTest, AppliesTheExtensionChoiceAndADirectoryEndingInASeparator) {
@@ -118,13 +114,13 @@ TEST_F(BatchRenamerTest, ACollisionFoundBeforehandRenamesNothing) {
         source.entries = c.entries;
         source.increment = c.increment;
         source.extensionChoice = "";
-        SharedCode::BatchCompleted = true;
+
         messages.shown.clear();
 
         const auto result = run();
 
         EXPECT_EQ(result.renamed, 0u) << c.rule;
-        EXPECT_FALSE(SharedCode::BatchCompleted) << c.rule;
+        EXPECT_FALSE(messages.completed) << c.rule;
         EXPECT_EQ(fresh.names(), c.files) << c.rule;
         ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
         EXPECT_EQ(messages.shown[0].title, "DISK ERROR");
@@ -141,7 +137,7 @@ TEST_F(BatchRenamerTest, ANameMovedAwayEarlierInTheBatchIsFree) {
 
     run();
 
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.contentOf("UNTITLED1"), "UNTITLED2");
     EXPECT_EQ(dir.contentOf("UNTITLED2"), "b");
 }
@@ -154,8 +150,7 @@ TEST_F(BatchRenamerTest, AFailurePartwayStopsThereAndASecondRunFinishes) {
     const auto first = run();
 
     EXPECT_EQ(first.renamed, 2u);
-    EXPECT_FALSE(first.unhandled);
-    EXPECT_FALSE(SharedCode::BatchCompleted);
+    EXPECT_FALSE(messages.completed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Internal disk error.");
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "c", "d", "e"}));
@@ -163,11 +158,11 @@ TEST_F(BatchRenamerTest, AFailurePartwayStopsThereAndASecondRunFinishes) {
 
     source.entries = {"UNTITLED0001", "UNTITLED0002", "c", "d", "e"};
     files.heal(FailingFileLayer::Call::RenameNoReplace);
-    SharedCode::BatchCompleted = true;
+
     const auto second = run();
 
     EXPECT_EQ(second.renamed, 5u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003", "UNTITLED0004", "UNTITLED0005"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0005"), "e");
 }
@@ -179,37 +174,37 @@ TEST_F(BatchRenamerTest, AFileThatIsItsOwnTargetStaysAndCounts) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 2u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001.txt", "UNTITLED0002.txt"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0002.txt"), "b.txt");
 }
 
-TEST_F(BatchRenamerTest, AnUnrecognisedErrorIsHandedBackUnshown) {
+TEST_F(BatchRenamerTest, AnErrorWithoutAMessageOfItsOwnIsHandedBackWithTheSystemsWords) {
     create({"a", "c"});
     source.entries = {"a", "vanished", "c"};
 
     const auto missing = run();
 
     EXPECT_EQ(missing.renamed, 0u) << "a missing source is foreseen";
-    ASSERT_TRUE(missing.unhandled);
-    EXPECT_EQ(missing.unhandled->number, SharedCode::ErrorNumber::FileNotFound);
-    EXPECT_EQ(missing.unhandled->path, dir.file("vanished"));
-    EXPECT_FALSE(SharedCode::BatchCompleted);
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(missing.failure);
+    EXPECT_EQ(missing.failure->number, SharedCode::ErrorNumber::FileNotFound);
+    EXPECT_EQ(missing.failure->path, dir.file("vanished"));
+    EXPECT_FALSE(messages.completed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, std::string(std::strerror(ENOENT)) + "\r\r" + dir.file("vanished"));
     EXPECT_EQ(dir.names(), (Names{"a", "c"}));
 
     source.entries = {"a", "c"};
     files.fail(FailingFileLayer::Call::RenameNoReplace, EBUSY, 2);
-    SharedCode::BatchCompleted = true;
 
     const auto busy = run();
 
     EXPECT_EQ(busy.renamed, 1u);
-    ASSERT_TRUE(busy.unhandled);
-    EXPECT_EQ(busy.unhandled->number, SharedCode::ErrorNumber::PathFileAccess);
-    EXPECT_EQ(busy.unhandled->description, std::strerror(EBUSY));
-    EXPECT_FALSE(SharedCode::BatchCompleted);
+    ASSERT_TRUE(busy.failure);
+    EXPECT_EQ(busy.failure->number, SharedCode::ErrorNumber::PathFileAccess);
+    EXPECT_EQ(busy.failure->description, std::strerror(EBUSY));
+    EXPECT_FALSE(messages.completed);
     EXPECT_EQ(busy.newNames, (Names{"UNTITLED0001"}));
 }
 
@@ -240,11 +235,10 @@ TEST_F(BatchRenamerTest, AnIllegalTargetNameNeverLeavesTheDirectory) {
         source.startingNumber = c.start;
         source.extensionChoice = c.extension;
         messages.shown.clear();
-        SharedCode::BatchCompleted = true;
 
         run();
 
-        EXPECT_FALSE(SharedCode::BatchCompleted) << c.rule;
+        EXPECT_FALSE(messages.completed) << c.rule;
         ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
         EXPECT_EQ(messages.shown[0].text, "That filename is illegal.") << c.rule;
         EXPECT_EQ(parent.names(), (Names{"work"})) << c.rule;
@@ -259,7 +253,7 @@ TEST_F(BatchRenamerTest, NamesAreBytesNotText) {
 
     run();
 
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001.tif"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001.tif"), invalid);
 
@@ -269,7 +263,7 @@ TEST_F(BatchRenamerTest, NamesAreBytesNotText) {
 
     run();
 
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.names(), (Names{"X\xc0\xaf\xed\xa0\x80"
                                   "0001.tif"}));
 }
@@ -321,7 +315,7 @@ TEST_F(BatchRenamerTest, AnEmptyListRenamesNothingAndCompletes) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 0u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dir.names(), (Names{"a"}));
 }
@@ -332,7 +326,7 @@ TEST_F(BatchRenamerTest, AMissingDirectoryIsReportedAsAMissingPath) {
 
     run();
 
-    EXPECT_FALSE(SharedCode::BatchCompleted);
+    EXPECT_FALSE(messages.completed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "That path doesn't exist'.");
 }
@@ -382,13 +376,12 @@ TEST_F(BatchRenamerTest, AnotherProgramTakingTheTargetAtTheWorstMomentKeepsItsFi
         source.directory = fresh.path();
         source.entries = {"a", "b"};
         messages.shown.clear();
-        SharedCode::BatchCompleted = true;
 
-        const auto result = ordano::RunBatch(source, racing, messages);
+        const auto result = RunShown(source, racing, messages);
 
         ASSERT_TRUE(created) << c.rung;
         EXPECT_EQ(result.renamed, 1u) << c.rung;
-        EXPECT_FALSE(SharedCode::BatchCompleted) << c.rung;
+        EXPECT_FALSE(messages.completed) << c.rung;
         ASSERT_EQ(messages.shown.size(), 1u) << c.rung;
         EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.rung;
         EXPECT_EQ(fresh.names(), (Names{"UNTITLED0001", "UNTITLED0002", "b"})) << c.rung;
@@ -409,7 +402,7 @@ TEST_F(BatchRenamerTest, OnThePlaceholderRungTheNameIsClaimedBeforeTheRename) {
 
     EXPECT_FALSE(theyGotIt);
     EXPECT_EQ(result.renamed, 1u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001"), "a");
 }
@@ -487,7 +480,7 @@ TEST_F(BatchRenamerTest, ANameTooLongStopsThePlanThereInBoundedMemory) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 0u);
-    EXPECT_FALSE(SharedCode::BatchCompleted);
+    EXPECT_FALSE(messages.completed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "That filename is illegal.");
     EXPECT_EQ(dir.names().size(), 5000u);
@@ -611,10 +604,9 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
                 request.listing = heldListingOf(layer, fresh.path());
             }
             const int readingsBefore = layer.calls(Call::ReadDirectory);
-            RecordingMessages shown;
-            SharedCode::BatchCompleted = true;
+            ShownMessages shown;
 
-            const auto result = ordano::RunBatch(request, layer, shown);
+            const auto result = RunShown(request, layer, shown);
 
             Outcome& outcome = outcomes[way];
             outcome.renamed = result.renamed;
@@ -623,7 +615,12 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
                 outcome.path = result.failure->path.substr(fresh.path().size());
             }
             for (const auto& message : shown.shown) {
-                outcome.texts.push_back(message.text);
+                // The text of an error without a message of its own names the path, in a directory of its own.
+                std::string text = message.text;
+                if (const std::size_t at = text.find(fresh.path()); at != std::string::npos) {
+                    text.replace(at, fresh.path().size(), "<dir>");
+                }
+                outcome.texts.push_back(text);
             }
             outcome.after = fresh.names();
             const bool readsTheDirectory = layer.calls(Call::ReadDirectory) > readingsBefore;
@@ -770,10 +767,9 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
         request.entries = {"a", "b", "c"};
         request.extensionChoice = "";
         request.listing = listing;
-        RecordingMessages shown;
-        SharedCode::BatchCompleted = true;
+        ShownMessages shown;
 
-        const auto result = ordano::RunBatch(request, layer, shown);
+        const auto result = RunShown(request, layer, shown);
 
         EXPECT_GT(layer.calls(Call::ReadDirectory), readingsBefore) << c.rule;
         EXPECT_EQ(result.renamed, 0u) << c.rule;
@@ -799,12 +795,11 @@ TEST_F(BatchRenamerTest, ANameOfExactlyTheVolumesMaximumLengthRenames) {
         source.entries = {"a.txt"};
         source.prefix = std::string(static_cast<std::size_t>(limit.length) - 8 + extra, 'p');  // + "0001.txt"
         messages.shown.clear();
-        SharedCode::BatchCompleted = true;
 
         const auto result = run();
 
         if (extra == 0) {
-            EXPECT_TRUE(SharedCode::BatchCompleted);
+            EXPECT_TRUE(messages.completed);
             ASSERT_EQ(result.newNames.size(), 1u);
             EXPECT_EQ(static_cast<long>(result.newNames[0].size()), limit.length);
             EXPECT_EQ(fresh.names(), result.newNames);
@@ -837,7 +832,7 @@ TEST_F(BatchRenamerTest, ANameTheVolumeRefusesIsIllegalWhileSourceAndDirectoryRe
         source.entries = {"a", "b"};
         messages.shown.clear();
 
-        const auto result = ordano::RunBatch(source, refusing, messages);
+        const auto result = RunShown(source, refusing, messages);
 
         ASSERT_TRUE(result.failure) << c.rule;
         EXPECT_EQ(result.failure->number, c.expected) << c.rule;
@@ -896,7 +891,7 @@ TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
         source.entries = {"a", "b", "c"};
         messages.shown.clear();
 
-        const auto result = ordano::RunBatch(source, vanishing, messages);
+        const auto result = RunShown(source, vanishing, messages);
 
         ASSERT_TRUE(result.failure) << c.rule;
         EXPECT_EQ(result.failure->number, c.expected) << c.rule;
@@ -982,7 +977,7 @@ TEST_F(BatchRenamerTest, WhatTheBatchReportsIsOnTheVolume) {
         source.entries = {"a", "b"};
         messages.shown.clear();
 
-        const auto result = ordano::RunBatch(source, syncing, messages);
+        const auto result = RunShown(source, syncing, messages);
 
         EXPECT_EQ(result.renamed, 2u) << c.rule;
         EXPECT_EQ(fresh.names(), (Names{"UNTITLED0001", "UNTITLED0002"})) << c.rule;

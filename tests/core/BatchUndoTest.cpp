@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchState.h"
 #include "FailingFileLayer.h"
-#include "RecordingMessages.h"
+#include "ShownMessages.h"
 #include "TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -22,7 +21,6 @@ namespace {
 class BatchUndoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SharedCode::BatchCompleted = true;
         request.prefix = "UNTITLED";
         request.startingNumber = "1";
         request.increment = "1";
@@ -36,7 +34,7 @@ protected:
     }
     ordano::UndoRecord batch(const Names& entries) {
         request.entries = entries;
-        return ordano::RecordForUndo(files, request, ordano::RunBatch(request, files, messages));
+        return ordano::RecordForUndo(files, request, RunShown(request, files, messages));
     }
     static Names froms(const std::vector<ordano::RenamePair>& pairs) {
         Names names;
@@ -49,7 +47,7 @@ protected:
     TempDir dir;
     ordano::BatchRequest request;
     FailingFileLayer files;
-    RecordingMessages messages;
+    ShownMessages messages;
 };
 
 }  // namespace
@@ -101,7 +99,7 @@ TEST_F(BatchUndoTest, AnUndoThatWouldMeetAFailureMovesNothing) {
         fresh.touch("b");
         fresh.touch("c");
         request.entries = {"a", "b", "c"};
-        const auto undo = ordano::RecordForUndo(files, request, ordano::RunBatch(request, files, messages));
+        const auto undo = ordano::RecordForUndo(files, request, RunShown(request, files, messages));
         c.meanwhile(fresh);
         const Names before = fresh.names();
 
@@ -145,7 +143,7 @@ TEST_F(BatchUndoTest, AnUndoMovesOnlyTheFilesTheBatchRenamed) {
         if (!c.inodesLast) {
             volume.reportedVolumeType = 0x65735546;
         }
-        const auto undo = ordano::RecordForUndo(volume, request, ordano::RunBatch(request, volume, messages));
+        const auto undo = ordano::RecordForUndo(volume, request, RunShown(request, volume, messages));
         c.meanwhile(fresh);
         const Names before = fresh.names();
 

@@ -16,11 +16,10 @@
 #include <vector>
 
 #include "BatchRenamer.h"
-#include "BatchState.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
 #include "HeldListing.h"
-#include "RecordingMessages.h"
+#include "ShownMessages.h"
 #include "TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -41,7 +40,7 @@ protected:
         }
         work = volume.file("work");
         std::filesystem::create_directory(work);
-        SharedCode::BatchCompleted = true;
+
         request = ordano::BatchRequest{"UNTITLED", "0001", "1", "*", work, {}, {}};
     }
 
@@ -63,13 +62,13 @@ protected:
         }
         return content;
     }
-    ordano::BatchResult run() { return ordano::RunBatch(request, files, messages); }
+    ordano::BatchResult run() { return RunShown(request, files, messages); }
 
     ExfatVolume volume;
     std::string work;
     ordano::BatchRequest request;
     FailingFileLayer files;
-    RecordingMessages messages;
+    ShownMessages messages;
 };
 
 }  // namespace
@@ -81,7 +80,7 @@ TEST_F(ExfatTest, RenamesOnThePlaceholderRungAfterProbingOnce) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 3u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(names(), (Names{"UNTITLED0001.jpg", "UNTITLED0002.jpg", "UNTITLED0003.jpg"}));
     EXPECT_EQ(contentOf("UNTITLED0001.jpg"), "c.jpg");
@@ -133,13 +132,13 @@ TEST_F(ExfatTest, ATargetThatDiffersOnlyInCaseFromAnOutsiderIsFoundBeforeAnythin
         request.prefix = c.prefix;
         request.entries = {"a.txt", "b.txt", "c.txt"};
         messages.shown.clear();
-        SharedCode::BatchCompleted = true;
+
         const int renamesBefore = files.calls(Call::RenameNoReplace);
 
         const auto result = run();
 
         EXPECT_EQ(result.renamed, 0u) << c.outsider;
-        EXPECT_FALSE(SharedCode::BatchCompleted) << c.outsider;
+        EXPECT_FALSE(messages.completed) << c.outsider;
         ASSERT_EQ(messages.shown.size(), 1u) << c.outsider;
         EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.outsider;
         EXPECT_EQ(names(), (Names{"a.txt", "b.txt", "c.txt", c.outsider})) << c.outsider;
@@ -394,7 +393,7 @@ TEST_F(ExfatTest, AProgramThatWritesIntoOrRenamesOntoTheClaimedNameKeepsItsFile)
         FailingFileLayer racing;
         racing.after(Call::CreateExclusive, 2, [&] { c.meanwhile(work + "/UNTITLED0002"); });
 
-        const auto result = ordano::RunBatch(request, racing, messages);
+        const auto result = RunShown(request, racing, messages);
 
         EXPECT_EQ(result.renamed, 1u) << c.race;
         ASSERT_EQ(messages.shown.size(), 1u) << c.race;

@@ -20,12 +20,11 @@
 #include <vector>
 
 #include "BatchRenamer.h"
-#include "BatchState.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
 #include "HeldListing.h"
-#include "RecordingMessages.h"
 #include "RenameJournal.h"
+#include "ShownMessages.h"
 #include "TempDir.h"
 
 using Call = FailingFileLayer::Call;
@@ -56,8 +55,8 @@ bool killedMidBatch(const ordano::BatchRequest& request, Volume volume,
         FailingFileLayer files;
         shape(files, volume);
         arm(files);
-        RecordingMessages messages;
-        ordano::RunBatch(request, files, messages);
+        ShownMessages messages;
+        RunShown(request, files, messages);
         ::_exit(0);
     }
     int status = 0;
@@ -241,8 +240,8 @@ TEST_F(StopTest, RandomKillsLeaveNothingHiddenDoubledOrLost) {
             if (child == 0) {
                 FailingFileLayer files;
                 shape(files, k.volume);
-                RecordingMessages messages;
-                ordano::RunBatch(request, files, messages);
+                ShownMessages messages;
+                RunShown(request, files, messages);
                 ::_exit(0);
             }
             std::this_thread::sleep_for(std::chrono::microseconds(
