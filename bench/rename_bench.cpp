@@ -152,9 +152,10 @@ int wholeDirectory(std::size_t count) {
     const Spread d = SpreadOf(reading);
     std::vector<double> ratios, shares, readingShares;
     for (int round = 0; round < kRounds; ++round) {
-        ratios.push_back(batch[round] / plain[round]);
-        shares.push_back(100.0 * check[round] / plain[round]);
-        readingShares.push_back(100.0 * reading[round] / plain[round]);
+        ratios.push_back(batch[static_cast<std::size_t>(round)] / plain[static_cast<std::size_t>(round)]);
+        shares.push_back(100.0 * check[static_cast<std::size_t>(round)] / plain[static_cast<std::size_t>(round)]);
+        readingShares.push_back(100.0 * reading[static_cast<std::size_t>(round)] /
+                                plain[static_cast<std::size_t>(round)]);
     }
     const Spread r = SpreadOf(ratios);
     const Spread s = SpreadOf(shares);
@@ -183,8 +184,9 @@ int chosenFew(std::size_t chosen, std::size_t count) {
     const std::string directory = FreshDirectory(names);
     std::vector<double> batch, plain;
     for (int round = 0; round < kRounds; ++round) {
-        const std::vector<std::string> entries(names.begin() + static_cast<std::ptrdiff_t>(round * chosen),
-                                               names.begin() + static_cast<std::ptrdiff_t>((round + 1) * chosen));
+        const std::vector<std::string> entries(
+            names.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(round) * chosen),
+            names.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(round + 1) * chosen));
         batch.push_back(timeBatch(directory, "R" + std::to_string(round) + "_", entries));
         // The bare loop renames them back under yet other names.
         std::vector<std::string> renamed;

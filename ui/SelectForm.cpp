@@ -364,8 +364,8 @@ void SelectForm::dropOnTargets(const QMimeData* mime, std::size_t gap) {
 
 void SelectForm::dropFiles(const QMimeData* mime, std::size_t gap) {
     const QByteArray uriList = mime->data(ordano::kUriListFormat);
-    takeFiles(ordano::ParseUriList(std::string_view(uriList.constData(), uriList.size())), gap,
-              ordano::DropOrigin::FileManager);
+    takeFiles(ordano::ParseUriList(std::string_view(uriList.constData(), static_cast<std::size_t>(uriList.size()))),
+              gap, ordano::DropOrigin::FileManager);
 }
 
 void SelectForm::openPaths(const std::vector<std::string>& paths) {
@@ -588,7 +588,7 @@ void SelectForm::offerUndo() {
     if (outcome.failure) {
         ordano::ShowFileError(*outcome.failure);
     }
-    if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + taken) {
+    if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + static_cast<std::size_t>(taken)) {
         const std::string& name = m_undo.pairs.front().from;
         ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
     }

@@ -793,7 +793,7 @@ TEST_F(BatchRenamerTest, ANameOfExactlyTheVolumesMaximumLengthRenames) {
         fresh.touch("a.txt");
         source.directory = fresh.path();
         source.entries = {"a.txt"};
-        source.prefix = std::string(static_cast<std::size_t>(limit.length) - 8 + extra, 'p');  // + "0001.txt"
+        source.prefix = std::string(static_cast<std::size_t>(limit.length - 8 + extra), 'p');  // + "0001.txt"
         messages.shown.clear();
 
         const auto result = run();
