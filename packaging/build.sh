@@ -51,14 +51,16 @@ build "$first" 022
 build "$second" 002
 
 debs=("$out"/*.deb)
+differing=()
 for deb in "${debs[@]}"; do
-    if ! cmp "$deb" "$(dirname "$second")/${deb##*/}"; then
-        trap - EXIT
-        echo "${deb##*/} differs between the two builds: the build is not reproducible." >&2
-        echo "Compare $deb with the second build's in $(dirname "$second"), e.g. with diffoscope." >&2
-        exit 1
-    fi
+    cmp -s "$deb" "$(dirname "$second")/${deb##*/}" || differing+=("${deb##*/}")
 done
+if [ ${#differing[@]} -gt 0 ]; then
+    trap - EXIT
+    echo "The build is not reproducible; these differ between the two builds: ${differing[*]}" >&2
+    echo "Compare those in $out with the second build's in $(dirname "$second"), e.g. with diffoscope." >&2
+    exit 1
+fi
 echo "reproducible: the second build, at another path under umask 002, made the same ${#debs[@]} .deb files."
 
 # Any error or warning fails the package; lintian warns when it runs as root, which it may.
