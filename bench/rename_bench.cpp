@@ -7,6 +7,8 @@
 //                               alternately; then the pre-check alone, as a share of the bare loop, with the
 //                               listing held and where it must read the directory (as on FUSE and shares)
 //   rename_bench --batch K [N]  K files chosen in a directory of N: the batch including its pre-check
+//   rename_bench --sync [N]     what making N renames durable costs: the directory's sync after a bare loop,
+//                               beside the loop (TMPDIR chooses the volume: tmpfs, ext4, a mounted exFAT)
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -202,21 +204,58 @@ int chosenFew(std::size_t chosen, std::size_t count) {
     return 0;
 }
 
+int durableRenames(std::size_t count) {
+    const auto names = ShuffledNames(count, "IMG_%07zu.jpg", 5);
+    std::vector<double> renames, sync;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string directory = FreshDirectory(names);
+        ::sync();
+        ordano::FileLayer files;
+        ordano::OpenDirectory dir(files, directory);
+        // Through the layer, which climbs down to what the volume takes.
+        auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (files.moveWithoutReplacing(dir.fd(), names[i], "UNTITLED" + std::to_string(i + 1) + ".jpg") != 0) {
+                std::fprintf(stderr, "a rename failed\n");
+                return 1;
+            }
+        }
+        renames.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+        start = std::chrono::steady_clock::now();
+        if (files.syncDirectory(dir.fd()) != 0) {
+            std::fprintf(stderr, "the sync failed\n");
+            return 1;
+        }
+        sync.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+        removeAndSettle(directory);
+    }
+    std::printf("files: %zu\n", count);
+    print("renames without replacing", SpreadOf(renames));
+    print("sync of the directory after them", SpreadOf(sync));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::size_t chosen = 0;
     std::size_t count = 100000;
+    bool durable = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--batch") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--sync") == 0) {
+            durable = true;
+        } else if (std::strcmp(argv[i], "--batch") == 0 && i + 1 < argc) {
             chosen = std::strtoul(argv[++i], nullptr, 10);
         } else {
             count = std::strtoul(argv[i], nullptr, 10);
         }
     }
     if (count == 0) {
-        std::fprintf(stderr, "usage: rename_bench [--batch K] [number of files]\n");
+        std::fprintf(stderr, "usage: rename_bench [--batch K | --sync] [number of files]\n");
         return 2;
+    }
+    if (durable) {
+        return durableRenames(count);
     }
     return chosen > 0 ? chosenFew(chosen, count) : wholeDirectory(count);
 }

@@ -262,6 +262,56 @@ TEST_F(BatchRenamerTest, NamesAreBytesNotText) {
     EXPECT_TRUE(SharedCode::BatchCompleted);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001.tif"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001.tif"), invalid);
+
+    // A volume that stores bytes takes targets that are no UTF-8 too.
+    source.prefix = "X\xc0\xaf\xed\xa0\x80";
+    source.entries = {"UNTITLED0001.tif"};
+
+    run();
+
+    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_EQ(dir.names(), (Names{"X\xc0\xaf\xed\xa0\x80"
+                                  "0001.tif"}));
+}
+
+TEST(IsLegalName, NamesMustBeUtf8WhereTheVolumeCountsUtf16) {
+    const struct {
+        const char* rule;
+        std::string name;
+        bool utf8;
+    } cases[] = {
+        {"ASCII", "photo 1.jpg", true},
+        {"two bytes", "\xc3\xa9t\xc3\xa9", true},
+        {"three bytes", "\xe2\x82\xac", true},
+        {"four bytes", "\xf0\x9f\x98\x80", true},
+        {"the last code point", "\xf4\x8f\xbf\xbf", true},
+        {"the last before the surrogates", "\xed\x9f\xbf", true},
+        {"the first after the surrogates", "\xee\x80\x80", true},
+        {"overlong slash after a letter", "X\xc0\xaf", false},
+        {"overlong in two bytes", "\xc1\xbf", false},
+        {"overlong in three bytes", "\xe0\x80\xaf", false},
+        {"overlong in four bytes", "\xf0\x8f\xbf\xbf", false},
+        {"a high surrogate", "\xed\xa0\x80", false},
+        {"a low surrogate", "\xed\xbf\xbf", false},
+        {"a surrogate pair in three-byte halves", "\xed\xa0\xbd\xed\xb8\x80", false},
+        {"a lone 0xFF", "\xff", false},
+        {"a lone 0xFE", "a\xfe", false},
+        {"a lone continuation byte",
+         "\x80"
+         "a",
+         false},
+        {"cut after the lead of two", "a\xc3", false},
+        {"cut after two of three", "\xe2\x82", false},
+        {"cut after three of four", "\xf0\x9f\x98", false},
+        {"a lead without its continuation", "\xc3(", false},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"a lead byte beyond F4", "\xf5\x80\x80\x80", false},
+        {"the old five-byte form", "\xf8\x88\x80\x80\x80", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ordano::IsLegalName(c.name, ordano::NameLimit{255, true}), c.utf8) << c.rule;
+        EXPECT_TRUE(ordano::IsLegalName(c.name, ordano::NameLimit{255, false})) << c.rule;
+    }
 }
 
 TEST_F(BatchRenamerTest, AnEmptyListRenamesNothingAndCompletes) {
@@ -677,6 +727,17 @@ TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
 // A listing that no longer describes the directory, or whose stamp cannot tell, gives way to a reading: the
 // batch then fails before anything moves, where trusting the listing would rename the first file.
 TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
+    // The names from before a change, stamped a clock tick after it on a volume of the type: where the kernel
+    // does not keep the directory's times itself, they may be as they were.
+    const auto stampedLaterOn = [](unsigned long type) {
+        return [type](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
+            std::filesystem::remove(d.file("b"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            layer.reportedVolumeType = type;
+            ordano::OpenDirectory open(layer, d.path());
+            ASSERT_EQ(ordano::TakeStamp(layer, open.fd(), listing->stamp), 0);
+        };
+    };
     const struct {
         const char* rule;
         std::function<void(TempDir&, FailingFileLayer&, std::shared_ptr<ordano::HeldListing>&)> change;
@@ -687,15 +748,11 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
          std::nullopt, nullptr},
         {"a source is gone", [](TempDir& d, FailingFileLayer&, auto&) { std::filesystem::remove(d.file("b")); },
          SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"a volume that may keep the times as they were",
-         [](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
-             std::filesystem::remove(d.file("b"));
-             // Stamped after the change, as such a volume would report the times; the names are from before.
-             layer.reportedVolumeType = 0x65735546;
-             ordano::OpenDirectory open(layer, d.path());
-             ASSERT_EQ(ordano::TakeStamp(layer, open.fd(), listing->stamp), 0);
-         },
-         SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"FUSE, fuseblk among it", stampedLaterOn(0x65735546), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"vfat or msdos", stampedLaterOn(0x4d44), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"exfat", stampedLaterOn(0x2011BAB0), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"ntfs3", stampedLaterOn(0x7366746e), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"a share", stampedLaterOn(0xFE534D42), SharedCode::ErrorNumber::FileNotFound, "b"},
     };
     for (const auto& c : cases) {
         TempDir fresh;
@@ -790,16 +847,23 @@ TEST_F(BatchRenamerTest, ANameTheVolumeRefusesIsIllegalWhileSourceAndDirectoryRe
 }
 
 TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
+    enum class Gone { Directory, DirectoryReplaced, Source };
     const struct {
         const char* rule;
-        bool directory;  // else the source
+        Gone gone;
         bool refuseUpperRungs;
         SharedCode::ErrorNumber expected;
+        std::size_t renamed;
     } cases[] = {
-        {"directory, renameat2", true, false, SharedCode::ErrorNumber::PathNotFound},
-        {"directory, placeholder", true, true, SharedCode::ErrorNumber::PathNotFound},
-        {"source, renameat2", false, false, SharedCode::ErrorNumber::FileNotFound},
-        {"source, placeholder", false, true, SharedCode::ErrorNumber::FileNotFound},
+        {"directory, renameat2", Gone::Directory, false, SharedCode::ErrorNumber::PathNotFound, 1},
+        {"directory, placeholder", Gone::Directory, true, SharedCode::ErrorNumber::PathNotFound, 1},
+        // The open directory, moved away, takes every rename; the path names another one by then.
+        {"directory replaced by another, renameat2", Gone::DirectoryReplaced, false,
+         SharedCode::ErrorNumber::PathNotFound, 3},
+        {"directory replaced by another, placeholder", Gone::DirectoryReplaced, true,
+         SharedCode::ErrorNumber::PathNotFound, 3},
+        {"source, renameat2", Gone::Source, false, SharedCode::ErrorNumber::FileNotFound, 1},
+        {"source, placeholder", Gone::Source, true, SharedCode::ErrorNumber::FileNotFound, 1},
     };
     for (const auto& c : cases) {
         TempDir parent;
@@ -815,10 +879,17 @@ TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
         }
         const Call second = c.refuseUpperRungs ? Call::CreateExclusive : Call::RenameNoReplace;
         vanishing.before(second, 2, [&] {
-            if (c.directory) {
-                std::filesystem::remove_all(work);
-            } else {
-                std::filesystem::remove(work + "/b");
+            switch (c.gone) {
+                case Gone::Directory:
+                    std::filesystem::remove_all(work);
+                    break;
+                case Gone::DirectoryReplaced:
+                    std::filesystem::rename(work, parent.file("moved"));
+                    parent.mkdir("work");
+                    break;
+                case Gone::Source:
+                    std::filesystem::remove(work + "/b");
+                    break;
             }
         });
         source.directory = work;
@@ -829,7 +900,13 @@ TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
 
         ASSERT_TRUE(result.failure) << c.rule;
         EXPECT_EQ(result.failure->number, c.expected) << c.rule;
-        EXPECT_EQ(result.renamed, 1u) << c.rule;
+        EXPECT_EQ(result.renamed, c.renamed) << c.rule;
+        if (c.gone == Gone::DirectoryReplaced) {
+            EXPECT_EQ(result.failure->path, work) << c.rule;
+            EXPECT_EQ(TempDir::namesAt(work), Names{}) << c.rule;
+            EXPECT_EQ(TempDir::namesAt(parent.file("moved")), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003"}))
+                << c.rule;
+        }
     }
 }
 
@@ -860,9 +937,62 @@ TEST(CaseFold, MapsEachLetterToItsSimpleUppercase) {
         {"\xf0\x90\x90\xa8", "\xf0\x90\x90\x80"},                  // Deseret
         {"\xff\xfe-A\xc3", "\xff\xfe-A\xc3"},                      // not UTF-8: kept
         {"\xef\xbd\x81", "\xef\xbc\xa1"},                          // fullwidth a
+        // Runs where capital and small letters alternate, from their first pair to their last.
+        {"\xc4\x82\xc4\x83", "\xc4\x82\xc4\x82"},                  // Ăă
+        {"\xc5\x81\xc5\x82", "\xc5\x81\xc5\x81"},                  // Łł
+        {"\xc4\x80\xc4\x81", "\xc4\x80\xc4\x80"},                  // Āā
+        {"\xc4\xae\xc4\xaf", "\xc4\xae\xc4\xae"},                  // Įį
+        {"\xc5\x87\xc5\x88", "\xc5\x87\xc5\x87"},                  // Ňň
+        {"\xc5\x8a\xc5\x8b", "\xc5\x8a\xc5\x8a"},                  // Ŋŋ
+        {"\xc5\xbd\xc5\xbe", "\xc5\xbd\xc5\xbd"},                  // Žž
+        {"\xc7\x8d\xc7\x8e", "\xc7\x8d\xc7\x8d"},                  // Ǎǎ
+        {"\xd1\xa0\xd1\xa1", "\xd1\xa0\xd1\xa0"},                  // Ѡѡ
+        {"\xe1\xba\xa0\xe1\xba\xa1", "\xe1\xba\xa0\xe1\xba\xa0"},  // Ạạ
+        {"\xe2\xb2\x80\xe2\xb2\x81", "\xe2\xb2\x80\xe2\xb2\x80"},  // Ⲁⲁ
+        {"\xea\x99\x80\xea\x99\x81", "\xea\x99\x80\xea\x99\x80"},  // Ꙁꙁ
+        {"\xea\x9c\xb2\xea\x9c\xb3", "\xea\x9c\xb2\xea\x9c\xb2"},  // Ꜳꜳ
+        {"\xc4\xb0\xc5\x89\xc5\xb8", "\xc4\xb0\xc5\x89\xc5\xb8"},  // İŉŸ beside the runs stay
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ordano::FoldCase(c.name), c.folded) << c.name;
     }
     EXPECT_EQ(ordano::FlipAsciiCase("Ab-\xc3\xa9z9"), "aB-\xc3\xa9Z9");
+}
+
+TEST_F(BatchRenamerTest, WhatTheBatchReportsIsOnTheVolume) {
+    const struct {
+        const char* rule;
+        int directorySync;  // what fsync on the directory answers
+        int volumeSyncs;
+        const char* message;  // nullptr: none
+    } cases[] = {
+        {"the directory synced", 0, 0, nullptr},
+        {"a volume that cannot sync a directory syncs as a whole", EINVAL, 1, nullptr},
+        {"a sync that fails is told, the renames kept", EIO, 0, "Internal disk error."},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        fresh.touch("a");
+        fresh.touch("b");
+        FailingFileLayer syncing;
+        if (c.directorySync != 0) {
+            syncing.refuse(Call::SyncFd, c.directorySync);
+        }
+        source.directory = fresh.path();
+        source.entries = {"a", "b"};
+        messages.shown.clear();
+
+        const auto result = ordano::RunBatch(source, syncing, messages);
+
+        EXPECT_EQ(result.renamed, 2u) << c.rule;
+        EXPECT_EQ(fresh.names(), (Names{"UNTITLED0001", "UNTITLED0002"})) << c.rule;
+        EXPECT_EQ(syncing.calls(Call::SyncFd), 1) << c.rule;
+        EXPECT_EQ(syncing.calls(Call::SyncVolume), c.volumeSyncs) << c.rule;
+        if (c.message == nullptr) {
+            EXPECT_TRUE(messages.shown.empty()) << c.rule;
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
+            EXPECT_EQ(messages.shown[0].text, c.message) << c.rule;
+        }
+    }
 }
