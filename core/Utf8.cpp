@@ -22,13 +22,13 @@ DecodedCodePoint DecodeUtf8(std::string_view text, std::size_t at) {
         return {static_cast<char32_t>(((lead & 0x1F) << 6) | (byte(1) & 0x3F)), 2};
     }
     if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && isContinuation(byte(1)) && isContinuation(byte(2))) {
-        const char32_t c = ((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        const auto c = static_cast<char32_t>(((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
         return c >= 0x800 && (c < 0xD800 || c > 0xDFFF) ? DecodedCodePoint{c, 3} : DecodedCodePoint{};
     }
     if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && isContinuation(byte(1)) && isContinuation(byte(2)) &&
         isContinuation(byte(3))) {
-        const char32_t c =
-            ((lead & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+        const auto c = static_cast<char32_t>(((lead & 0x07) << 18) | ((byte(1) & 0x3F) << 12) |
+                                             ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F));
         return c >= 0x10000 && c <= 0x10FFFF ? DecodedCodePoint{c, 4} : DecodedCodePoint{};
     }
     return {};
