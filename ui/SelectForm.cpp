@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <cerrno>
 #include <limits>
 #include <numeric>
@@ -26,6 +27,7 @@
 #include "HintText.h"
 #include "Naming.h"
 #include "NumberList.h"
+#include "TargetEdits.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "Toolkit.h"
@@ -39,7 +41,8 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
       m_files(files),
       m_targets(new ordano::TargetList(this)),
       m_numbers(new ordano::NumberList(this)),
-      m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)) {
+      m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)),
+      m_history(new QUndoStack(this)) {
     setObjectName(QStringLiteral("SelectForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
@@ -177,6 +180,8 @@ void SelectForm::createControls() {
 }
 
 void SelectForm::wireEvents() {
+    // The edits of a list that is gone cannot be taken back.
+    connect(m_targets, &ordano::TargetList::cleared, this, &SelectForm::forgetEdits);
     connect(Drive1, &ordano::DriveList::driveChanged, this, &SelectForm::ChangeDrive);
     // The volume shown went away: a failed drive change, to the volume that now holds its place.
     connect(Drive1, &ordano::DriveList::shownVolumeRemoved, this, [this](const std::string& mountPoint) {
@@ -237,10 +242,19 @@ void SelectForm::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
             Cancelar->click();
             break;
+        // A text box keeps these for its own typing; they never come here.
         case Qt::Key_Z:
-            // A text box keeps Ctrl+Z for its own typing; it never comes here.
             if (event->modifiers() == Qt::ControlModifier) {
-                offerUndo();
+                undoLatest();
+            } else if (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+                redoLatest();
+            } else {
+                QWidget::keyPressEvent(event);
+            }
+            break;
+        case Qt::Key_Y:
+            if (event->modifiers() == Qt::ControlModifier) {
+                redoLatest();
             } else {
                 QWidget::keyPressEvent(event);
             }
@@ -270,22 +284,26 @@ void SelectForm::closeEvent(QCloseEvent* event) {
 }
 
 void SelectForm::AddToRenlist(bool ShiftDown) {
+    const ordano::NameRows& names = NameList->names();
+    ordano::NameRows offered{names.table, {}};
     if (ShiftDown) {
-        changeRenlist([this] { m_targets->append(NameList->names()); });
+        offered.rows = names.rows;
     } else {
-        const std::vector<std::size_t> rows = NameList->selectedRows();
-        changeRenlist([this, &rows] { m_targets->append(NameList->names(), &rows); });
+        for (std::size_t row : NameList->selectedRows()) {
+            offered.rows.push_back(names.rows[row]);
+        }
     }
+    changeRenlist(std::make_unique<ordano::AddEntries>(*m_targets, std::move(offered), m_targets->count()));
 }
 
 void SelectForm::insertIntoRenlist(const std::vector<std::string>& names, std::size_t row) {
-    changeRenlist([this, &names, row] { m_targets->insert(row, names); });
+    changeRenlist(std::make_unique<ordano::AddEntries>(*m_targets, ordano::RowsOfNames(names), row));
 }
 
-void SelectForm::changeRenlist(const std::function<void()>& addNames) {
+void SelectForm::changeRenlist(std::unique_ptr<ordano::TargetEdit> addition) {
     {
         ordano::BusyPointer busy(*this);
-        addNames();
+        makeEdit(std::move(addition));
         RedrawNumbers();
         if (!m_targets->empty()) {
             setRenameEnabled(true);
@@ -294,6 +312,14 @@ void SelectForm::changeRenlist(const std::function<void()>& addNames) {
     if (Confere() < 0) {
         IncrementError();
     }
+}
+
+bool SelectForm::makeEdit(std::unique_ptr<ordano::TargetEdit> edit) {
+    if (!edit->make()) {
+        return false;
+    }
+    m_history->push(edit.release());
+    return true;
 }
 
 std::vector<std::size_t> SelectForm::selectedTargetRows() const {
@@ -307,7 +333,7 @@ std::vector<std::size_t> SelectForm::selectedTargetRows() const {
 }
 
 void SelectForm::moveTargets(const std::vector<std::size_t>& rows, std::size_t gap) {
-    m_targets->move(rows, gap);
+    makeEdit(std::make_unique<ordano::MoveEntries>(*m_targets, rows, gap));
     RedrawNumbers();
     List1->setTopIndex(RenFiles->topIndex());
 }
@@ -317,10 +343,88 @@ void SelectForm::shiftTargets(bool up) {
     if (rows.empty()) {
         return;
     }
-    m_targets->shift(rows, up);
+    makeEdit(std::make_unique<ordano::ReorderEntries>(*m_targets, m_targets->shiftedOrder(rows, up)));
     RedrawNumbers();
     RenFiles->scrollTo(RenFiles->currentIndex());
     List1->setTopIndex(RenFiles->topIndex());
+}
+
+void SelectForm::reorderTargets(const std::vector<std::size_t>& order) {
+    ordano::BusyPointer busy(*this);
+    makeEdit(std::make_unique<ordano::ReorderEntries>(*m_targets, order));
+    RedrawNumbers();
+    List1->setTopIndex(RenFiles->topIndex());
+}
+
+void SelectForm::undoLatest() {
+    if (!m_history->canUndo()) {
+        ordano::Beep();
+        return;
+    }
+    const QUndoCommand* latest = m_history->command(m_history->index() - 1);
+    const auto* edit = dynamic_cast<const ordano::TargetEdit*>(latest);
+    if (edit == nullptr) {
+        offerUndo();
+        return;
+    }
+    {
+        ordano::BusyPointer busy(*this);
+        m_history->undo();
+    }
+    followEdit(*edit, true);
+}
+
+void SelectForm::redoLatest() {
+    if (!m_history->canRedo()) {
+        ordano::Beep();
+        return;
+    }
+    const auto* edit = dynamic_cast<const ordano::TargetEdit*>(m_history->command(m_history->index()));
+    {
+        ordano::BusyPointer busy(*this);
+        m_history->redo();
+    }
+    if (edit != nullptr) {
+        followEdit(*edit, false);
+    }
+}
+
+void SelectForm::followEdit(const ordano::TargetEdit& edit, bool undone) {
+    if (edit.changesCount()) {
+        setRenameEnabled(!m_targets->empty());
+    }
+    RedrawNumbers();
+    if (const auto shown = edit.rowsShown(undone)) {
+        selectTargetRows(*shown);
+    }
+    List1->setTopIndex(RenFiles->topIndex());
+}
+
+void SelectForm::selectTargetRows(const std::vector<std::size_t>& rows) {
+    QItemSelection selection;
+    for (std::size_t begin = 0; begin < rows.size();) {
+        std::size_t end = begin + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) {
+            ++end;
+        }
+        selection.select(m_targets->index(static_cast<int>(rows[begin])),
+                         m_targets->index(static_cast<int>(rows[end - 1])));
+        begin = end;
+    }
+    QItemSelectionModel* model = RenFiles->selectionModel();
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!rows.empty()) {
+        const QModelIndex first = m_targets->index(static_cast<int>(rows.front()));
+        model->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        RenFiles->scrollTo(first);
+    }
+}
+
+void SelectForm::forgetEdits() {
+    m_history->clear();
+    if (!m_undo.pairs.empty()) {
+        m_history->push(new ordano::BatchEntry);
+    }
 }
 
 void SelectForm::dropOnTargets(const QMimeData* mime, std::size_t gap) {
@@ -379,7 +483,7 @@ void SelectForm::EraseFromRenlist(bool ShiftDown) {
     } else {
         rows = selectedTargetRows();
     }
-    m_targets->remove(std::move(rows));
+    makeEdit(std::make_unique<ordano::RemoveEntries>(*m_targets, std::move(rows)));
     RedrawNumbers();
     if (m_targets->empty()) {
         setRenameEnabled(false);
@@ -461,6 +565,10 @@ ordano::BatchResult SelectForm::RenameIt() {
     ordano::BatchResult result = ordano::RunBatch(request, m_files, ordano::Messages());
     m_undo.directory = request.directory;
     m_undo.pairs = ordano::UndoPairs(request, result);
+    if (!m_undo.pairs.empty()) {
+        // The names the edits knew are gone, and the batch is the latest step.
+        forgetEdits();
+    }
     if (result.failure) {
         for (std::size_t row = 0; row < result.newNames.size(); ++row) {
             m_targets->setName(row, result.newNames[row]);
@@ -471,6 +579,7 @@ ordano::BatchResult SelectForm::RenameIt() {
 
 void SelectForm::offerUndo() {
     if (m_undo.pairs.empty()) {
+        ordano::Beep();
         return;
     }
     const QString question = QStringLiteral("Undo the renaming of %1 file(s)?").arg(m_undo.pairs.size());

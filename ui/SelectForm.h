@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@ class AboutWindow;
 class Extension;
 class QLabel;
 class QMimeData;
+class QUndoStack;
 
 namespace ordano {
 class AutoSizeLabel;
@@ -28,6 +30,7 @@ class CommandButton;
 class HintWatcher;
 class ListBox;
 class StretchedPicture;
+class TargetEdit;
 class TargetListBox;
 class TextBox;
 class TextPanel;
@@ -58,6 +61,14 @@ public:
     // Re-reads the file list without touching the target lists.
     void RefreshFileList();
 
+    // Puts the target list in a new order, as one step of its history: row i of the new order is old row
+    // order[i]. Anything but a permutation of the rows changes nothing.
+    void reorderTargets(const std::vector<std::size_t>& order);
+    // Takes back the latest edit of the target list, or the batch after asking; beeps when there is none.
+    void undoLatest();
+    // Makes the latest edit that was taken back again; beeps when there is none.
+    void redoLatest();
+
     ordano::TargetList& targets() { return *m_targets; }
     ordano::NumberList& numbers() { return *m_numbers; }
     Extension* extensionDialog() const;
@@ -82,13 +93,20 @@ private:
     // AddToRenlist's work for the given names, inserted before the given row.
     void insertIntoRenlist(const std::vector<std::string>& names, std::size_t row);
     // Adds names to the target list as AddToRenlist does: the busy pointer, the preview, Rename, the warning.
-    void changeRenlist(const std::function<void()>& addNames);
+    void changeRenlist(std::unique_ptr<ordano::TargetEdit> addition);
+    // Makes the edit and keeps it in the history when it changed the list.
+    bool makeEdit(std::unique_ptr<ordano::TargetEdit> edit);
+    // The window after an undo or redo of the edit: the numbers, Rename, and the entries it shows selected.
+    void followEdit(const ordano::TargetEdit& edit, bool undone);
+    void selectTargetRows(const std::vector<std::size_t>& rows);
+    // Empties the history of the target list's edits; the batch stays in it while it can be taken back.
+    void forgetEdits();
     std::vector<std::size_t> selectedTargetRows() const;
     void moveTargets(const std::vector<std::size_t>& rows, std::size_t gap);
     void shiftTargets(bool up);
     void dropOnTargets(const QMimeData* mime, std::size_t gap);
     void dropFiles(const QMimeData* mime, std::size_t gap);
-    // Asks whether to take the last batch back and does; nothing when there is none.
+    // Asks whether to take the last batch back and does; beeps when there is none.
     void offerUndo();
 
     std::string startingNumberText() const;
@@ -101,6 +119,7 @@ private:
     std::optional<std::pair<int, std::string>> m_startError;  // errno and path
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
+    QUndoStack* m_history = nullptr;
     bool m_redrawing = false;
     // What takes the most recent batch back, while this window lives; nothing is kept anywhere else.
     struct {

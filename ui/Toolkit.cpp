@@ -203,6 +203,22 @@ bool AskYesNo(const QString& title, const QString& text) {
     return Messages().askYesNo(ToUtf8(title), ToUtf8(text));
 }
 
+namespace {
+std::function<void()> installedBeep;
+}
+
+void Beep() {
+    if (installedBeep) {
+        installedBeep();
+    } else {
+        QApplication::beep();
+    }
+}
+
+void SetBeepService(std::function<void()> beep) {
+    installedBeep = std::move(beep);
+}
+
 void StretchedPicture::setPicture(const QString& path, QSize logicalSize) {
     m_path = path;
     m_logicalSize = logicalSize;

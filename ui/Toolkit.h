@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,6 +84,10 @@ SharedCode::MessageService& Messages();
 void SetMessageService(SharedCode::MessageService* service);
 void ShowMessage(const QString& title, const QString& text);
 bool AskYesNo(const QString& title, const QString& text);
+
+// The toolkit's beep, for a key that finds nothing to do. Tests install their own (an empty one restores it).
+void Beep();
+void SetBeepService(std::function<void()> beep);
 
 // A bitmap drawn stretched over the widget's whole rectangle, beneath its siblings.
 class StretchedPicture : public QWidget {

@@ -25,13 +25,14 @@
 
 using Names = std::vector<std::string>;
 
-// A main window shown on a fresh temporary directory, with every message box recorded instead of shown.
+// A main window shown on a fresh temporary directory, with every message box and beep recorded instead.
 struct FormFixture {
     explicit FormFixture(const Names& files = {}) {
         for (const auto& name : files) {
             dir.touch(name);
         }
         ordano::SetMessageService(&messages);
+        ordano::SetBeepService([this] { ++beeps; });
         SharedCode::BatchCompleted = true;
         form = new SelectForm(fileLayer);
         form->show();
@@ -41,6 +42,7 @@ struct FormFixture {
     ~FormFixture() {
         delete form.data();
         ordano::SetMessageService(nullptr);
+        ordano::SetBeepService({});
     }
 
     void open(const std::string& path) const {
@@ -83,5 +85,6 @@ struct FormFixture {
     TempDir dir;
     FailingFileLayer fileLayer;
     RecordingMessages messages;
+    int beeps = 0;
     QPointer<SelectForm> form;
 };
