@@ -25,6 +25,15 @@
 
 using Names = std::vector<std::string>;
 
+// "f100", "f101", … : names that sort as they count.
+inline Names ManyFiles(int count, int first) {
+    Names names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("f" + std::to_string(first + i));
+    }
+    return names;
+}
+
 // A main window shown on a fresh temporary directory, with every message box and beep recorded instead.
 struct FormFixture {
     explicit FormFixture(const Names& files = {}) {

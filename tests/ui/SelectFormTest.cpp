@@ -467,11 +467,7 @@ void SelectFormTest::thePreviewFollowsEveryEdit() {
 }
 
 void SelectFormTest::clickingATargetListScrollsTheOtherAlike() {
-    Names files;
-    for (int i = 0; i < 200; ++i) {
-        files.push_back("f" + std::to_string(1000 + i));
-    }
-    FormFixture f(files);
+    FormFixture f(ManyFiles(200, 1000));
     f.form->AddToRenlist(true);
 
     f.form->RenFiles->setTopIndex(120);
@@ -669,11 +665,7 @@ void SelectFormTest::numbersOfSevenCharactersShowWhole_data() {
 void SelectFormTest::numbersOfSevenCharactersShowWhole() {
     QFETCH(QString, start);
     QFETCH(QString, increment);
-    Names files;
-    for (int i = 0; i < 40; ++i) {
-        files.push_back("f" + std::to_string(100 + i));
-    }
-    FormFixture f(files);
+    FormFixture f(ManyFiles(40, 100));
     f.form->StNumber->setText(start);
     f.form->IncrementValue->setText(increment);
     f.form->AddToRenlist(true);

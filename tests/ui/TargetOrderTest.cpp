@@ -91,11 +91,7 @@ void TargetOrderTest::altUpAndAltDownMoveTheSelectionOneRow() {
 }
 
 void TargetOrderTest::theNumberListFollowsAMoveOutOfSight() {
-    Names files;
-    for (int i = 0; i < 100; ++i) {
-        files.push_back("f" + std::to_string(100 + i));
-    }
-    FormFixture f(files);
+    FormFixture f(ManyFiles(100, 100));
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = f.form->RenFiles;
     list->setFocus();
@@ -141,11 +137,7 @@ Scrolled holdDrag(ordano::TargetListBox* list, const QMimeData* data, QPoint at,
 // Held near the bottom or top edge, a drag scrolls the list without a move of the pointer, slowly at the
 // zone's inner side and fast at the edge, and the line where the entries will land follows the rows.
 void TargetOrderTest::aDragNearAnEdgeScrollsTheFasterTheNearer() {
-    Names files;
-    for (int i = 0; i < 200; ++i) {
-        files.push_back("f" + std::to_string(100 + i));
-    }
-    FormFixture f(files);
+    FormFixture f(ManyFiles(200, 100));
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = f.form->RenFiles;
     const int rowHeight = list->visualRect(list->model()->index(0, 0)).height();
