@@ -117,10 +117,14 @@ void SelectForm::createControls() {
     // It shows the rows RenFiles shows and scrolls with it, so it needs no scroll bar of its own.
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->fitTexts(QStringLiteral("8888888"));
+    // Seven digits and the place of the sign.
+    List1->fitTexts(QStringLiteral("-8888888"));
     RenFiles = ordano::PlaceControl<ordano::TargetListBox>(this, design::RenFiles);
     RenFiles->setModel(m_targets);
     RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (QAbstractScrollArea* list : std::initializer_list<QAbstractScrollArea*>{Dir1, NameList, List1, RenFiles}) {
+        ordano::ShowFocusFrame(*list);
+    }
 
     Rodape = ordano::PlaceControl<ordano::AutoSizeLabel>(this, design::Rodape);
     // The system's window colours, not the window's grey.

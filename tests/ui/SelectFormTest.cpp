@@ -35,6 +35,7 @@ private slots:
     void everyRefreshEmptiesTheTargetListsButKeepsRenameEnabled();
     void theFilterTakesEffectOnAClickInItsBox();
     void spaceOpensTheHighlightedDirectory();
+    void enterOrADoubleClickOnTheShownDirectoryReadsItAgain();
     void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay_data();
     void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay();
     void openingADirectoryReadsItOnceForBothLists();
@@ -57,10 +58,11 @@ private slots:
     void escapeQuits();
     void keysThatAnOpenPopupUsesStayThere();
     void enterThatAListBoxUsesStaysThere();
-    void numbersOfSevenCharactersShowWhole_data();
-    void numbersOfSevenCharactersShowWhole();
+    void numbersOfSevenDigitsShowWhole_data();
+    void numbersOfSevenDigitsShowWhole();
     void theNumberListFollowsTheTargetListsScrolling();
     void theFocusIsVisibleAtFirstDisplay();
+    void aFocusedListIsFramedEmptyOrNot();
     void selectHasAFlatYellowFaceInEveryStyle_data();
     void selectHasAFlatYellowFaceInEveryStyle();
     void theAboutButtonOpensTheAboutWindow();
@@ -198,6 +200,27 @@ void SelectFormTest::spaceOpensTheHighlightedDirectory() {
     QCOMPARE(dirs->path(), f.dir.file("inner"));
     QCOMPARE(f.listed(), (Names{"deep.txt"}));
     QVERIFY(f.targets().empty());
+}
+
+// As Space does: files made since the last reading appear, and the target lists are emptied.
+void SelectFormTest::enterOrADoubleClickOnTheShownDirectoryReadsItAgain() {
+    for (const bool byEnter : {true, false}) {
+        FormFixture f({"a"});
+        f.form->AddToRenlist(true);
+        f.dir.touch("b");
+        ordano::DirectoryList* dirs = f.form->Dir1;
+        dirs->setFocus();
+        QCOMPARE(dirs->highlightedPath(), f.dir.path());
+        if (byEnter) {
+            QTest::keyClick(dirs, Qt::Key_Return);
+        } else {
+            FormFixture::doubleClick(dirs, dirs->currentRow());
+        }
+        QCOMPARE(dirs->path(), f.dir.path());
+        QCOMPARE(f.listed(), (Names{"a", "b"}));
+        QVERIFY(f.targets().empty());
+        QVERIFY(f.messages.shown.empty());
+    }
 }
 
 void SelectFormTest::openingADirectoryReadsItOnceForBothLists() {
@@ -646,7 +669,7 @@ void SelectFormTest::enterThatAListBoxUsesStaysThere() {
     QTRY_VERIFY(f.form->extensionDialog() != nullptr);
 }
 
-void SelectFormTest::numbersOfSevenCharactersShowWhole_data() {
+void SelectFormTest::numbersOfSevenDigitsShowWhole_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("increment");
     QTest::newRow("five digits and the sign's blank") << "40000"
@@ -659,10 +682,17 @@ void SelectFormTest::numbersOfSevenCharactersShowWhole_data() {
                                 << "1";
     QTest::newRow("the widest digit") << "888888"
                                       << "0";
+    QTest::newRow("seven digits and the sign's blank") << "1234567"
+                                                       << "1";
+    QTest::newRow("seven digits and a minus") << "-1234567"
+                                              << "-1";
+    QTest::newRow("seven of the widest digit and a minus") << "-8888888"
+                                                           << "0";
 }
 
-// The design's 852 twips hold every number text up to seven characters, with no scroll bar of its own.
-void SelectFormTest::numbersOfSevenCharactersShowWhole() {
+// The design's 852 twips hold every number text of up to seven digits and the sign's place, with no scroll bar
+// of its own.
+void SelectFormTest::numbersOfSevenDigitsShowWhole() {
     QFETCH(QString, start);
     QFETCH(QString, increment);
     FormFixture f(ManyFiles(40, 100));
@@ -679,11 +709,11 @@ void SelectFormTest::numbersOfSevenCharactersShowWhole() {
     const QFontMetrics metrics(list->font());
     for (int row = 0; row < list->model()->rowCount(); ++row) {
         const QString text = list->model()->index(row, 0).data().toString();
-        QVERIFY2(text.size() <= 7, qPrintable(text));
+        QVERIFY2(text.size() <= 8, qPrintable(text));
         QVERIFY2(list->sizeHintForIndex(list->model()->index(row, 0)).width() <= list->viewport()->width(),
                  qPrintable(text + QStringLiteral(" is cut off")));
     }
-    QVERIFY(metrics.horizontalAdvance(QStringLiteral("-888888")) <= list->viewport()->width());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("-8888888")) <= list->viewport()->width());
 }
 
 // Scrolling the target list, by its bar, the wheel or the keyboard, scrolls the numbers alike, and back.
@@ -735,6 +765,45 @@ void SelectFormTest::theFocusIsVisibleAtFirstDisplay() {
     f.form->Dir1->setFocus(Qt::MouseFocusReason);
     const QImage unfocused = f.form->Drive1->grab().toImage();
     QVERIFY2(focused != unfocused, "the drive list looks the same with and without the focus");
+}
+
+// Every pixel of a two-pixel ring around a list turns to the highlight colour with the focus; without it, the
+// outer ring, where the list's own frame lies, has none of it (the inner one may meet a selected row).
+void SelectFormTest::aFocusedListIsFramedEmptyOrNot() {
+    for (const bool empty : {true, false}) {
+        FormFixture f(empty ? Names{} : Names{"a", "b"});
+        if (!empty) {
+            f.form->AddToRenlist(true);
+            FormFixture::selectRows(f.form->RenFiles, {0});
+        }
+        QCOMPARE(f.form->RenFiles->model()->rowCount() == 0, empty);
+        QCOMPARE(f.form->NameList->model()->rowCount() == 0, empty);
+        for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{f.form->Dir1, f.form->NameList,
+                                                                                 f.form->List1, f.form->RenFiles}) {
+            const QString which = list->objectName() + (empty ? QStringLiteral(", empty") : QString());
+            f.form->FinalPreffix->setFocus(Qt::TabFocusReason);
+            const QImage without = list->grab().toImage();
+            list->setFocus(Qt::TabFocusReason);
+            QVERIFY(list->hasFocus());
+            const QImage with = list->grab().toImage();
+            const QRgb highlight = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+            const QRect outer = with.rect();
+            for (int y = outer.top(); y <= outer.bottom(); ++y) {
+                for (int x = outer.left(); x <= outer.right(); ++x) {
+                    const bool ring = x < 2 || y < 2 || x > outer.right() - 2 || y > outer.bottom() - 2;
+                    const bool edge = x == 0 || y == 0 || x == outer.right() || y == outer.bottom();
+                    if (ring && (with.pixel(x, y) != highlight || (edge && without.pixel(x, y) == highlight))) {
+                        QFAIL(
+                            qPrintable(QStringLiteral("%1: the frame at %2,%3 is %4 with the focus, %5 without")
+                                           .arg(which)
+                                           .arg(x)
+                                           .arg(y)
+                                           .arg(QColor(with.pixel(x, y)).name(), QColor(without.pixel(x, y)).name())));
+                    }
+                }
+            }
+        }
+    }
 }
 
 void SelectFormTest::selectHasAFlatYellowFaceInEveryStyle_data() {
