@@ -51,6 +51,7 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(ordano::DesignRect(design::Image1).size());
     ordano::ShowFocusFromStart(*this);
+    ordano::SetAccessibleRole(*this, QAccessible::Window);
 
     createControls();
     wireEvents();
@@ -136,6 +137,7 @@ void SelectForm::createControls() {
 
     About = ordano::PlaceControl<ordano::CommandButton>(this, design::About, "&ABOUT THE PROGRAM");
 
+    // Each control's name says what it is, without its chevrons or its access key.
     const struct {
         QWidget* control;
         const char* name;
@@ -143,44 +145,43 @@ void SelectForm::createControls() {
         bool onFocus;
         bool onMouse;
     } captions[] = {
-        {Drive1, "drive", 1, true, false},
-        {Dir1, "directories", 2, true, true},
-        {NameList, "files", 3, true, true},
-        {Cancelar, nullptr, 4, true, true},
-        {FiltSt, "filter", 5, true, true},
-        {FinalPreffix, "prefix", 6, true, true},
-        {StNumber, "starting number", 7, true, true},
-        {IncrementValue, "increment", 8, true, true},
-        {Accept, nullptr, 9, true, true},
-        {Desmarcar, nullptr, 10, true, true},
-        {List1, "target numbers", 11, false, true},
-        {RenFiles, "target files", 12, true, true},
-        {Renomear, nullptr, 13, true, true},
+        {Drive1, QT_TR_NOOP("drive"), 1, true, false},
+        {Dir1, QT_TR_NOOP("directories"), 2, true, true},
+        {NameList, QT_TR_NOOP("files"), 3, true, true},
+        {Cancelar, QT_TR_NOOP("Quit"), 4, true, true},
+        {FiltSt, QT_TR_NOOP("filter"), 5, true, true},
+        {FinalPreffix, QT_TR_NOOP("prefix"), 6, true, true},
+        {StNumber, QT_TR_NOOP("starting number"), 7, true, true},
+        {IncrementValue, QT_TR_NOOP("increment"), 8, true, true},
+        {Accept, QT_TR_NOOP("Select"), 9, true, true},
+        {Desmarcar, QT_TR_NOOP("Unselect"), 10, true, true},
+        {List1, QT_TR_NOOP("target numbers"), 11, false, true},
+        {RenFiles, QT_TR_NOOP("target files"), 12, true, true},
+        {Renomear, QT_TR_NOOP("Rename"), 13, true, true},
         {Rodape, nullptr, 14, false, true},
-        {About, nullptr, SharedCode::kAboutHint, true, true},
+        {About, QT_TR_NOOP("About the program"), SharedCode::kAboutHint, true, true},
     };
     for (const auto& caption : captions) {
         if (caption.name != nullptr) {
-            caption.control->setAccessibleName(QString::fromLatin1(caption.name));
+            caption.control->setAccessibleName(tr(caption.name));
         }
         if (caption.control == Drive1) {
-            // On Linux a combo box is named by its current entry and labelled by a label that points at it.
-            auto* label = new QLabel(QString::fromLatin1(caption.name), this);
+            // On Linux a combo box is also labelled by a label that points at it.
+            auto* label = new QLabel(tr(caption.name), this);
             label->setBuddy(Drive1);
             label->hide();
         }
         if (caption.control != Rodape) {
             caption.control->setAccessibleDescription(SharedCode::HintText(caption.row));
         }
-        if (caption.control == RenFiles) {
-            RenFiles->setAccessibleDescription(
-                SharedCode::HintText(caption.row) +
-                QStringLiteral(" Drag the selected files up or down to change their order, or move them one row with "
-                               "Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are "
-                               "added where they are dropped."));
-        }
         m_hints->watch(caption.control, caption.row, caption.onFocus, caption.onMouse);
     }
+    // The hint ends without a full stop; the sentences that follow it tell how to change the order.
+    RenFiles->setAccessibleDescription(
+        SharedCode::HintText(12) + QStringLiteral(". ") +
+        tr("Drag the selected files up or down to change their order, or move them one row with Alt+Up and "
+           "Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. "
+           "Ctrl+Z takes the latest change back, and Ctrl+Y makes it again."));
 }
 
 void SelectForm::wireEvents() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
@@ -56,6 +57,10 @@ void CenterOnScreen(QWidget& window);
 
 // Shows the focus from the window's first display on, not only after the first Tab.
 void ShowFocusFromStart(QWidget& window);
+
+// The role screen readers are told for a widget whose kind its class does not show: a window is a frame, a dialog
+// made of a plain widget a dialog. Set before they first ask.
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
 
 // Mouse pointers: 0 the default arrow, 11 the hourglass, 13 the arrow with hourglass.
 enum Pointer { kDefaultPointer = 0, kHourglass = 11, kArrowHourglass = 13 };

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -16,6 +17,7 @@
 #include "AboutWindow.h"
 #include "BindMount.h"
 #include "DriveList.h"
+#include "Extension.h"
 #include "FormFixture.h"
 #include "HintText.h"
 
@@ -53,6 +55,7 @@ private slots:
     void clickingATargetListScrollsTheOtherAlike();
     void hintsFollowTheFocusAndTheMouse();
     void controlsCarryTheirCaptionsForScreenReaders();
+    void screenReadersHearWhatEachControlAndWindowIs();
     void aNameThatIsNotUtf8IsListedAndChosenIntact();
     void enterRenamesOnlyWhileRenameIsEnabled();
     void escapeQuits();
@@ -561,6 +564,43 @@ void SelectFormTest::controlsCarryTheirCaptionsForScreenReaders() {
     QVERIFY(described.startsWith(SharedCode::HintText(12)));
     for (const char* words : {"Drag", "Alt+Up", "Alt+Down", "file manager"}) {
         QVERIFY2(described.contains(QLatin1String(words)), words);
+    }
+}
+
+// What a screen reader reads: a name that says what the control is, never its value or its chevrons, and the
+// windows as a frame and dialogs.
+void SelectFormTest::screenReadersHearWhatEachControlAndWindowIs() {
+    FormFixture f;
+    const struct {
+        QObject* object;
+        const char* name;
+    } names[] = {
+        {f.form->Drive1, "drive"},          {f.form->Accept, "Select"}, {f.form->Desmarcar, "Unselect"},
+        {f.form->Renomear, "Rename"},       {f.form->Cancelar, "Quit"}, {f.form->About, "About the program"},
+        {f.form->RenFiles, "target files"},
+    };
+    for (const auto& n : names) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(n.object);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->text(QAccessible::Name), QLatin1String(n.name));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form)->role(), QAccessible::Window);
+
+    // The target list's description is sentences, each with its full stop.
+    const QString described = QAccessible::queryAccessibleInterface(f.form->RenFiles)->text(QAccessible::Description);
+    QVERIFY(described.startsWith(SharedCode::HintText(12) + QStringLiteral(". ")));
+    QVERIFY(described.endsWith(QLatin1Char('.')));
+    for (const QString& sentence : described.split(QRegularExpression(QStringLiteral("\\.\\s+")))) {
+        QVERIFY2(sentence.front().isUpper(), qPrintable(sentence));
+    }
+
+    f.form->Renomear->setEnabled(true);
+    f.form->Renomear->click();
+    f.form->About->click();
+    for (QWidget* window :
+         {static_cast<QWidget*>(f.form->extensionDialog()), static_cast<QWidget*>(f.form->findChild<AboutWindow*>())}) {
+        QVERIFY(window != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Dialog);
     }
 }
 
