@@ -137,6 +137,24 @@ ReorderEntries::ReorderEntries(TargetList& list, const std::vector<std::size_t>&
     m_valid = true;
 }
 
+std::vector<std::size_t> OrderAmong(std::size_t count, const std::vector<std::size_t>& rows,
+                                    const std::vector<std::size_t>& among) {
+    if (among.size() != rows.size()) {
+        return {};
+    }
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<bool> taken(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] >= count || among[i] >= rows.size() || taken[among[i]] || (i > 0 && rows[i] <= rows[i - 1])) {
+            return {};
+        }
+        taken[among[i]] = true;
+        order[rows[i]] = rows[among[i]];
+    }
+    return order;
+}
+
 void ReorderEntries::apply(const std::vector<std::uint32_t>& to, const std::vector<std::uint32_t>& from) {
     std::vector<std::size_t> order(m_count);
     std::iota(order.begin(), order.end(), std::size_t{0});

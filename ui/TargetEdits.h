@@ -111,6 +111,12 @@ private:
     std::vector<std::uint32_t> m_from;  // ... the old row, where they differ
 };
 
+// The order of a whole list of count rows that puts the entries of the given rows (ascending, no repeats) in a
+// new order among those rows, position i taking the entry of rows[among[i]], and leaves every other row where it
+// is: a sort of the selected entries, as one ReorderEntries. Empty when among is no permutation of them.
+std::vector<std::size_t> OrderAmong(std::size_t count, const std::vector<std::size_t>& rows,
+                                    const std::vector<std::size_t>& among);
+
 // The batch's place in the history. What takes it back lives in the window, which asks first; its undo and
 // redo here do nothing.
 class BatchEntry : public QUndoCommand {

@@ -21,9 +21,6 @@ public:
 
     // The gap, 0 to the row count, that a drop would land in; -1 while nothing is dragged over the list.
     int dropGap() const { return m_dropGap; }
-    // How fast a drag at the given point of the rows area scrolls, in rows a second: negative upwards, 0 away
-    // from the edges.
-    double dragScrollSpeed(QPoint position) const;
 
 signals:
     // Emitted once the drop has ended: mime lives only as long as the connected slots run.
@@ -42,6 +39,9 @@ protected:
 
 private:
     int gapAt(QPoint position) const;
+    // How fast a drag at the given point of the rows area scrolls, in rows a second: negative upwards, 0 away
+    // from the edges.
+    double dragScrollSpeed(QPoint position) const;
     void dragOver(QPoint position);
     void scrollWhileDragging();
     void endDragOver();

@@ -10,6 +10,7 @@
 #include "DriveList.h"
 #include "Extension.h"
 #include "FormFixture.h"
+#include "TargetEdits.h"
 
 namespace {
 
@@ -128,6 +129,10 @@ Edit moveOneRow(std::vector<int> targetRows, bool up) {
 Edit reorder(std::vector<std::size_t> order) {
     return [order](FormFixture& f) { f.form->reorderTargets(order); };
 }
+Edit reorderAmong(std::vector<std::size_t> rows, std::vector<std::size_t> among) {
+    return
+        [rows, among](FormFixture& f) { f.form->reorderTargets(ordano::OrderAmong(f.targets().size(), rows, among)); };
+}
 
 const std::string kExistsMessage =
     "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
@@ -143,6 +148,7 @@ private slots:
     void everyEditIsTakenBackAndMadeAgainInTurn_data();
     void everyEditIsTakenBackAndMadeAgainInTurn();
     void whatAStepBringsBackIsSelected();
+    void aReorderOfSomeEntriesLeavesTheOthersAndTheirSelection();
     void aChangeOfDirectoryForgetsTheEditsButNotTheBatch();
     void ctrlZTakesTheLastBatchBack();
     void noKeepsTheBatchAndATextBoxKeepsItsOwnUndo();
@@ -244,6 +250,23 @@ void UndoTest::whatAStepBringsBackIsSelected() {
     redo(f, false);
     QCOMPARE(selectedRows(list), (std::vector<int>{0, 1, 2, 3, 4}));
     QVERIFY(f.form->Renomear->isEnabled());
+}
+
+// As a sort of the selected entries would: they trade places among their rows and stay selected, one step.
+void UndoTest::aReorderOfSomeEntriesLeavesTheOthersAndTheirSelection() {
+    FormFixture f({"a", "b", "c", "d", "e", "f"});
+    f.form->AddToRenlist(true);
+    FormFixture::selectRows(f.form->RenFiles, {1, 3, 4});
+    reorderAmong({1, 3, 4}, {2, 0, 1})(f);
+    QCOMPARE(f.targets(), (Names{"a", "e", "c", "b", "d", "f"}));
+    QCOMPARE(selectedRows(f.form->RenFiles), (std::vector<int>{1, 3, 4}));
+    QCOMPARE(f.numbers(), numbered(6));
+    undo(f);
+    QCOMPARE(f.targets(), (Names{"a", "b", "c", "d", "e", "f"}));
+    QCOMPARE(selectedRows(f.form->RenFiles), (std::vector<int>{1, 3, 4}));
+    QVERIFY(ordano::OrderAmong(6, {1, 3}, {0, 0}).empty());
+    QVERIFY(ordano::OrderAmong(6, {3, 1}, {1, 0}).empty());
+    QVERIFY(ordano::OrderAmong(6, {1, 6}, {1, 0}).empty());
 }
 
 // The target list belongs to the directory shown: a change of directory takes its edits along, but the batch,
