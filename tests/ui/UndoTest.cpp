@@ -69,13 +69,13 @@ QString describe(const Lists& lists) {
 // The edits a user makes, each as the user makes it.
 using Edit = std::function<void(FormFixture&)>;
 
-Edit choose(std::vector<int> sourceRows) {
+Edit choose(const std::vector<int>& sourceRows) {
     return [sourceRows](FormFixture& f) { f.choose(sourceRows); };
 }
 Edit chooseAll() {
     return [](FormFixture& f) { FormFixture::release(f.form->Accept, Qt::ShiftModifier); };
 }
-Edit unselect(std::vector<int> targetRows) {
+Edit unselect(const std::vector<int>& targetRows) {
     return [targetRows](FormFixture& f) {
         FormFixture::selectRows(f.form->RenFiles, targetRows);
         FormFixture::release(f.form->Desmarcar);
@@ -90,14 +90,14 @@ Edit unselectByDoubleClick(int row) {
 Edit chooseByDoubleClick(int row) {
     return [row](FormFixture& f) { FormFixture::doubleClick(f.form->NameList, row); };
 }
-Edit drag(std::vector<int> targetRows, int gap) {
+Edit drag(const std::vector<int>& targetRows, int gap) {
     return [targetRows, gap](FormFixture& f) {
         FormFixture::selectRows(f.form->RenFiles, targetRows);
         const std::unique_ptr<QMimeData> data = dragDataOf(f.form->RenFiles);
         QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), gapPoint(f.form->RenFiles, gap), Qt::MoveAction).accepted);
     };
 }
-Edit dragFromTheFileList(std::vector<int> sourceRows, int gap) {
+Edit dragFromTheFileList(const std::vector<int>& sourceRows, int gap) {
     return [sourceRows, gap](FormFixture& f) {
         FormFixture::selectRows(f.form->NameList, sourceRows);
         const std::unique_ptr<QMimeData> data = dragDataOf(f.form->NameList);
@@ -105,7 +105,7 @@ Edit dragFromTheFileList(std::vector<int> sourceRows, int gap) {
         QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), at, Qt::CopyAction).accepted);
     };
 }
-Edit dropFromAFileManager(Names names, int gap) {
+Edit dropFromAFileManager(const Names& names, int gap) {
     return [names, gap](FormFixture& f) {
         std::vector<std::string> uris;
         for (const std::string& name : names) {
@@ -116,7 +116,7 @@ Edit dropFromAFileManager(Names names, int gap) {
         QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), at, kFileManagerActions).accepted);
     };
 }
-Edit moveOneRow(std::vector<int> targetRows, bool up) {
+Edit moveOneRow(const std::vector<int>& targetRows, bool up) {
     return [targetRows, up](FormFixture& f) {
         ordano::TargetListBox* list = f.form->RenFiles;
         list->setFocus();
@@ -126,10 +126,10 @@ Edit moveOneRow(std::vector<int> targetRows, bool up) {
         QTest::keyClick(list, up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
     };
 }
-Edit reorder(std::vector<std::size_t> order) {
+Edit reorder(const std::vector<std::size_t>& order) {
     return [order](FormFixture& f) { f.form->reorderTargets(order); };
 }
-Edit reorderAmong(std::vector<std::size_t> rows, std::vector<std::size_t> among) {
+Edit reorderAmong(const std::vector<std::size_t>& rows, const std::vector<std::size_t>& among) {
     return
         [rows, among](FormFixture& f) { f.form->reorderTargets(ordano::OrderAmong(f.targets().size(), rows, among)); };
 }
