@@ -110,7 +110,7 @@ int benchFiles(int count) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    std::vector<double> listing, selectAll, edit, unselectAll;
+    std::vector<double> listing, selectAll, edit, unselectAll, undoUnselect, redoUnselect;
     std::size_t listed = 0;
     std::size_t chosen = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -141,6 +141,20 @@ int benchFiles(int count) {
         form.EraseFromRenlist(true);
         form.RenFiles->repaint();
         unselectAll.push_back(milliseconds(timer));
+
+        timer.restart();
+        form.undoLatest();
+        form.RenFiles->repaint();
+        form.List1->repaint();
+        undoUnselect.push_back(milliseconds(timer));
+        if (form.targets().count() != chosen) {
+            return 1;
+        }
+
+        timer.restart();
+        form.redoLatest();
+        form.RenFiles->repaint();
+        redoUnselect.push_back(milliseconds(timer));
         QApplication::processEvents();
     }
     std::printf("files listed: %zu, chosen at peak: %zu\n", listed, chosen);
@@ -148,6 +162,8 @@ int benchFiles(int count) {
     print("Shift+SELECT with preview", SpreadOf(selectAll));
     print("preview after one edit", SpreadOf(edit));
     print("Shift+UNSELECT", SpreadOf(unselectAll));
+    print("Ctrl+Z of Shift+UNSELECT", SpreadOf(undoUnselect));
+    print("Ctrl+Y of it", SpreadOf(redoUnselect));
     std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", peakMebibytes());
     std::filesystem::remove_all(root);
     return 0;

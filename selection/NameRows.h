@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +21,18 @@ struct NameRows {
     bool empty() const { return rows.empty(); }
     std::string_view operator[](std::size_t row) const { return (*table)[rows[row]]; }
 };
+
+// The names in a table of their own, in the order given.
+inline NameRows RowsOfNames(const std::vector<std::string>& names) {
+    auto table = std::make_shared<NameTable>();
+    NameRows rows;
+    rows.rows.reserve(names.size());
+    for (const std::string& name : names) {
+        rows.rows.push_back(static_cast<std::uint32_t>(table->size()));
+        table->add(name);
+    }
+    rows.table = std::move(table);
+    return rows;
+}
 
 }  // namespace ordano

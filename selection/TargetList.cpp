@@ -123,8 +123,9 @@ void TargetList::prepareSlots(std::size_t count) const {
 }
 
 void TargetList::keep(const SharedNames& table) {
-    if (std::find(m_tables.begin(), m_tables.end(), table) == m_tables.end()) {
-        m_tables.push_back(table);
+    auto& tables = m_storage->tables;
+    if (std::find(tables.begin(), tables.end(), table) == tables.end()) {
+        tables.push_back(table);
     }
 }
 
@@ -170,17 +171,10 @@ std::size_t TargetList::insert(std::size_t row, const NameRows& source, const st
 }
 
 std::size_t TargetList::insert(std::size_t row, const std::vector<std::string>& names) {
-    auto table = std::make_shared<NameTable>();
-    NameRows rows;
-    for (const std::string& name : names) {
-        rows.rows.push_back(static_cast<std::uint32_t>(table->size()));
-        table->add(name);
-    }
-    rows.table = std::move(table);
-    return insert(row, rows);
+    return insert(row, RowsOfNames(names));
 }
 
-void TargetList::move(std::vector<std::size_t> rows, std::size_t gap) {
+std::vector<std::size_t> TargetList::movedOrder(std::vector<std::size_t> rows, std::size_t gap) const {
     rows = validRows(std::move(rows), count());
     gap = std::min(gap, count());
     std::vector<bool> moving(count());
@@ -200,10 +194,10 @@ void TargetList::move(std::vector<std::size_t> rows, std::size_t gap) {
             order.push_back(row);
         }
     }
-    reorder(order);
+    return order;
 }
 
-void TargetList::shift(std::vector<std::size_t> rows, bool up) {
+std::vector<std::size_t> TargetList::shiftedOrder(std::vector<std::size_t> rows, bool up) const {
     rows = validRows(std::move(rows), count());
     std::vector<bool> moving(count());
     for (std::size_t row : rows) {
@@ -221,13 +215,20 @@ void TargetList::shift(std::vector<std::size_t> rows, bool up) {
             moving[row] = false;
         }
     }
-    reorder(order);
+    return order;
 }
 
 void TargetList::reorder(const std::vector<std::size_t>& order) {
-    std::vector<std::size_t> newRow(order.size());
+    if (order.size() != m_names.size()) {
+        return;
+    }
+    constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> newRow(order.size(), kUnset);
     bool changed = false;
     for (std::size_t row = 0; row < order.size(); ++row) {
+        if (order[row] >= order.size() || newRow[order[row]] != kUnset) {
+            return;
+        }
         newRow[order[row]] = row;
         changed = changed || order[row] != row;
     }
@@ -252,29 +253,64 @@ void TargetList::reorder(const std::vector<std::size_t>& order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void TargetList::remove(std::vector<std::size_t> rows) {
-    if (rows.empty()) {
-        return;
+TargetList::Taken TargetList::take(std::vector<std::size_t> rows) {
+    Taken taken;
+    taken.rows = validRows(std::move(rows), count());
+    if (taken.rows.empty()) {
+        return taken;
     }
-    if (rows.size() == m_names.size()) {
-        clear();
-        return;
+    taken.storage = m_storage;
+    taken.names.reserve(taken.rows.size());
+    for (std::size_t row : taken.rows) {
+        taken.names.push_back(m_names[row]);
     }
-    std::sort(rows.begin(), rows.end(), std::greater<>());
+    m_slotsCurrent = false;
+    if (taken.rows.size() == m_names.size()) {
+        beginResetModel();
+        m_names = {};
+        m_slots = {};
+        endResetModel();
+        return taken;
+    }
     // From the bottom up, one contiguous run at a time.
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t j = i;
-        while (j + 1 < rows.size() && rows[j + 1] + 1 == rows[j]) {
-            ++j;
+    for (std::size_t end = taken.rows.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && taken.rows[begin - 1] + 1 == taken.rows[begin]) {
+            --begin;
         }
-        const auto first = static_cast<std::ptrdiff_t>(rows[j]);
-        const auto last = static_cast<std::ptrdiff_t>(rows[i]) + 1;
+        const auto first = static_cast<std::ptrdiff_t>(taken.rows[begin]);
+        const auto last = static_cast<std::ptrdiff_t>(taken.rows[end - 1]) + 1;
         beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last) - 1);
         m_names.erase(m_names.begin() + first, m_names.begin() + last);
         endRemoveRows();
-        i = j + 1;
+        end = begin;
+    }
+    return taken;
+}
+
+void TargetList::putBack(const Taken& taken) {
+    if (taken.rows.empty() || taken.rows.back() >= m_names.size() + taken.rows.size()) {
+        return;
+    }
+    auto storage = std::static_pointer_cast<const Storage>(taken.storage);
+    auto& adopted = m_storage->adopted;
+    if (storage != m_storage && std::find(adopted.begin(), adopted.end(), storage) == adopted.end()) {
+        adopted.push_back(std::move(storage));
     }
     m_slotsCurrent = false;
+    // From the top down, so that each run lands on the rows it had.
+    for (std::size_t begin = 0; begin < taken.rows.size();) {
+        std::size_t end = begin + 1;
+        while (end < taken.rows.size() && taken.rows[end - 1] + 1 == taken.rows[end]) {
+            ++end;
+        }
+        const auto first = static_cast<std::ptrdiff_t>(taken.rows[begin]);
+        beginInsertRows(QModelIndex(), static_cast<int>(first), static_cast<int>(taken.rows[end - 1]));
+        m_names.insert(m_names.begin() + first, taken.names.begin() + static_cast<std::ptrdiff_t>(begin),
+                       taken.names.begin() + static_cast<std::ptrdiff_t>(end));
+        endInsertRows();
+        begin = end;
+    }
 }
 
 bool TargetList::setName(std::size_t row, const std::string& name) {
@@ -284,7 +320,7 @@ bool TargetList::setName(std::size_t row, const std::string& name) {
     if (contains(name)) {
         return false;
     }
-    m_names[row] = m_ownNames.emplace_back(name);
+    m_names[row] = m_storage->ownNames.emplace_back(name);
     m_slotsCurrent = false;
     const QModelIndex changed = index(static_cast<int>(row));
     emit dataChanged(changed, changed);
@@ -292,16 +328,15 @@ bool TargetList::setName(std::size_t row, const std::string& name) {
 }
 
 void TargetList::clear() {
-    if (m_names.empty()) {
-        return;
+    if (!m_names.empty()) {
+        beginResetModel();
+        m_names = {};
+        m_slots = {};
+        m_slotsCurrent = false;
+        endResetModel();
     }
-    beginResetModel();
-    m_names = {};
-    m_slots = {};
-    m_slotsCurrent = false;
-    m_tables = {};
-    m_ownNames = {};
-    endResetModel();
+    m_storage = std::make_shared<Storage>();
+    emit cleared();
 }
 
 }  // namespace ordano

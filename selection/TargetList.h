@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,18 +49,41 @@ public:
     std::size_t append(const std::vector<std::string>& names) { return insert(count(), names); }
     // Moves the given rows, keeping their order, into the gap before row `gap` of the list as it is now
     // (count() for the end).
-    void move(std::vector<std::size_t> rows, std::size_t gap);
+    void move(std::vector<std::size_t> rows, std::size_t gap) { reorder(movedOrder(std::move(rows), gap)); }
     // Moves the given rows one row up or down; rows already at that end of the list stay where they are.
-    void shift(std::vector<std::size_t> rows, bool up);
-    // Removes the given rows (any order, no repeats).
-    void remove(std::vector<std::size_t> rows);
+    void shift(std::vector<std::size_t> rows, bool up) { reorder(shiftedOrder(std::move(rows), up)); }
+    // The orders that move() and shift() give, for reorder().
+    std::vector<std::size_t> movedOrder(std::vector<std::size_t> rows, std::size_t gap) const;
+    std::vector<std::size_t> shiftedOrder(std::vector<std::size_t> rows, bool up) const;
+    // Row i of the new order is old row order[i]. Anything but a permutation of the rows changes nothing.
+    void reorder(const std::vector<std::size_t>& order);
+
+    // Entries taken out of the list, with what keeps their names alive, to be put back where they were.
+    struct Taken {
+        std::vector<std::size_t> rows;  // ascending, as they were
+        std::vector<std::string_view> names;
+        std::shared_ptr<const void> storage;
+    };
+    // Removes the given rows (any order, no repeats) and returns them.
+    Taken take(std::vector<std::size_t> rows);
+    void remove(std::vector<std::size_t> rows) { take(std::move(rows)); }
+    // Puts taken entries back at their rows, which the list must have room for; none of their names may be in
+    // the list.
+    void putBack(const Taken& taken);
     // Renames one entry; refused (false) when another entry has the name already.
     bool setName(std::size_t row, const std::string& name);
+    // Empties the list and lets go of its names; always emits cleared().
     void clear();
 
+signals:
+    void cleared();
+
 private:
-    // Row i of the new order is old row order[i].
-    void reorder(const std::vector<std::size_t>& order);
+    struct Storage {
+        std::vector<SharedNames> tables;
+        std::deque<std::string> ownNames;
+        std::vector<std::shared_ptr<const Storage>> adopted;  // of entries put back after a clear
+    };
 
     static std::uint32_t hashOf(std::string_view name);
     // The slot holding name, or the empty slot where it would go; rows from m_names.size() on are in pending.
@@ -69,9 +93,8 @@ private:
     void prepareSlots(std::size_t count) const;
     void keep(const SharedNames& table);
 
-    std::vector<std::string_view> m_names;  // into m_tables or m_ownNames
-    std::vector<SharedNames> m_tables;
-    std::deque<std::string> m_ownNames;
+    std::vector<std::string_view> m_names;  // into m_storage
+    std::shared_ptr<Storage> m_storage = std::make_shared<Storage>();
     struct Slot {
         std::uint32_t row = 0;  // plus 1; 0 for an empty slot
         std::uint32_t hash = 0;

@@ -61,7 +61,60 @@ public:
     static constexpr int kMargin = 1;
 };
 
+// Lies over its list, takes no input and paints nothing but the frame, and that only while the list has the
+// focus.
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QAbstractScrollArea& list) : QWidget(&list), m_list(list) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(list.rect());
+        list.installEventFilter(this);
+    }
+    static constexpr int kWidth = 2;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Resize:
+                setGeometry(m_list.rect());
+                break;
+            case QEvent::Show:
+            case QEvent::ChildAdded:
+                raise();
+                break;
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+                update();
+                break;
+            default:
+                break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (!m_list.hasFocus()) {
+            return;
+        }
+        QPainter painter(this);
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        const QRect all = rect();
+        painter.fillRect(QRect(all.left(), all.top(), all.width(), kWidth), colour);
+        painter.fillRect(QRect(all.left(), all.bottom() - kWidth + 1, all.width(), kWidth), colour);
+        painter.fillRect(QRect(all.left(), all.top(), kWidth, all.height()), colour);
+        painter.fillRect(QRect(all.right() - kWidth + 1, all.top(), kWidth, all.height()), colour);
+    }
+
+private:
+    QAbstractScrollArea& m_list;
+};
+
 }  // namespace
+
+void ShowFocusFrame(QAbstractScrollArea& list) {
+    new FocusFrame(list);
+}
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     connect(this, &QPushButton::clicked, this, [this] {
@@ -160,8 +213,13 @@ void ListBox::fitTexts(const QString& widest) {
     const int room = width() - 2 * frameWidth() - 2 * UncutDelegate::kMargin;
     const int needed = QFontMetrics(narrow).horizontalAdvance(widest);
     if (needed > room) {
-        // Condensing keeps the font's height, so the rows stay as high as a neighbour's.
-        narrow.setStretch(qMax(50, room * 100 / needed));
+        // Condensing keeps the font's height, so the rows stay as high as a neighbour's. Hinted advances do not
+        // shrink in proportion, so the stretch is measured down until the text fits.
+        int stretch = qMax(50, room * 100 / needed);
+        narrow.setStretch(stretch);
+        while (stretch > 50 && QFontMetrics(narrow).horizontalAdvance(widest) > room) {
+            narrow.setStretch(--stretch);
+        }
     }
     setFont(narrow);
 }

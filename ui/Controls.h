@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
+class QAbstractScrollArea;
 class QDropEvent;
 class QMimeData;
 
@@ -109,5 +110,9 @@ void AfterDrop(QObject* context, const QMimeData& data, std::function<void(const
 
 // Drags the view's selected rows, in row order, with its model's data, as a picture of those rows.
 void StartItemDrag(QAbstractItemView& view, Qt::DropAction action);
+
+// Frames a list in the highlight colour while it has the focus, whether it holds rows or not: the style's own
+// sign is a faint line inside the current row, and nothing at all in an empty list.
+void ShowFocusFrame(QAbstractScrollArea& list);
 
 }  // namespace ordano

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
+#include <QUndoStack>
 #include <cerrno>
 #include <limits>
 #include <numeric>
@@ -31,6 +32,7 @@
 #include "Naming.h"
 #include "NumberList.h"
 #include "SourceListing.h"
+#include "TargetEdits.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "Toolkit.h"
@@ -45,7 +47,8 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
       m_files(files),
       m_targets(new ordano::TargetList(this)),
       m_numbers(new ordano::NumberList(this)),
-      m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)) {
+      m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)),
+      m_history(new QUndoStack(this)) {
     setObjectName(QStringLiteral("SelectForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
@@ -54,6 +57,7 @@ SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(ordano::DesignRect(design::Image1).size());
     ordano::ShowFocusFromStart(*this);
+    ordano::SetAccessibleRole(*this, QAccessible::Window);
 
     createControls();
     wireEvents();
@@ -143,10 +147,14 @@ void SelectForm::createControls() {
     // It shows the rows RenFiles shows and scrolls with it, so it needs no scroll bar of its own.
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->fitTexts(QStringLiteral("8888888"));
+    // Seven digits and the place of the sign.
+    List1->fitTexts(QStringLiteral("-8888888"));
     RenFiles = ordano::PlaceControl<ordano::TargetListBox>(this, design::RenFiles);
     RenFiles->setModel(m_targets);
     RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (QAbstractScrollArea* list : std::initializer_list<QAbstractScrollArea*>{Dir1, NameList, List1, RenFiles}) {
+        ordano::ShowFocusFrame(*list);
+    }
 
     Rodape = ordano::PlaceControl<ordano::AutoSizeLabel>(this, design::Rodape);
     // The system's window colours, not the window's grey.
@@ -158,6 +166,7 @@ void SelectForm::createControls() {
 
     About = ordano::PlaceControl<ordano::CommandButton>(this, design::About, "&ABOUT THE PROGRAM");
 
+    // Each control's name says what it is, without its chevrons or its access key.
     const struct {
         QWidget* control;
         const char* name;
@@ -165,47 +174,48 @@ void SelectForm::createControls() {
         bool onFocus;
         bool onMouse;
     } captions[] = {
-        {Drive1, "drive", 1, true, false},
-        {Dir1, "directories", 2, true, true},
-        {NameList, "files", 3, true, true},
-        {Cancelar, nullptr, 4, true, true},
-        {FiltSt, "filter", 5, true, true},
-        {FinalPreffix, "prefix", 6, true, true},
-        {StNumber, "starting number", 7, true, true},
-        {IncrementValue, "increment", 8, true, true},
-        {Accept, nullptr, 9, true, true},
-        {Desmarcar, nullptr, 10, true, true},
-        {List1, "target numbers", 11, false, true},
-        {RenFiles, "target files", 12, true, true},
-        {Renomear, nullptr, 13, true, true},
+        {Drive1, QT_TR_NOOP("drive"), 1, true, false},
+        {Dir1, QT_TR_NOOP("directories"), 2, true, true},
+        {NameList, QT_TR_NOOP("files"), 3, true, true},
+        {Cancelar, QT_TR_NOOP("Quit"), 4, true, true},
+        {FiltSt, QT_TR_NOOP("filter"), 5, true, true},
+        {FinalPreffix, QT_TR_NOOP("prefix"), 6, true, true},
+        {StNumber, QT_TR_NOOP("starting number"), 7, true, true},
+        {IncrementValue, QT_TR_NOOP("increment"), 8, true, true},
+        {Accept, QT_TR_NOOP("Select"), 9, true, true},
+        {Desmarcar, QT_TR_NOOP("Unselect"), 10, true, true},
+        {List1, QT_TR_NOOP("target numbers"), 11, false, true},
+        {RenFiles, QT_TR_NOOP("target files"), 12, true, true},
+        {Renomear, QT_TR_NOOP("Rename"), 13, true, true},
         {Rodape, nullptr, 14, false, true},
-        {About, nullptr, SharedCode::kAboutHint, true, true},
+        {About, QT_TR_NOOP("About the program"), SharedCode::kAboutHint, true, true},
     };
     for (const auto& caption : captions) {
         if (caption.name != nullptr) {
-            caption.control->setAccessibleName(QString::fromLatin1(caption.name));
+            caption.control->setAccessibleName(tr(caption.name));
         }
         if (caption.control == Drive1) {
-            // On Linux a combo box is named by its current entry and labelled by a label that points at it.
-            auto* label = new QLabel(QString::fromLatin1(caption.name), this);
+            // On Linux a combo box is also labelled by a label that points at it.
+            auto* label = new QLabel(tr(caption.name), this);
             label->setBuddy(Drive1);
             label->hide();
         }
         if (caption.control != Rodape) {
             caption.control->setAccessibleDescription(SharedCode::HintText(caption.row));
         }
-        if (caption.control == RenFiles) {
-            RenFiles->setAccessibleDescription(
-                SharedCode::HintText(caption.row) +
-                QStringLiteral(" Drag the selected files up or down to change their order, or move them one row with "
-                               "Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are "
-                               "added where they are dropped."));
-        }
         m_hints->watch(caption.control, caption.row, caption.onFocus, caption.onMouse);
     }
+    // The hint ends without a full stop; the sentences that follow it tell how to change the order.
+    RenFiles->setAccessibleDescription(
+        SharedCode::HintText(12) + QStringLiteral(". ") +
+        tr("Drag the selected files up or down to change their order, or move them one row with Alt+Up and "
+           "Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. "
+           "Ctrl+Z takes the latest change back, and Ctrl+Y makes it again."));
 }
 
 void SelectForm::wireEvents() {
+    // The edits of a list that is gone cannot be taken back.
+    connect(m_targets, &ordano::TargetList::cleared, this, &SelectForm::forgetEdits);
     connect(Drive1, &ordano::DriveList::driveChanged, this, &SelectForm::ChangeDrive);
     // The volume shown went away: a failed drive change, to the volume that now holds its place.
     connect(Drive1, &ordano::DriveList::shownVolumeRemoved, this, [this](const std::string& mountPoint) {
@@ -266,10 +276,19 @@ void SelectForm::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
             Cancelar->click();
             break;
+        // A text box keeps these for its own typing; they never come here.
         case Qt::Key_Z:
-            // A text box keeps Ctrl+Z for its own typing; it never comes here.
             if (event->modifiers() == Qt::ControlModifier) {
-                offerUndo();
+                undoLatest();
+            } else if (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+                redoLatest();
+            } else {
+                QWidget::keyPressEvent(event);
+            }
+            break;
+        case Qt::Key_Y:
+            if (event->modifiers() == Qt::ControlModifier) {
+                redoLatest();
             } else {
                 QWidget::keyPressEvent(event);
             }
@@ -299,22 +318,26 @@ void SelectForm::closeEvent(QCloseEvent* event) {
 }
 
 void SelectForm::AddToRenlist(bool ShiftDown) {
+    const ordano::NameRows& names = NameList->names();
+    ordano::NameRows offered{names.table, {}};
     if (ShiftDown) {
-        changeRenlist([this] { m_targets->append(NameList->names()); });
+        offered.rows = names.rows;
     } else {
-        const std::vector<std::size_t> rows = NameList->selectedRows();
-        changeRenlist([this, &rows] { m_targets->append(NameList->names(), &rows); });
+        for (std::size_t row : NameList->selectedRows()) {
+            offered.rows.push_back(names.rows[row]);
+        }
     }
+    changeRenlist(std::make_unique<ordano::AddEntries>(*m_targets, std::move(offered), m_targets->count()));
 }
 
 void SelectForm::insertIntoRenlist(const std::vector<std::string>& names, std::size_t row) {
-    changeRenlist([this, &names, row] { m_targets->insert(row, names); });
+    changeRenlist(std::make_unique<ordano::AddEntries>(*m_targets, ordano::RowsOfNames(names), row));
 }
 
-void SelectForm::changeRenlist(const std::function<void()>& addNames) {
+void SelectForm::changeRenlist(std::unique_ptr<ordano::TargetEdit> addition) {
     {
         ordano::BusyPointer busy(*this);
-        addNames();
+        makeEdit(std::move(addition));
         RedrawNumbers();
         if (!m_targets->empty()) {
             setRenameEnabled(true);
@@ -323,6 +346,14 @@ void SelectForm::changeRenlist(const std::function<void()>& addNames) {
     if (Confere() < 0) {
         IncrementError();
     }
+}
+
+bool SelectForm::makeEdit(std::unique_ptr<ordano::TargetEdit> edit) {
+    if (!edit->make()) {
+        return false;
+    }
+    m_history->push(edit.release());
+    return true;
 }
 
 std::vector<std::size_t> SelectForm::selectedTargetRows() const {
@@ -336,7 +367,7 @@ std::vector<std::size_t> SelectForm::selectedTargetRows() const {
 }
 
 void SelectForm::moveTargets(const std::vector<std::size_t>& rows, std::size_t gap) {
-    m_targets->move(rows, gap);
+    makeEdit(std::make_unique<ordano::MoveEntries>(*m_targets, rows, gap));
     RedrawNumbers();
     List1->setTopIndex(RenFiles->topIndex());
 }
@@ -346,10 +377,88 @@ void SelectForm::shiftTargets(bool up) {
     if (rows.empty()) {
         return;
     }
-    m_targets->shift(rows, up);
+    makeEdit(std::make_unique<ordano::ReorderEntries>(*m_targets, m_targets->shiftedOrder(rows, up)));
     RedrawNumbers();
     RenFiles->scrollTo(RenFiles->currentIndex());
     List1->setTopIndex(RenFiles->topIndex());
+}
+
+void SelectForm::reorderTargets(const std::vector<std::size_t>& order) {
+    ordano::BusyPointer busy(*this);
+    makeEdit(std::make_unique<ordano::ReorderEntries>(*m_targets, order));
+    RedrawNumbers();
+    List1->setTopIndex(RenFiles->topIndex());
+}
+
+void SelectForm::undoLatest() {
+    if (!m_history->canUndo()) {
+        ordano::Beep();
+        return;
+    }
+    const QUndoCommand* latest = m_history->command(m_history->index() - 1);
+    const auto* edit = dynamic_cast<const ordano::TargetEdit*>(latest);
+    if (edit == nullptr) {
+        offerUndo();
+        return;
+    }
+    {
+        ordano::BusyPointer busy(*this);
+        m_history->undo();
+    }
+    followEdit(*edit, true);
+}
+
+void SelectForm::redoLatest() {
+    if (!m_history->canRedo()) {
+        ordano::Beep();
+        return;
+    }
+    const auto* edit = dynamic_cast<const ordano::TargetEdit*>(m_history->command(m_history->index()));
+    {
+        ordano::BusyPointer busy(*this);
+        m_history->redo();
+    }
+    if (edit != nullptr) {
+        followEdit(*edit, false);
+    }
+}
+
+void SelectForm::followEdit(const ordano::TargetEdit& edit, bool undone) {
+    if (edit.changesCount()) {
+        setRenameEnabled(!m_targets->empty());
+    }
+    RedrawNumbers();
+    if (const auto shown = edit.rowsShown(undone)) {
+        selectTargetRows(*shown);
+    }
+    List1->setTopIndex(RenFiles->topIndex());
+}
+
+void SelectForm::selectTargetRows(const std::vector<std::size_t>& rows) {
+    QItemSelection selection;
+    for (std::size_t begin = 0; begin < rows.size();) {
+        std::size_t end = begin + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) {
+            ++end;
+        }
+        selection.select(m_targets->index(static_cast<int>(rows[begin])),
+                         m_targets->index(static_cast<int>(rows[end - 1])));
+        begin = end;
+    }
+    QItemSelectionModel* model = RenFiles->selectionModel();
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!rows.empty()) {
+        const QModelIndex first = m_targets->index(static_cast<int>(rows.front()));
+        model->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        RenFiles->scrollTo(first);
+    }
+}
+
+void SelectForm::forgetEdits() {
+    m_history->clear();
+    if (!m_undo.pairs.empty()) {
+        m_history->push(new ordano::BatchEntry);
+    }
 }
 
 void SelectForm::dropOnTargets(const QMimeData* mime, std::size_t gap) {
@@ -422,7 +531,7 @@ void SelectForm::EraseFromRenlist(bool ShiftDown) {
     } else {
         rows = selectedTargetRows();
     }
-    m_targets->remove(std::move(rows));
+    makeEdit(std::make_unique<ordano::RemoveEntries>(*m_targets, std::move(rows)));
     RedrawNumbers();
     if (m_targets->empty()) {
         setRenameEnabled(false);
@@ -552,6 +661,10 @@ ordano::BatchResult SelectForm::RenameIt() {
     }
     m_undo = ordano::RecordForUndo(m_files, request, result);
     showHiddenFile(request.entries, result.renamed, result.hiddenAs);
+    if (!m_undo.pairs.empty()) {
+        // The names the edits knew are gone, and the batch is the latest step.
+        forgetEdits();
+    }
     if (result.failure) {
         for (std::size_t row = 0; row < result.newNames.size(); ++row) {
             m_targets->setName(row, result.newNames[row]);
@@ -562,6 +675,7 @@ ordano::BatchResult SelectForm::RenameIt() {
 
 void SelectForm::offerUndo() {
     if (m_undo.pairs.empty()) {
+        ordano::Beep();
         return;
     }
     const QString question = QStringLiteral("Undo the renaming of %1 file(s)?").arg(m_undo.pairs.size());

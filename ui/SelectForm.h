@@ -3,7 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +18,7 @@ class AboutWindow;
 class Extension;
 class QLabel;
 class QMimeData;
+class QUndoStack;
 
 namespace ordano {
 class AutoSizeLabel;
@@ -30,6 +31,7 @@ class CommandButton;
 class HintWatcher;
 class ListBox;
 class StretchedPicture;
+class TargetEdit;
 class TargetListBox;
 class TextBox;
 class TextPanel;
@@ -64,6 +66,14 @@ public:
     // not shown yet tells what went wrong once it is.
     void openPaths(const std::vector<std::string>& paths);
 
+    // Puts the target list in a new order, as one step of its history: row i of the new order is old row
+    // order[i]. Anything but a permutation of the rows changes nothing.
+    void reorderTargets(const std::vector<std::size_t>& order);
+    // Takes back the latest edit of the target list, or the batch after asking; beeps when there is none.
+    void undoLatest();
+    // Makes the latest edit that was taken back again; beeps when there is none.
+    void redoLatest();
+
     ordano::TargetList& targets() { return *m_targets; }
     ordano::NumberList& numbers() { return *m_numbers; }
     Extension* extensionDialog() const;
@@ -92,7 +102,14 @@ private:
     // AddToRenlist's work for the given names, inserted before the given row.
     void insertIntoRenlist(const std::vector<std::string>& names, std::size_t row);
     // Adds names to the target list as AddToRenlist does: the busy pointer, the preview, Rename, the warning.
-    void changeRenlist(const std::function<void()>& addNames);
+    void changeRenlist(std::unique_ptr<ordano::TargetEdit> addition);
+    // Makes the edit and keeps it in the history when it changed the list.
+    bool makeEdit(std::unique_ptr<ordano::TargetEdit> edit);
+    // The window after an undo or redo of the edit: the numbers, Rename, and the entries it shows selected.
+    void followEdit(const ordano::TargetEdit& edit, bool undone);
+    void selectTargetRows(const std::vector<std::size_t>& rows);
+    // Empties the history of the target list's edits; the batch stays in it while it can be taken back.
+    void forgetEdits();
     std::vector<std::size_t> selectedTargetRows() const;
     void moveTargets(const std::vector<std::size_t>& rows, std::size_t gap);
     void shiftTargets(bool up);
@@ -101,7 +118,7 @@ private:
     void takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ordano::DropOrigin origin);
     // Shows a message now, or once the window is shown.
     void tell(std::function<void()> message);
-    // Asks whether to take the last batch back and does; nothing when there is none.
+    // Asks whether to take the last batch back and does; beeps when there is none.
     void offerUndo();
 
     std::string startingNumberText() const;
@@ -115,6 +132,7 @@ private:
     std::function<void()> m_untold;
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
+    QUndoStack* m_history = nullptr;
     bool m_redrawing = false;
     // What takes the most recent batch back, while this window lives; nothing is kept anywhere else.
     ordano::UndoRecord m_undo;

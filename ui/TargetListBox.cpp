@@ -3,7 +3,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "DragData.h"
 
@@ -16,6 +18,11 @@ bool takes(const QMimeData* data) {
                                data->hasFormat(kUriListFormat));
 }
 
+// Rows a second at the inner side of the edge zone and at the very edge.
+constexpr double kSlowestScroll = 3.0;
+constexpr double kFastestScroll = 60.0;
+constexpr int kScrollInterval = 20;  // ms
+
 }  // namespace
 
 TargetListBox::TargetListBox(QWidget* parent) : ListBox(parent) {
@@ -24,6 +31,34 @@ TargetListBox::TargetListBox(QWidget* parent) : ListBox(parent) {
     viewport()->setAcceptDrops(true);
     // The line is drawn here, between rows only.
     setDropIndicatorShown(false);
+    // The edge zone is two rows deep.
+    setAutoScrollMargin(2 * fontMetrics().height());
+    m_dragScroll.setInterval(kScrollInterval);
+    connect(&m_dragScroll, &QTimer::timeout, this, &TargetListBox::scrollWhileDragging);
+}
+
+void TargetListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        setAutoScrollMargin(2 * fontMetrics().height());
+    }
+    ListBox::changeEvent(event);
+}
+
+double TargetListBox::dragScrollSpeed(QPoint position) const {
+    const int zone = autoScrollMargin();
+    if (!hasAutoScroll() || zone <= 0) {
+        return 0;
+    }
+    const int fromTop = position.y();
+    const int fromBottom = viewport()->height() - 1 - position.y();
+    const int distance = std::min(fromTop, fromBottom);
+    if (distance >= zone) {
+        return 0;
+    }
+    // Slow at the zone's inner side, fast at the edge, so that a row can be aimed at and a long way covered.
+    const double depth = std::clamp(1.0 - static_cast<double>(distance) / zone, 0.0, 1.0);
+    const double speed = kSlowestScroll + (kFastestScroll - kSlowestScroll) * depth * depth;
+    return fromTop <= fromBottom ? -speed : speed;
 }
 
 void TargetListBox::startDrag(Qt::DropActions) {
@@ -60,16 +95,44 @@ void TargetListBox::dragMoveEvent(QDragMoveEvent* event) {
     }
     event->setDropAction(action);
     event->accept();
-    const QPoint at = event->position().toPoint();
-    const int gap = gapAt(at);
+    dragOver(event->position().toPoint());
+}
+
+void TargetListBox::dragOver(QPoint position) {
+    m_dragAt = position;
+    const int gap = gapAt(position);
     if (gap != m_dropGap) {
         m_dropGap = gap;
         viewport()->update();
     }
-    const QRect inner = viewport()->rect().adjusted(0, autoScrollMargin(), 0, -autoScrollMargin());
-    if (hasAutoScroll() && !inner.contains(at)) {
-        startAutoScroll();
+    // The pointer held still sends no more events: a timer of our own scrolls, and the line follows.
+    if (dragScrollSpeed(position) == 0) {
+        m_dragScroll.stop();
+    } else if (!m_dragScroll.isActive()) {
+        m_rowsDue = 0;
+        m_sinceScroll.start();
+        m_dragScroll.start();
     }
+}
+
+void TargetListBox::scrollWhileDragging() {
+    const double speed = dragScrollSpeed(m_dragAt);
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = speed < 0 ? bar->value() == bar->minimum() : bar->value() == bar->maximum();
+    if (speed == 0 || atEnd) {
+        m_dragScroll.stop();
+        return;
+    }
+    // By the time gone, not by the ticks, which a busy machine delays.
+    m_rowsDue += std::fabs(speed) * static_cast<double>(m_sinceScroll.restart()) / 1000.0;
+    const double rows = std::floor(m_rowsDue);
+    if (rows < 1) {
+        return;
+    }
+    m_rowsDue -= rows;
+    // The list scrolls by whole rows.
+    bar->setValue(bar->value() + static_cast<int>(rows) * (speed < 0 ? -1 : 1));
+    dragOver(m_dragAt);
 }
 
 void TargetListBox::dragLeaveEvent(QDragLeaveEvent*) {
@@ -91,7 +154,7 @@ void TargetListBox::dropEvent(QDropEvent* event) {
 }
 
 void TargetListBox::endDragOver() {
-    stopAutoScroll();
+    m_dragScroll.stop();
     if (state() == DraggingState) {
         setState(NoState);
     }

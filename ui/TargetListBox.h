@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMimeData>
+#include <QTimer>
 #include <cstddef>
 
 #include "Controls.h"
@@ -9,8 +11,9 @@
 namespace ordano {
 
 // The target list box. Its selected entries can be dragged to another place, and files dropped on it from
-// the file list or a file manager; a line shows where they will land. Alt+Up and Alt+Down ask to move the
-// selected entries one row. The list itself changes only through whoever answers the signals.
+// the file list or a file manager; a line shows where they will land. A drag held near the top or bottom edge
+// scrolls the list, the faster the nearer. Alt+Up and Alt+Down ask to move the selected entries one row. The
+// list itself changes only through whoever answers the signals.
 class TargetListBox : public ListBox {
     Q_OBJECT
 public:
@@ -32,12 +35,22 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int gapAt(QPoint position) const;
+    // How fast a drag at the given point of the rows area scrolls, in rows a second: negative upwards, 0 away
+    // from the edges.
+    double dragScrollSpeed(QPoint position) const;
+    void dragOver(QPoint position);
+    void scrollWhileDragging();
     void endDragOver();
 
     int m_dropGap = -1;
+    QPoint m_dragAt;
+    QTimer m_dragScroll;
+    QElapsedTimer m_sinceScroll;
+    double m_rowsDue = 0;
 };
 
 }  // namespace ordano

@@ -203,6 +203,22 @@ bool AskYesNo(const QString& title, const QString& text) {
     return Messages().askYesNo(ToUtf8(title), ToUtf8(text));
 }
 
+namespace {
+std::function<void()> installedBeep;
+}
+
+void Beep() {
+    if (installedBeep) {
+        installedBeep();
+    } else {
+        QApplication::beep();
+    }
+}
+
+void SetBeepService(std::function<void()> beep) {
+    installedBeep = std::move(beep);
+}
+
 void StretchedPicture::setPicture(const QString& path, QSize logicalSize) {
     m_path = path;
     m_logicalSize = logicalSize;
@@ -238,21 +254,36 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleTextPanel(const QString& className, QObject* object) {
+constexpr const char* kAccessibleRole = "ordanoAccessibleRole";
+
+QAccessibleInterface* accessibleOwn(const QString& className, QObject* object) {
     if (className == QLatin1String("ordano::TextPanel")) {
         return new AccessibleTextPanel(static_cast<TextPanel*>(object));
+    }
+    const QVariant role = object->property(kAccessibleRole);
+    if (role.isValid() && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
     }
     return nullptr;
 }
 
-}  // namespace
-
-TextPanel::TextPanel(QWidget* parent) : QWidget(parent) {
+void installAccessibleOwn() {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleTextPanel);
+        QAccessible::installFactory(accessibleOwn);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+}  // namespace
+
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
+    installAccessibleOwn();
+    widget.setProperty(kAccessibleRole, static_cast<int>(role));
+}
+
+TextPanel::TextPanel(QWidget* parent) : QWidget(parent) {
+    installAccessibleOwn();
 }
 
 void TextPanel::clear() {

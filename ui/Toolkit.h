@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +58,10 @@ void CenterOnScreen(QWidget& window);
 // Shows the focus from the window's first display on, not only after the first Tab.
 void ShowFocusFromStart(QWidget& window);
 
+// The role screen readers are told for a widget whose kind its class does not show: a window is a frame, a dialog
+// made of a plain widget a dialog. Set before they first ask.
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
+
 // Mouse pointers: 0 the default arrow, 11 the hourglass, 13 the arrow with hourglass.
 enum Pointer { kDefaultPointer = 0, kHourglass = 11, kArrowHourglass = 13 };
 void SetPointer(QWidget& window, int pointer);
@@ -93,6 +99,10 @@ MessageService& Messages();
 void SetMessageService(MessageService* service);
 void ShowMessage(const QString& title, const QString& text);
 bool AskYesNo(const QString& title, const QString& text);
+
+// The toolkit's beep, for a key that finds nothing to do. Tests install their own (an empty one restores it).
+void Beep();
+void SetBeepService(std::function<void()> beep);
 
 // A bitmap drawn stretched over the widget's whole rectangle, beneath its siblings.
 class StretchedPicture : public QWidget {

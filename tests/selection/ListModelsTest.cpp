@@ -64,6 +64,15 @@ void ListModelsTest::targetListRemovesExactlyTheGivenRows() {
     // A removed name can be chosen again; the others stay refused.
     QCOMPARE(list.append({"a", "f"}), static_cast<std::size_t>(std::count(rows.begin(), rows.end(), 0) +
                                                                std::count(rows.begin(), rows.end(), 5)));
+
+    // Taken out, the rows go back where they were, one run at a time.
+    ordano::TargetList again;
+    const auto watched = checked(&again);
+    again.append({"a", "b", "c", "d", "e", "f"});
+    const ordano::TargetList::Taken taken = again.take(rows);
+    QCOMPARE(again.names(), expected);
+    again.putBack(taken);
+    QCOMPARE(shown(again), (Names{"a", "b", "c", "d", "e", "f"}));
 }
 
 void ListModelsTest::targetListRenamesAndClears() {

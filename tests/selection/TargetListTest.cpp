@@ -99,6 +99,47 @@ TEST(TargetListTest, KeepsTheNamesItSharesAlive) {
     EXPECT_EQ(list.names(), numbered(3));
 }
 
+// What is taken out keeps its names alive, through a clear of the list and the end of the listing they came
+// from, and goes back to the rows it had.
+TEST(TargetListTest, TakenEntriesGoBackWhereTheyWere) {
+    ordano::TargetList list;
+    { list.append(listing(numbered(6))); }
+    ASSERT_TRUE(list.setName(5, "renamed"));
+    ordano::TargetList::Taken some = list.take({5, 1, 4});
+    EXPECT_EQ(some.rows, (std::vector<std::size_t>{1, 4, 5}));
+    EXPECT_EQ(list.names(), (Names{"f0", "f2", "f3"}));
+    EXPECT_FALSE(list.contains("f1"));
+    list.putBack(some);
+    EXPECT_EQ(list.names(), (Names{"f0", "f1", "f2", "f3", "f4", "renamed"}));
+    EXPECT_TRUE(list.contains("f4"));
+
+    ordano::TargetList::Taken all = list.take({0, 1, 2, 3, 4, 5});
+    EXPECT_TRUE(list.empty());
+    list.clear();
+    list.append(Names{"x"});
+    list.take({0});
+    list.putBack(all);
+    EXPECT_EQ(list.names(), (Names{"f0", "f1", "f2", "f3", "f4", "renamed"}));
+    EXPECT_EQ(list.append(Names{"renamed", "f9"}), 1u);
+
+    // Rows past the end and repeats count once, or not at all.
+    EXPECT_EQ(list.take({7, 2, 2}).rows, (std::vector<std::size_t>{2}));
+    EXPECT_TRUE(list.take({}).rows.empty());
+}
+
+TEST(TargetListTest, ReordersOnlyByAPermutationOfItsRows) {
+    ordano::TargetList list;
+    list.append(listing({"a", "b", "c"}));
+    for (const std::vector<std::size_t>& notOne :
+         {std::vector<std::size_t>{0, 1}, {0, 0, 1}, {0, 1, 3}, {2, 1, 0, 3}}) {
+        list.reorder(notOne);
+        EXPECT_EQ(list.names(), (Names{"a", "b", "c"}));
+    }
+    list.reorder({2, 0, 1});
+    EXPECT_EQ(list.names(), (Names{"c", "a", "b"}));
+    EXPECT_TRUE(list.contains("a"));
+}
+
 TEST(TargetList, SetNameKeepsItsIndexTrue) {
     ordano::TargetList list;
     list.append({"a", "b", "c"});

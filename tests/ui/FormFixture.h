@@ -24,13 +24,23 @@
 
 using Names = std::vector<std::string>;
 
-// A main window shown on a fresh temporary directory, with every message box recorded instead of shown.
+// "f100", "f101", … : names that sort as they count.
+inline Names ManyFiles(int count, int first) {
+    Names names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("f" + std::to_string(first + i));
+    }
+    return names;
+}
+
+// A main window shown on a fresh temporary directory, with every message box and beep recorded instead.
 struct FormFixture {
     explicit FormFixture(const Names& files = {}) {
         for (const auto& name : files) {
             dir.touch(name);
         }
         ordano::SetMessageService(&messages);
+        ordano::SetBeepService([this] { ++beeps; });
         form = new SelectForm(fileLayer);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -39,6 +49,7 @@ struct FormFixture {
     ~FormFixture() {
         delete form.data();
         ordano::SetMessageService(nullptr);
+        ordano::SetBeepService({});
     }
 
     void open(const std::string& path) const {
@@ -81,5 +92,6 @@ struct FormFixture {
     TempDir dir;
     FailingFileLayer fileLayer;
     RecordingMessages messages;
+    int beeps = 0;
     QPointer<SelectForm> form;
 };

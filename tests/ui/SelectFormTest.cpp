@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -16,6 +17,7 @@
 #include "AboutWindow.h"
 #include "BindMount.h"
 #include "DriveList.h"
+#include "Extension.h"
 #include "FormFixture.h"
 #include "HintText.h"
 
@@ -35,6 +37,7 @@ private slots:
     void everyRefreshEmptiesTheTargetListsButKeepsRenameEnabled();
     void theFilterTakesEffectOnAClickInItsBox();
     void spaceOpensTheHighlightedDirectory();
+    void enterOrADoubleClickOnTheShownDirectoryReadsItAgain();
     void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay_data();
     void aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay();
     void openingADirectoryReadsItOnceForBothLists();
@@ -52,15 +55,17 @@ private slots:
     void clickingATargetListScrollsTheOtherAlike();
     void hintsFollowTheFocusAndTheMouse();
     void controlsCarryTheirCaptionsForScreenReaders();
+    void screenReadersHearWhatEachControlAndWindowIs();
     void aNameThatIsNotUtf8IsListedAndChosenIntact();
     void enterRenamesOnlyWhileRenameIsEnabled();
     void escapeQuits();
     void keysThatAnOpenPopupUsesStayThere();
     void enterThatAListBoxUsesStaysThere();
-    void numbersOfSevenCharactersShowWhole_data();
-    void numbersOfSevenCharactersShowWhole();
+    void numbersOfSevenDigitsShowWhole_data();
+    void numbersOfSevenDigitsShowWhole();
     void theNumberListFollowsTheTargetListsScrolling();
     void theFocusIsVisibleAtFirstDisplay();
+    void aFocusedListIsFramedEmptyOrNot();
     void selectHasAFlatYellowFaceInEveryStyle_data();
     void selectHasAFlatYellowFaceInEveryStyle();
     void theAboutButtonOpensTheAboutWindow();
@@ -198,6 +203,27 @@ void SelectFormTest::spaceOpensTheHighlightedDirectory() {
     QCOMPARE(dirs->path(), f.dir.file("inner"));
     QCOMPARE(f.listed(), (Names{"deep.txt"}));
     QVERIFY(f.targets().empty());
+}
+
+// As Space does: files made since the last reading appear, and the target lists are emptied.
+void SelectFormTest::enterOrADoubleClickOnTheShownDirectoryReadsItAgain() {
+    for (const bool byEnter : {true, false}) {
+        FormFixture f({"a"});
+        f.form->AddToRenlist(true);
+        f.dir.touch("b");
+        ordano::DirectoryList* dirs = f.form->Dir1;
+        dirs->setFocus();
+        QCOMPARE(dirs->highlightedPath(), f.dir.path());
+        if (byEnter) {
+            QTest::keyClick(dirs, Qt::Key_Return);
+        } else {
+            FormFixture::doubleClick(dirs, dirs->currentRow());
+        }
+        QCOMPARE(dirs->path(), f.dir.path());
+        QCOMPARE(f.listed(), (Names{"a", "b"}));
+        QVERIFY(f.targets().empty());
+        QVERIFY(f.messages.shown.empty());
+    }
 }
 
 void SelectFormTest::openingADirectoryReadsItOnceForBothLists() {
@@ -467,11 +493,7 @@ void SelectFormTest::thePreviewFollowsEveryEdit() {
 }
 
 void SelectFormTest::clickingATargetListScrollsTheOtherAlike() {
-    Names files;
-    for (int i = 0; i < 200; ++i) {
-        files.push_back("f" + std::to_string(1000 + i));
-    }
-    FormFixture f(files);
+    FormFixture f(ManyFiles(200, 1000));
     f.form->AddToRenlist(true);
 
     f.form->RenFiles->setTopIndex(120);
@@ -542,6 +564,43 @@ void SelectFormTest::controlsCarryTheirCaptionsForScreenReaders() {
     QVERIFY(described.startsWith(SharedCode::HintText(12)));
     for (const char* words : {"Drag", "Alt+Up", "Alt+Down", "file manager"}) {
         QVERIFY2(described.contains(QLatin1String(words)), words);
+    }
+}
+
+// What a screen reader reads: a name that says what the control is, never its value or its chevrons, and the
+// windows as a frame and dialogs.
+void SelectFormTest::screenReadersHearWhatEachControlAndWindowIs() {
+    FormFixture f;
+    const struct {
+        QObject* object;
+        const char* name;
+    } names[] = {
+        {f.form->Drive1, "drive"},          {f.form->Accept, "Select"}, {f.form->Desmarcar, "Unselect"},
+        {f.form->Renomear, "Rename"},       {f.form->Cancelar, "Quit"}, {f.form->About, "About the program"},
+        {f.form->RenFiles, "target files"},
+    };
+    for (const auto& n : names) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(n.object);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->text(QAccessible::Name), QLatin1String(n.name));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form)->role(), QAccessible::Window);
+
+    // The target list's description is sentences, each with its full stop.
+    const QString described = QAccessible::queryAccessibleInterface(f.form->RenFiles)->text(QAccessible::Description);
+    QVERIFY(described.startsWith(SharedCode::HintText(12) + QStringLiteral(". ")));
+    QVERIFY(described.endsWith(QLatin1Char('.')));
+    for (const QString& sentence : described.split(QRegularExpression(QStringLiteral("\\.\\s+")))) {
+        QVERIFY2(sentence.front().isUpper(), qPrintable(sentence));
+    }
+
+    f.form->Renomear->setEnabled(true);
+    f.form->Renomear->click();
+    f.form->About->click();
+    for (QWidget* window :
+         {static_cast<QWidget*>(f.form->extensionDialog()), static_cast<QWidget*>(f.form->findChild<AboutWindow*>())}) {
+        QVERIFY(window != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Dialog);
     }
 }
 
@@ -650,7 +709,7 @@ void SelectFormTest::enterThatAListBoxUsesStaysThere() {
     QTRY_VERIFY(f.form->extensionDialog() != nullptr);
 }
 
-void SelectFormTest::numbersOfSevenCharactersShowWhole_data() {
+void SelectFormTest::numbersOfSevenDigitsShowWhole_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("increment");
     QTest::newRow("five digits and the sign's blank") << "40000"
@@ -663,17 +722,20 @@ void SelectFormTest::numbersOfSevenCharactersShowWhole_data() {
                                 << "1";
     QTest::newRow("the widest digit") << "888888"
                                       << "0";
+    QTest::newRow("seven digits and the sign's blank") << "1234567"
+                                                       << "1";
+    QTest::newRow("seven digits and a minus") << "-1234567"
+                                              << "-1";
+    QTest::newRow("seven of the widest digit and a minus") << "-8888888"
+                                                           << "0";
 }
 
-// The design's 852 twips hold every number text up to seven characters, with no scroll bar of its own.
-void SelectFormTest::numbersOfSevenCharactersShowWhole() {
+// The design's 852 twips hold every number text of up to seven digits and the sign's place, with no scroll bar
+// of its own.
+void SelectFormTest::numbersOfSevenDigitsShowWhole() {
     QFETCH(QString, start);
     QFETCH(QString, increment);
-    Names files;
-    for (int i = 0; i < 40; ++i) {
-        files.push_back("f" + std::to_string(100 + i));
-    }
-    FormFixture f(files);
+    FormFixture f(ManyFiles(40, 100));
     f.form->StNumber->setText(start);
     f.form->IncrementValue->setText(increment);
     f.form->AddToRenlist(true);
@@ -687,11 +749,11 @@ void SelectFormTest::numbersOfSevenCharactersShowWhole() {
     const QFontMetrics metrics(list->font());
     for (int row = 0; row < list->model()->rowCount(); ++row) {
         const QString text = list->model()->index(row, 0).data().toString();
-        QVERIFY2(text.size() <= 7, qPrintable(text));
+        QVERIFY2(text.size() <= 8, qPrintable(text));
         QVERIFY2(list->sizeHintForIndex(list->model()->index(row, 0)).width() <= list->viewport()->width(),
                  qPrintable(text + QStringLiteral(" is cut off")));
     }
-    QVERIFY(metrics.horizontalAdvance(QStringLiteral("-888888")) <= list->viewport()->width());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("-8888888")) <= list->viewport()->width());
 }
 
 // Scrolling the target list, by its bar, the wheel or the keyboard, scrolls the numbers alike, and back.
@@ -743,6 +805,45 @@ void SelectFormTest::theFocusIsVisibleAtFirstDisplay() {
     f.form->Dir1->setFocus(Qt::MouseFocusReason);
     const QImage unfocused = f.form->Drive1->grab().toImage();
     QVERIFY2(focused != unfocused, "the drive list looks the same with and without the focus");
+}
+
+// Every pixel of a two-pixel ring around a list turns to the highlight colour with the focus; without it, the
+// outer ring, where the list's own frame lies, has none of it (the inner one may meet a selected row).
+void SelectFormTest::aFocusedListIsFramedEmptyOrNot() {
+    for (const bool empty : {true, false}) {
+        FormFixture f(empty ? Names{} : Names{"a", "b"});
+        if (!empty) {
+            f.form->AddToRenlist(true);
+            FormFixture::selectRows(f.form->RenFiles, {0});
+        }
+        QCOMPARE(f.form->RenFiles->model()->rowCount() == 0, empty);
+        QCOMPARE(f.form->NameList->model()->rowCount() == 0, empty);
+        for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{f.form->Dir1, f.form->NameList,
+                                                                                 f.form->List1, f.form->RenFiles}) {
+            const QString which = list->objectName() + (empty ? QStringLiteral(", empty") : QString());
+            f.form->FinalPreffix->setFocus(Qt::TabFocusReason);
+            const QImage without = list->grab().toImage();
+            list->setFocus(Qt::TabFocusReason);
+            QVERIFY(list->hasFocus());
+            const QImage with = list->grab().toImage();
+            const QRgb highlight = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+            const QRect outer = with.rect();
+            for (int y = outer.top(); y <= outer.bottom(); ++y) {
+                for (int x = outer.left(); x <= outer.right(); ++x) {
+                    const bool ring = x < 2 || y < 2 || x > outer.right() - 2 || y > outer.bottom() - 2;
+                    const bool edge = x == 0 || y == 0 || x == outer.right() || y == outer.bottom();
+                    if (ring && (with.pixel(x, y) != highlight || (edge && without.pixel(x, y) == highlight))) {
+                        QFAIL(
+                            qPrintable(QStringLiteral("%1: the frame at %2,%3 is %4 with the focus, %5 without")
+                                           .arg(which)
+                                           .arg(x)
+                                           .arg(y)
+                                           .arg(QColor(with.pixel(x, y)).name(), QColor(without.pixel(x, y)).name())));
+                    }
+                }
+            }
+        }
+    }
 }
 
 void SelectFormTest::selectHasAFlatYellowFaceInEveryStyle_data() {

@@ -1,94 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDrag>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 
+#include "DragEvents.h"
 #include "DriveList.h"
 #include "FormFixture.h"
-
-namespace {
-
-constexpr Qt::DropActions kFileManagerActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-
-struct DropResult {
-    bool entered = false;
-    bool accepted = false;
-    Qt::DropAction action = Qt::IgnoreAction;
-};
-
-// What a real drag delivers to the list under the mouse: enter, move, drop (offscreen QDrag::exec returns at once).
-DropResult dragAndDrop(QAbstractItemView* view, const QMimeData* data, QPoint at, Qt::DropActions actions) {
-    DropResult result;
-    QWidget* viewport = view->viewport();
-    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    result.entered = enter.isAccepted();
-    if (!result.entered) {
-        return result;
-    }
-    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    QDropEvent drop(at, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &drop);
-    result.accepted = drop.isAccepted();
-    result.action = drop.dropAction();
-    // The lists act once the drop is over.
-    QCoreApplication::processEvents();
-    return result;
-}
-
-// The view's own drag data for its selected rows, as its startDrag hands it to QDrag.
-std::unique_ptr<QMimeData> dragDataOf(QAbstractItemView* view) {
-    QModelIndexList rows = view->selectionModel()->selectedIndexes();
-    std::sort(rows.begin(), rows.end());
-    return std::unique_ptr<QMimeData>(view->model()->mimeData(rows));
-}
-
-// A point in the upper half of a row, which drops into the gap above it; past the last row for the end.
-QPoint gapPoint(QAbstractItemView* view, int gap) {
-    const int rows = view->model()->rowCount();
-    if (gap < rows) {
-        const QRect rect = view->visualRect(view->model()->index(gap, 0));
-        return QPoint(rect.center().x(), rect.top() + 2);
-    }
-    const QRect last = view->visualRect(view->model()->index(rows - 1, 0));
-    return QPoint(last.center().x(), last.bottom() - 2);
-}
-
-std::unique_ptr<QMimeData> uriList(const std::vector<std::string>& uris) {
-    QByteArray list;
-    for (const std::string& uri : uris) {
-        list += QByteArray::fromStdString(uri) + "\r\n";
-    }
-    auto data = std::make_unique<QMimeData>();
-    data->setData(QStringLiteral("text/uri-list"), list);
-    return data;
-}
-
-// A file manager's URI for a native path: every byte outside the unreserved set percent-encoded.
-std::string fileUri(const std::string& path) {
-    return "file://" + QByteArray::fromStdString(path).toPercentEncoding("/").toStdString();
-}
-
-std::vector<int> selectedRows(QAbstractItemView* view) {
-    std::vector<int> rows;
-    for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-Names numbered(std::size_t count) {
-    Names texts;
-    for (std::size_t i = 1; i <= count; ++i) {
-        texts.push_back(" " + std::to_string(i));
-    }
-    return texts;
-}
-
-}  // namespace
 
 class TargetOrderTest : public QObject {
     Q_OBJECT
@@ -96,6 +16,8 @@ private slots:
     void draggingEntriesMovesThemBetweenRows();
     void altUpAndAltDownMoveTheSelectionOneRow();
     void theNumberListFollowsAMoveOutOfSight();
+    void aDragNearAnEdgeScrollsTheFasterTheNearer();
+    void aPressAndMoveDragsOnlyPastTheStartDistance();
     void filesDraggedFromTheFileListAreAddedAtTheDrop();
     void dropsFromAFileManagerFollowTheDirectoryRule();
     void aDroppedFileCountsEvenWhereThePatternHidesIt();
@@ -177,11 +99,7 @@ void TargetOrderTest::altUpAndAltDownMoveTheSelectionOneRow() {
 }
 
 void TargetOrderTest::theNumberListFollowsAMoveOutOfSight() {
-    Names files;
-    for (int i = 0; i < 100; ++i) {
-        files.push_back("f" + std::to_string(100 + i));
-    }
-    FormFixture f(files);
+    FormFixture f(ManyFiles(100, 100));
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = f.form->RenFiles;
     list->setFocus();
@@ -201,6 +119,133 @@ void TargetOrderTest::theNumberListFollowsAMoveOutOfSight() {
     QVERIFY(dragAndDrop(list, data.get(), gapPoint(list, 0), Qt::MoveAction).accepted);
     QCOMPARE(f.targets()[0], std::string("f100"));
     QCOMPARE(f.form->List1->topIndex(), list->topIndex());
+}
+
+namespace {
+
+struct Scrolled {
+    double rowsPerSecond;
+    int gap;  // the line afterwards
+};
+
+// Holds a drag still at one point of the target list for a while, as a pointer held near an edge does.
+Scrolled holdDrag(ordano::TargetListBox* list, const QMimeData* data, QPoint at, Qt::DropActions actions) {
+    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    const int top = list->topIndex();
+    QElapsedTimer held;
+    held.start();
+    QTest::qWait(700);
+    const double seconds = static_cast<double>(held.elapsed()) / 1000.0;
+    return {(list->topIndex() - top) / seconds, list->dropGap()};
+}
+
+}  // namespace
+
+// Held near the bottom or top edge, a drag scrolls the list without a move of the pointer, slowly at the
+// zone's inner side and fast at the edge, and the line where the entries will land follows the rows.
+void TargetOrderTest::aDragNearAnEdgeScrollsTheFasterTheNearer() {
+    FormFixture f(ManyFiles(200, 100));
+    f.form->AddToRenlist(true);
+    ordano::TargetListBox* list = f.form->RenFiles;
+    const int rowHeight = list->visualRect(list->model()->index(0, 0)).height();
+    const int bottom = list->viewport()->height() - 1;
+    const int zone = list->autoScrollMargin();
+    QVERIFY(zone >= rowHeight);
+    const QPoint middle(10, bottom / 2);
+    const QPoint innerSide(10, bottom - zone + 2);
+    const QPoint edge(10, bottom);
+    const QPoint topInnerSide(10, zone - 2);
+    const auto rowUnder = [list](QPoint at) { return list->indexAt(at).row(); };
+
+    FormFixture::selectRows(list, {0});
+    std::unique_ptr<QMimeData> data = dragDataOf(list);
+    QDragEnterEvent enter(middle, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(holdDrag(list, data.get(), middle, Qt::MoveAction).rowsPerSecond, 0.0);
+
+    const Scrolled slow = holdDrag(list, data.get(), innerSide, Qt::MoveAction);
+    QVERIFY2(slow.rowsPerSecond > 1 && slow.rowsPerSecond < 8, qPrintable(QString::number(slow.rowsPerSecond)));
+    QVERIFY(slow.gap >= rowUnder(innerSide) && slow.gap <= rowUnder(innerSide) + 1);
+    const Scrolled fast = holdDrag(list, data.get(), edge, Qt::MoveAction);
+    QVERIFY2(fast.rowsPerSecond > 25, qPrintable(QString::number(fast.rowsPerSecond)));
+    const QRect lastRow = list->visualRect(list->model()->index(rowUnder(edge), 0));
+    QCOMPARE(fast.gap, rowUnder(edge) + (edge.y() >= lastRow.center().y() ? 1 : 0));
+    QCOMPARE(f.form->List1->topIndex(), list->topIndex());
+
+    // Back up near the top edge, then the drop lands where the line is.
+    const Scrolled up = holdDrag(list, data.get(), topInnerSide, Qt::MoveAction);
+    QVERIFY2(up.rowsPerSecond < -1 && up.rowsPerSecond > -8, qPrintable(QString::number(up.rowsPerSecond)));
+    const int topRow = list->topIndex();
+    QVERIFY(topRow > 0);
+    const QPoint aim(10, list->visualRect(list->model()->index(topRow + 3, 0)).top() + 2);
+    QDragMoveEvent move(aim, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QCOMPARE(list->dropGap(), topRow + 3);
+    QDropEvent drop(aim, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.targets()[static_cast<std::size_t>(topRow + 2)], std::string("f100"));
+
+    // Files from a file manager scroll alike; once the drag has left, nothing scrolls.
+    data = uriList({fileUri(f.dir.file("f150"))});
+    QDragEnterEvent another(middle, kFileManagerActions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &another);
+    QVERIFY(holdDrag(list, data.get(), edge, kFileManagerActions).rowsPerSecond > 25);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(list->viewport(), &leave);
+    const int left = list->topIndex();
+    QTest::qWait(200);
+    QCOMPARE(list->topIndex(), left);
+    QCOMPARE(list->dropGap(), -1);
+}
+
+namespace {
+
+// A move of the mouse with the left button held.
+void moveHeld(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// The drags a view has started since events were last processed: each makes a QDrag of its own, deleted later.
+int dragsStarted(QObject* view) {
+    return static_cast<int>(view->findChildren<QDrag*>(Qt::FindDirectChildrenOnly).size());
+}
+
+}  // namespace
+
+// A press on a row that is not selected, moved less than the start distance, only selects that row; moved
+// further, it drags the row.
+void TargetOrderTest::aPressAndMoveDragsOnlyPastTheStartDistance() {
+    FormFixture f({"a", "b", "c", "d", "e"});
+    f.form->AddToRenlist(true);
+    ordano::TargetListBox* list = f.form->RenFiles;
+    QWidget* viewport = list->viewport();
+    const int distance = QApplication::startDragDistance();
+    FormFixture::selectRows(list, {3});
+
+    QPoint at = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < distance; ++step) {
+        at += QPoint(0, 1);
+        moveHeld(viewport, at);
+    }
+    QCOMPARE(dragsStarted(list), 0);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(selectedRows(list), (std::vector<int>{1}));
+    QCOMPARE(f.targets(), (Names{"a", "b", "c", "d", "e"}));
+
+    at = list->visualRect(list->model()->index(2, 0)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step <= distance; ++step) {
+        at += QPoint(0, 1);
+        moveHeld(viewport, at);
+    }
+    QCOMPARE(dragsStarted(list), 1);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(selectedRows(list), (std::vector<int>{2}));
 }
 
 void TargetOrderTest::filesDraggedFromTheFileListAreAddedAtTheDrop() {

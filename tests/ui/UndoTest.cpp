@@ -4,10 +4,13 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
+#include "DragEvents.h"
 #include "DriveList.h"
 #include "Extension.h"
 #include "FormFixture.h"
+#include "TargetEdits.h"
 
 namespace {
 
@@ -35,15 +38,118 @@ std::vector<std::string> undo(FormFixture& f, QWidget* focus = nullptr) {
     return questions;
 }
 
+// Ctrl+Y, or Ctrl+Shift+Z, where no text box has the focus.
+void redo(FormFixture& f, bool byY) {
+    f.form->RenFiles->setFocus();
+    const Qt::KeyboardModifiers modifiers = byY ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::sendKeyEvent(QTest::Click, f.form->RenFiles, byY ? Qt::Key_Y : Qt::Key_Z, QString(QChar(byY ? 0x19 : 0x1a)),
+                        modifiers);
+}
+
+struct Lists {
+    Names targets;
+    Names numbers;
+    bool renameEnabled = false;
+    bool operator==(const Lists&) const = default;
+};
+
+Lists listsOf(const FormFixture& f) {
+    return {f.targets(), f.numbers(), f.form->Renomear->isEnabled()};
+}
+
+QString describe(const Lists& lists) {
+    QStringList targets;
+    for (const std::string& name : lists.targets) {
+        targets.append(QString::fromStdString(name));
+    }
+    return targets.join(QLatin1Char(',')) +
+           QStringLiteral(" / %1 numbers, rename %2").arg(lists.numbers.size()).arg(lists.renameEnabled ? "on" : "off");
+}
+
+// The edits a user makes, each as the user makes it.
+using Edit = std::function<void(FormFixture&)>;
+
+Edit choose(const std::vector<int>& sourceRows) {
+    return [sourceRows](FormFixture& f) { f.choose(sourceRows); };
+}
+Edit chooseAll() {
+    return [](FormFixture& f) { FormFixture::release(f.form->Accept, Qt::ShiftModifier); };
+}
+Edit unselect(const std::vector<int>& targetRows) {
+    return [targetRows](FormFixture& f) {
+        FormFixture::selectRows(f.form->RenFiles, targetRows);
+        FormFixture::release(f.form->Desmarcar);
+    };
+}
+Edit unselectAll() {
+    return [](FormFixture& f) { FormFixture::release(f.form->Desmarcar, Qt::ShiftModifier); };
+}
+Edit unselectByDoubleClick(int row) {
+    return [row](FormFixture& f) { FormFixture::doubleClick(f.form->RenFiles, row); };
+}
+Edit chooseByDoubleClick(int row) {
+    return [row](FormFixture& f) { FormFixture::doubleClick(f.form->NameList, row); };
+}
+Edit drag(const std::vector<int>& targetRows, int gap) {
+    return [targetRows, gap](FormFixture& f) {
+        FormFixture::selectRows(f.form->RenFiles, targetRows);
+        const std::unique_ptr<QMimeData> data = dragDataOf(f.form->RenFiles);
+        QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), gapPoint(f.form->RenFiles, gap), Qt::MoveAction).accepted);
+    };
+}
+Edit dragFromTheFileList(const std::vector<int>& sourceRows, int gap) {
+    return [sourceRows, gap](FormFixture& f) {
+        FormFixture::selectRows(f.form->NameList, sourceRows);
+        const std::unique_ptr<QMimeData> data = dragDataOf(f.form->NameList);
+        const QPoint at = f.targets().empty() ? QPoint(5, 5) : gapPoint(f.form->RenFiles, gap);
+        QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), at, Qt::CopyAction).accepted);
+    };
+}
+Edit dropFromAFileManager(const Names& names, int gap) {
+    return [names, gap](FormFixture& f) {
+        std::vector<std::string> uris;
+        for (const std::string& name : names) {
+            uris.push_back(fileUri(f.dir.file(name)));
+        }
+        const std::unique_ptr<QMimeData> data = uriList(uris);
+        const QPoint at = f.targets().empty() ? QPoint(5, 5) : gapPoint(f.form->RenFiles, gap);
+        QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), at, kFileManagerActions).accepted);
+    };
+}
+Edit moveOneRow(const std::vector<int>& targetRows, bool up) {
+    return [targetRows, up](FormFixture& f) {
+        ordano::TargetListBox* list = f.form->RenFiles;
+        list->setFocus();
+        FormFixture::selectRows(list, targetRows);
+        list->selectionModel()->setCurrentIndex(list->model()->index(targetRows.front(), 0),
+                                                QItemSelectionModel::NoUpdate);
+        QTest::keyClick(list, up ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+    };
+}
+Edit reorder(const std::vector<std::size_t>& order) {
+    return [order](FormFixture& f) { f.form->reorderTargets(order); };
+}
+Edit reorderAmong(const std::vector<std::size_t>& rows, const std::vector<std::size_t>& among) {
+    return
+        [rows, among](FormFixture& f) { f.form->reorderTargets(ordano::OrderAmong(f.targets().size(), rows, among)); };
+}
+
 const std::string kExistsMessage =
     "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
     "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::vector<Edit>)
+
 class UndoTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyEditIsTakenBackAndMadeAgainInTurn_data();
+    void everyEditIsTakenBackAndMadeAgainInTurn();
+    void whatAStepBringsBackIsSelected();
+    void aReorderOfSomeEntriesLeavesTheOthersAndTheirSelection();
+    void aChangeOfDirectoryForgetsTheEditsButNotTheBatch();
     void ctrlZTakesTheLastBatchBack();
     void noKeepsTheBatchAndATextBoxKeepsItsOwnUndo();
     void aBatchThatStoppedPartwayIsTakenBackForWhatItRenamed();
@@ -51,6 +157,150 @@ private slots:
     void onlyTheMostRecentBatchCounts();
     void theRealQuestionHasYesAndNo();
 };
+
+void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn_data() {
+    QTest::addColumn<std::vector<Edit>>("edits");
+    using Edits = std::vector<Edit>;
+    QTest::newRow("select, unselect, select all, unselect all")
+        << Edits{choose({1, 3}), choose({0}), unselect({1}), chooseAll(), unselectAll(), chooseAll()};
+    QTest::newRow("double-clicks in and out")
+        << Edits{chooseByDoubleClick(2), chooseByDoubleClick(4), chooseByDoubleClick(0), unselectByDoubleClick(1)};
+    QTest::newRow("drags within the list")
+        << Edits{chooseAll(), drag({0, 2}, 4), drag({5}, 0), drag({1, 2, 3}, 6), unselect({0, 5}), drag({3}, 0)};
+    QTest::newRow("from the file list and a file manager, at the drop")
+        << Edits{choose({0}), dragFromTheFileList({4, 2}, 0), dropFromAFileManager({"f", "d"}, 1),
+                 dragFromTheFileList({1, 2, 3}, 2), dropFromAFileManager({"b"}, 5)};
+    QTest::newRow("one row up and down, and nothing past the ends") << Edits{chooseAll(),
+                                                                             moveOneRow({1, 3}, true),
+                                                                             moveOneRow({0, 1}, true),
+                                                                             moveOneRow({5}, false),
+                                                                             moveOneRow({4, 5}, false),
+                                                                             moveOneRow({2}, false)};
+    QTest::newRow("reorders of the whole list") << Edits{chooseAll(),
+                                                         reorder({5, 4, 3, 2, 1, 0}),
+                                                         reorder({0, 1, 2, 3, 4, 5}),
+                                                         reorder({1, 0, 3, 2, 5, 4}),
+                                                         reorder({0, 0, 1, 2, 3, 4}),
+                                                         unselect({2}),
+                                                         reorder({4, 3, 2, 1, 0})};
+}
+
+// After each edit the lists are noted; Ctrl+Z takes them back one step at a time to the start, Ctrl+Y and
+// Ctrl+Shift+Z make them again to the end. An edit that changed nothing is no step.
+void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn() {
+    QFETCH(std::vector<Edit>, edits);
+    FormFixture f({"a", "b", "c", "d", "e", "f"});
+    std::vector<Lists> steps{listsOf(f)};
+    for (const Edit& edit : edits) {
+        edit(f);
+        if (listsOf(f) != steps.back()) {
+            steps.push_back(listsOf(f));
+        }
+    }
+    QVERIFY(steps.size() > 3);
+    for (std::size_t step = steps.size() - 1; step > 0; --step) {
+        QVERIFY(undo(f).empty());
+        QVERIFY2(listsOf(f) == steps[step - 1], qPrintable(QStringLiteral("undo to step %1: %2 instead of %3")
+                                                               .arg(step - 1)
+                                                               .arg(describe(listsOf(f)), describe(steps[step - 1]))));
+    }
+    QCOMPARE(f.beeps, 0);
+    QVERIFY(undo(f).empty());
+    QCOMPARE(f.beeps, 1);
+    QVERIFY(listsOf(f) == steps.front());
+    for (std::size_t step = 1; step < steps.size(); ++step) {
+        redo(f, step % 2 == 0);
+        QVERIFY2(listsOf(f) == steps[step], qPrintable(QStringLiteral("redo to step %1: %2 instead of %3")
+                                                           .arg(step)
+                                                           .arg(describe(listsOf(f)), describe(steps[step]))));
+    }
+    redo(f, true);
+    redo(f, false);
+    QCOMPARE(f.beeps, 3);
+    QVERIFY(listsOf(f) == steps.back());
+    QVERIFY(f.messages.shown.empty());
+}
+
+void UndoTest::whatAStepBringsBackIsSelected() {
+    FormFixture f({"a", "b", "c", "d", "e"});
+    f.form->AddToRenlist(true);
+    ordano::TargetListBox* list = f.form->RenFiles;
+    unselect({1, 3})(f);
+    QCOMPARE(f.targets(), (Names{"a", "c", "e"}));
+    FormFixture::selectRows(list, {0});
+    undo(f);
+    QCOMPARE(f.targets(), (Names{"a", "b", "c", "d", "e"}));
+    QCOMPARE(selectedRows(list), (std::vector<int>{1, 3}));
+
+    drag({0, 1}, 5)(f);
+    QCOMPARE(f.targets(), (Names{"c", "d", "e", "a", "b"}));
+    FormFixture::selectRows(list, {});
+    undo(f);
+    QCOMPARE(selectedRows(list), (std::vector<int>{0, 1}));
+    redo(f, true);
+    QCOMPARE(f.targets(), (Names{"c", "d", "e", "a", "b"}));
+    QCOMPARE(selectedRows(list), (std::vector<int>{3, 4}));
+
+    // Taking back an addition leaves nothing selected; making it again selects what it added.
+    undo(f);
+    undo(f);
+    QVERIFY(f.targets().empty());
+    QVERIFY(selectedRows(list).empty());
+    QVERIFY(!f.form->Renomear->isEnabled());
+    redo(f, false);
+    QCOMPARE(selectedRows(list), (std::vector<int>{0, 1, 2, 3, 4}));
+    QVERIFY(f.form->Renomear->isEnabled());
+}
+
+// As a sort of the selected entries would: they trade places among their rows and stay selected, one step.
+void UndoTest::aReorderOfSomeEntriesLeavesTheOthersAndTheirSelection() {
+    FormFixture f({"a", "b", "c", "d", "e", "f"});
+    f.form->AddToRenlist(true);
+    FormFixture::selectRows(f.form->RenFiles, {1, 3, 4});
+    reorderAmong({1, 3, 4}, {2, 0, 1})(f);
+    QCOMPARE(f.targets(), (Names{"a", "e", "c", "b", "d", "f"}));
+    QCOMPARE(selectedRows(f.form->RenFiles), (std::vector<int>{1, 3, 4}));
+    QCOMPARE(f.numbers(), numbered(6));
+    undo(f);
+    QCOMPARE(f.targets(), (Names{"a", "b", "c", "d", "e", "f"}));
+    QCOMPARE(selectedRows(f.form->RenFiles), (std::vector<int>{1, 3, 4}));
+    QVERIFY(ordano::OrderAmong(6, {1, 3}, {0, 0}).empty());
+    QVERIFY(ordano::OrderAmong(6, {3, 1}, {1, 0}).empty());
+    QVERIFY(ordano::OrderAmong(6, {1, 6}, {1, 0}).empty());
+}
+
+// The target list belongs to the directory shown: a change of directory takes its edits along, but the batch,
+// which renamed files on disk, can still be taken back.
+void UndoTest::aChangeOfDirectoryForgetsTheEditsButNotTheBatch() {
+    FormFixture f({"a", "b", "c"});
+    f.dir.mkdir("sub");
+    f.open(f.dir.path());
+    f.form->AddToRenlist(true);
+    drag({0}, 3)(f);
+    f.open(f.dir.file("sub"));
+    QVERIFY(f.targets().empty());
+    QVERIFY(undo(f).empty());
+    QCOMPARE(f.beeps, 1);
+    redo(f, true);
+    QCOMPARE(f.beeps, 2);
+    QVERIFY(f.targets().empty());
+
+    f.open(f.dir.path());
+    f.choose({0, 1});
+    proceed(f);
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "c", "sub"}));
+    f.choose({0, 1});
+    drag({1}, 0)(f);
+    f.open(f.dir.file("sub"));
+    f.messages.answer = true;
+    QCOMPARE(undo(f), (std::vector<std::string>{"UNDO: Undo the renaming of 2 file(s)?"}));
+    QCOMPARE(f.dir.names(), (Names{"a", "b", "c", "sub"}));
+    // The batch is taken back, not made again.
+    redo(f, false);
+    QVERIFY(undo(f).empty());
+    QCOMPARE(f.beeps, 4);
+    QCOMPARE(f.dir.names(), (Names{"a", "b", "c", "sub"}));
+}
 
 void UndoTest::ctrlZTakesTheLastBatchBack() {
     FormFixture f({"b.jpg", "UNTITLED0002.jpg", "c.jpg"});
@@ -68,7 +318,10 @@ void UndoTest::ctrlZTakesTheLastBatchBack() {
         QCOMPARE(undo(f, focus), (std::vector<std::string>{"UNDO: Undo the renaming of 3 file(s)?"}));
     }
     f.messages.answer = true;
+    // Files chosen since are the latest step; the batch is the one before.
     f.form->AddToRenlist(true);
+    QVERIFY(undo(f, f.form->Accept).empty());
+    QVERIFY(f.targets().empty());
     QCOMPARE(undo(f, f.form->Accept), (std::vector<std::string>{"UNDO: Undo the renaming of 3 file(s)?"}));
 
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0002.jpg", "b.jpg", "c.jpg"}));
@@ -141,8 +394,7 @@ void UndoTest::aTakenNameStopsTheUndoBeforeAnythingMoves() {
     const int fd = ::open(f.dir.file("a").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     QVERIFY(fd >= 0 && ::write(fd, "another\n\xff", 9) == 9);
     ::close(fd);
-    f.form->AddToRenlist(true);
-    const Names targets = f.targets();
+    const Names listed = f.listed();
 
     QCOMPARE(undo(f).size(), 1u);
     QCOMPARE(f.messages.shown.size(), 2u);
@@ -150,7 +402,7 @@ void UndoTest::aTakenNameStopsTheUndoBeforeAnythingMoves() {
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003", "a"}));
     QCOMPARE(f.dir.contentOf("a"), std::string("another\n\xff"));
     QCOMPARE(f.dir.contentOf("UNTITLED0003"), std::string("c"));
-    QCOMPARE(f.targets(), targets);  // nothing moved, nothing refreshed
+    QCOMPARE(f.listed(), listed);  // nothing moved, nothing refreshed
 
     // A file gone meanwhile stops it too, with its own message; once both are mended, the undo goes through.
     std::filesystem::remove(f.dir.file("a"));

@@ -31,7 +31,8 @@ const QStringList kContactLines{
     QStringLiteral("     Alt+Up, Alt+Down: move the selected target files one row"),
     QStringLiteral("     Drag and drop: put the target files in order, or bring files"),
     QStringLiteral("     in from the file list or from a file manager"),
-    QStringLiteral("     Ctrl+Z: undo the last batch"),
+    QStringLiteral("     Ctrl+Z: take back the latest change, the last batch too"),
+    QStringLiteral("     Ctrl+Y, Ctrl+Shift+Z: make it again"),
 };
 
 }  // namespace
@@ -44,6 +45,7 @@ private slots:
     void keysPressTheDefaultAndCancelButtons();
     void openKeepsOneInstance();
     void screenReadersReadThePrintedLines();
+    void everyPrintedLineFitsThePanel();
 };
 
 void AboutWindowTest::opensCentredWithItsTitle() {
@@ -125,6 +127,24 @@ void AboutWindowTest::screenReadersReadThePrintedLines() {
     QCOMPARE(panel->text(QAccessible::Name), kContactLines.join(QLatin1Char('\n')));
     about.Picture1->clear();
     QVERIFY(panel->text(QAccessible::Name).isEmpty());
+}
+
+// Printed from two pixels in, one line spacing apart: the last line ends inside the panel, the longest too.
+void AboutWindowTest::everyPrintedLineFitsThePanel() {
+    AboutWindow about(printAddress);
+    about.setAttribute(Qt::WA_DeleteOnClose, false);
+    about.show();
+    about.Command1->click();
+    const QStringList& lines = about.Picture1->lines();
+    const QFontMetrics metrics(about.Picture1->font());
+    const int bottom = 2 + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing() + metrics.height();
+    QVERIFY2(
+        bottom <= about.Picture1->height(),
+        qPrintable(
+            QStringLiteral("%1 lines end at %2 of %3").arg(lines.size()).arg(bottom).arg(about.Picture1->height())));
+    for (const QString& line : lines) {
+        QVERIFY2(2 + metrics.horizontalAdvance(line) <= about.Picture1->width(), qPrintable(line));
+    }
 }
 
 QTEST_MAIN(AboutWindowTest)

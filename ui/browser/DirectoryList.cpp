@@ -170,7 +170,8 @@ void DirectoryList::keyPressEvent(QKeyEvent* event) {
 }
 
 void DirectoryList::openHighlighted() {
-    if (const int error = setPath(highlightedPath()); error != 0) {
+    // The directory shown opens too: a reading anew of what may have changed since.
+    if (const int error = setPath(highlightedPath(), true); error != 0) {
         emit openFailed(error);
     }
 }

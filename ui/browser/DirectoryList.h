@@ -12,7 +12,7 @@ namespace ordano {
 
 // A directory list box: the ancestors of the current directory from the root down, the directory itself, then
 // its subdirectories one level deeper, in natural order. A click highlights an entry; a double-click or Enter
-// opens it. Space only emits spacePressed().
+// opens it, the directory shown as well, which reads it again. Space only emits spacePressed().
 class DirectoryList : public QListView {
     Q_OBJECT
 public:

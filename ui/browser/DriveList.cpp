@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriveList.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QSocketNotifier>
 #include <algorithm>
@@ -15,9 +17,52 @@ bool sameEntries(const std::vector<Volume>& a, const std::vector<Volume>& b) {
     });
 }
 
+// On Linux a combo box is named by its current entry. This one is named by what it is, "drive", and tells the
+// entry as its value; its child is the list of entries, and it opens and closes that list as its action.
+class AccessibleDriveList : public QAccessibleWidget {
+public:
+    explicit AccessibleDriveList(DriveList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Value ? list()->currentText() : QAccessibleWidget::text(type);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == list()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) {
+            return;
+        }
+        if (list()->view()->isVisible()) {
+            list()->hidePopup();
+        } else {
+            list()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    DriveList* list() const { return static_cast<DriveList*>(widget()); }
+};
+
+QAccessibleInterface* accessibleDriveList(const QString& className, QObject* object) {
+    return className == QLatin1String("ordano::DriveList") ? new AccessibleDriveList(static_cast<DriveList*>(object))
+                                                           : nullptr;
+}
+
 }  // namespace
 
 DriveList::DriveList(FileLayer& files, QWidget* parent) : QComboBox(parent), m_files(files) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleDriveList);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     connect(this, &QComboBox::activated, this, &DriveList::userPicked);
     std::vector<Volume> volumes = BrowsableVolumes(m_files);
     const std::size_t current = VolumeHolding(volumes, ProcessDirectory(m_files));

@@ -33,6 +33,7 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
     setFixedSize(kInterior);
     ordano::ShowFocusFromStart(*this);
+    ordano::SetAccessibleRole(*this, QAccessible::Dialog);
     setAutoFillBackground(true);
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
 

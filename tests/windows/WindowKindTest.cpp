@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTest>
+#include <QWindow>
+
+#include "AboutWindow.h"
+#include "Controls.h"
+#include "Extension.h"
+#include "FileLayer.h"
+#include "RecordingMessages.h"
+#include "SelectForm.h"
+#include "Toolkit.h"
+
+// Run under a window manager, which minimises a window together with the dialogs that belong to it.
+class WindowKindTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theDialogsBelongToTheMainWindow();
+};
+
+// The extension dialog and the About window are dialogs of the main window: no minimise or maximise button of
+// their own, and minimising the main window takes them along.
+void WindowKindTest::theDialogsBelongToTheMainWindow() {
+    RecordingMessages messages;
+    ordano::SetMessageService(&messages);
+    ordano::FileLayer files;
+    auto* main = new SelectForm(files);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    main->Renomear->setEnabled(true);
+    main->Renomear->click();
+    main->About->click();
+    QWidget* const dialogs[] = {main->extensionDialog(), main->findChild<AboutWindow*>()};
+    for (QWidget* dialog : dialogs) {
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowType(), Qt::Dialog);
+        QVERIFY(!dialog->windowFlags().testAnyFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->windowHandle()->transientParent(), main->windowHandle());
+    }
+
+    main->showMinimized();
+    for (QWidget* dialog : dialogs) {
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->windowHandle()->isExposed(), 2000);
+    }
+    main->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    for (QWidget* dialog : dialogs) {
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->windowHandle()->isExposed(), 2000);
+    }
+    delete main;
+    ordano::SetMessageService(nullptr);
+}
+
+QTEST_MAIN(WindowKindTest)
+#include "WindowKindTest.moc"

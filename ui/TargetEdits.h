@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QUndoCommand>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "NameRows.h"
+#include "TargetList.h"
+
+namespace ordano {
+
+// An edit of the target list that the history can take back and make again. Each keeps row numbers, never
+// copies of names, so that an edit of a million entries costs an index list.
+class TargetEdit : public QUndoCommand {
+public:
+    explicit TargetEdit(TargetList& list) : m_list(list) {}
+
+    // Makes the edit for the first time, before it goes into the history; false when it changed nothing,
+    // and then it is not kept. Its first redo() does nothing, as it is made already.
+    bool make();
+    void undo() override;
+    void redo() override;
+
+    // After an undo or redo, the rows of the entries it brought in or moved, ascending (empty when it only took
+    // entries out); nullopt where the selection follows the entries wherever they went.
+    virtual std::optional<std::vector<std::size_t>> rowsShown(bool undone) const = 0;
+    // Whether it adds or removes entries, rather than only changing their order.
+    virtual bool changesCount() const { return true; }
+
+protected:
+    // Returns whether the list changed.
+    virtual bool forward() = 0;
+    virtual void backward() = 0;
+
+    TargetList& m_list;
+
+private:
+    bool m_made = false;
+};
+
+// Names offered to the list before a row; those already present are skipped.
+class AddEntries : public TargetEdit {
+public:
+    AddEntries(TargetList& list, NameRows offered, std::size_t gap)
+        : TargetEdit(list), m_offered(std::move(offered)), m_gap(gap) {}
+    std::optional<std::vector<std::size_t>> rowsShown(bool undone) const override;
+
+protected:
+    bool forward() override;
+    void backward() override;
+
+private:
+    NameRows m_offered;
+    std::size_t m_gap;
+    std::size_t m_added = 0;
+};
+
+class RemoveEntries : public TargetEdit {
+public:
+    RemoveEntries(TargetList& list, std::vector<std::size_t> rows) : TargetEdit(list), m_rows(std::move(rows)) {}
+    std::optional<std::vector<std::size_t>> rowsShown(bool undone) const override;
+
+protected:
+    bool forward() override;
+    void backward() override;
+
+private:
+    std::vector<std::size_t> m_rows;
+    TargetList::Taken m_taken;  // while they are out
+};
+
+// Rows moved, keeping their order, into the gap before a row of the list as it was (count() for the end).
+class MoveEntries : public TargetEdit {
+public:
+    MoveEntries(TargetList& list, std::vector<std::size_t> rows, std::size_t gap);
+    std::optional<std::vector<std::size_t>> rowsShown(bool undone) const override;
+    bool changesCount() const override { return false; }
+
+protected:
+    bool forward() override;
+    void backward() override;
+
+private:
+    std::size_t blockStart() const;
+
+    std::vector<std::size_t> m_rows;  // ascending
+    std::size_t m_gap;
+};
+
+// Any new order of the whole list, as a permutation: row i of the new order is old row order[i]. It keeps only
+// the rows that change, so that moving two entries of a million keeps two pairs.
+class ReorderEntries : public TargetEdit {
+public:
+    ReorderEntries(TargetList& list, const std::vector<std::size_t>& order);
+    std::optional<std::vector<std::size_t>> rowsShown(bool) const override { return std::nullopt; }
+    bool changesCount() const override { return false; }
+
+protected:
+    bool forward() override;
+    void backward() override;
+
+private:
+    void apply(const std::vector<std::uint32_t>& to, const std::vector<std::uint32_t>& from);
+
+    std::size_t m_count;
+    bool m_valid = false;
+    std::vector<std::uint32_t> m_rows;  // the new row of ...
+    std::vector<std::uint32_t> m_from;  // ... the old row, where they differ
+};
+
+// The order of a whole list of count rows that puts the entries of the given rows (ascending, no repeats) in a
+// new order among those rows, position i taking the entry of rows[among[i]], and leaves every other row where it
+// is: a sort of the selected entries, as one ReorderEntries. Empty when among is no permutation of them.
+std::vector<std::size_t> OrderAmong(std::size_t count, const std::vector<std::size_t>& rows,
+                                    const std::vector<std::size_t>& among);
+
+// The batch's place in the history. What takes it back lives in the window, which asks first; its undo and
+// redo here do nothing.
+class BatchEntry : public QUndoCommand {
+public:
+    void undo() override {}
+    void redo() override {}
+};
+
+}  // namespace ordano
