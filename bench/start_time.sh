@@ -22,9 +22,11 @@ for argument in "$@"; do
         *) count=$argument ;;
     esac
 done
-display=:95
+# shellcheck source=scripts/display.sh
+source "$(dirname "$0")/../scripts/display.sh"
+read_design "$program"
 work=$(mktemp -d /dev/shm/ordano-start-XXXXXX)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+at_exit 'rm -rf "$work"'
 
 mkdir "$work/dir"
 if $folders; then
@@ -33,11 +35,7 @@ else
     (cd "$work/dir" && seq 0 $((count - 1)) | shuf | sed 's/^/IMG_/; s/$/.jpg/' | xargs touch)
 fi
 
-Xvfb $display -screen 0 1280x1024x24 -nolisten tcp &
-for _ in $(seq 100); do xdpyinfo -display $display >/dev/null 2>&1 && break; sleep 0.05; done
-DISPLAY=$display openbox --sm-disable --startup "touch $work/wm.ready" 2>/dev/null &
-for _ in $(seq 100); do [ -f "$work/wm.ready" ] && break; sleep 0.05; done
-export DISPLAY=$display
+start_display 1280x1024x24
 
 now() { date +%s%N; }
 times=()
@@ -64,10 +62,10 @@ for run in 1 2 3 4 5; do
     if $select; then
         sleep 1
         window=$(xdotool search --onlyvisible --name '^Ordano [0-9]' | head -1)
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        # The first row of the number list: one colour while it is empty.
-        row="50x12+$((X + 403))+$((Y + 71))"
-        xdotool mousemove --window "$window" 300 265
+        # The first row of the number list, inside its frame: one colour while it is empty.
+        read -r left top _ _ <<<"$(control_rect "$window" List1)"
+        row="50x12+$((left + 4))+$((top + 3))"
+        point_at "$window" Accept
         clicked=$(now)
         xdotool keydown shift click --delay 1 1 keyup shift
         filled=""

@@ -9,19 +9,20 @@ set -uo pipefail
 program=$(realpath "$1")
 count=${2:-100000}
 runs=${3:-12}
-display=:95
+display_helper=$(realpath "$(dirname "$0")/display.sh")
+# shellcheck source=scripts/display.sh
+source "$display_helper"
+read_design "$program"
 work=$(mktemp -d /dev/shm/ordano-a11y-XXXXXX)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+at_exit 'rm -rf "$work"'
 
 mkdir "$work/dir"
 (cd "$work/dir" && seq 0 $((count - 1)) | shuf | sed 's/^/IMG_/; s/$/.jpg/' | xargs touch)
-Xvfb $display -screen 0 1280x1024x24 -nolisten tcp &
-for _ in $(seq 100); do xdpyinfo -display $display >/dev/null 2>&1 && break; sleep 0.05; done
-DISPLAY=$display openbox --sm-disable --startup "touch $work/wm.ready" &
-for _ in $(seq 100); do [ -f "$work/wm.ready" ] && break; sleep 0.05; done
-export DISPLAY=$display
+start_display 1280x1024x24
 
 cat >"$work/run.sh" <<'INNER'
+source "$3"
+read_design "$2"
 dbus-update-activation-environment DISPLAY
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 cd "$1"
@@ -38,9 +39,9 @@ if [ -z "$window" ]; then
 fi
 sleep 1.5
 # Shift+SELECT, then Shift+UNSELECT, with the mouse as a person would.
-xdotool mousemove --window "$window" 300 265 keydown shift click --delay 1 1 keyup shift
+click_control "$window" Accept shift
 sleep 3
-xdotool mousemove --window "$window" 300 290 keydown shift click --delay 1 1 keyup shift
+click_control "$window" Desmarcar shift
 sleep 3
 if kill -0 $pid 2>/dev/null; then
     echo "still running"
@@ -51,7 +52,7 @@ wait $pid; echo "gone: exit $?"; exit 1
 INNER
 failures=0
 for run in $(seq "$runs"); do
-    if dbus-run-session -- bash "$work/run.sh" "$work/dir" "$program" >"$work/log.$run" 2>&1; then
+    if dbus-run-session -- bash "$work/run.sh" "$work/dir" "$program" "$display_helper" >"$work/log.$run" 2>&1; then
         echo "run $run: $(tail -1 "$work/log.$run")"
     else
         failures=$((failures + 1))

@@ -8,40 +8,39 @@
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath "${2:-docs}")
-display=:93
+# shellcheck source=scripts/display.sh
+source "$(dirname "$0")/display.sh"
+read_design "$program"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+at_exit '[ -n "${KEEP:-}" ] || rm -rf "$work"'
 
 mkdir -p "$work/Holiday 2026"
 for name in beach.jpg "dinner at eight.jpg" IMG_0007.jpg IMG_0012.jpg IMG_0100.jpg sunset.png; do
     : >"$work/Holiday 2026/$name"
 done
-
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp &
-sleep 1
-DISPLAY=$display openbox --sm-disable --startup "touch $work/wm.ready" &
-for _ in $(seq 50); do [ -f "$work/wm.ready" ] && break; sleep 0.1; done
+start_display 1024x768x24
 
 cd "$work/Holiday 2026"
-DISPLAY=$display "$program" &
-export DISPLAY=$display
-window=$(xdotool search --sync --onlyvisible --name '^Ordano [0-9]' | head -1)
+"$program" &
+window=$(await_window '^Ordano [0-9]')
 sleep 0.5
 # Choose every file (Shift+SELECT).
-xdotool mousemove --window "$window" 300 265 keydown shift click --delay 1 1 keyup shift
+click_control "$window" Accept shift
 sleep 0.3
 # Select the second and third target entries, then drag them between the fifth and the sixth, in small steps.
-x=520
-row() { echo $((90 + $1 * 14 + 7)); }
-xdotool mousemove --window "$window" $x "$(row 1)" click --delay 1 1
-xdotool mousemove --window "$window" $x "$(row 2)" keydown shift click --delay 1 1 keyup shift
+read -r left top _ _ <<<"$(control_rect "$window" RenFiles)"
+x=$((left + 56))          # on the names, short of the shortest one's end
+row_height=14             # a line of the list in its font
+row() { echo $((top + 2 + $1 * row_height + row_height / 2)); }  # inside the list's 2-pixel frame
+xdotool mousemove $x "$(row 1)" click --delay 1 1
+xdotool mousemove $x "$(row 2)" keydown shift click --delay 1 1 keyup shift
 # Long enough apart that the press is no double-click, which would unselect them.
 sleep 0.8
-xdotool mousemove --window "$window" $x "$(row 2)" mousedown 1
+xdotool mousemove $x "$(row 2)" mousedown 1
 y=$(row 2)
 for _ in $(seq 12); do
     y=$((y + 3))
-    xdotool mousemove --window "$window" $x $y
+    xdotool mousemove $x $y
     sleep 0.05
 done
 sleep 0.5

@@ -3,24 +3,21 @@
 # Starts the real program under Xvfb with the openbox window manager on a sample directory and saves a
 # screenshot of each window, with its frame: the splash, the main window, the extension dialog and the
 # About window.
-#   scripts/screenshot.sh build/release/app/ordano docs        (SCREENSHOT_DISPLAY=:97 by default)
+#   scripts/screenshot.sh build/release/app/ordano docs
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath "${2:-docs}")
-display=${SCREENSHOT_DISPLAY:-:97}
+# shellcheck source=scripts/display.sh
+source "$(dirname "$0")/display.sh"
+read_design "$program"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+at_exit 'rm -rf "$work"'
 
 mkdir -p "$work/Holiday 2026"
 for name in beach.jpg "dinner at eight.jpg" IMG_0007.jpg IMG_0012.jpg IMG_0100.jpg sunset.png notes.txt; do
     : >"$work/Holiday 2026/$name"
 done
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
-sleep 1
-export DISPLAY=$display
-openbox --sm-disable --startup "touch $work/wm.ready" &
-for _ in $(seq 50); do [ -f "$work/wm.ready" ] && break; sleep 0.1; done
+start_display 1024x768x24
 
 # Saves the window with the frame the window manager put around it.
 shot() {
@@ -37,26 +34,27 @@ shot() {
 
 cd "$work/Holiday 2026"
 "$program" &
-splash=$(xdotool search --sync --onlyvisible --name '^Ordano$' | head -1)
+splash=$(await_window '^Ordano$')
 sleep 0.3
 shot "$splash" splash.png
-window=$(xdotool search --sync --onlyvisible --name '^Ordano [0-9]' | head -1)
+window=$(await_window '^Ordano [0-9]')
 sleep 0.5
 # Choose every file (Shift+SELECT), then point at the prefix box so the hint line explains it.
-xdotool mousemove --window "$window" 300 265 keydown shift click --delay 1 1 keyup shift
+click_control "$window" Accept shift
 sleep 0.3
-xdotool mousemove --window "$window" 300 145
+point_at "$window" FinalPreffix
 sleep 0.3
 shot "$window" main-window.png
-xdotool mousemove --window "$window" 300 325 click --delay 1 1
-dialog=$(xdotool search --sync --onlyvisible --name '^EXTENSION FILE NAME$' | head -1)
+click_control "$window" Renomear
+dialog=$(await_window '^EXTENSION FILE NAME$')
 sleep 0.5
 shot "$dialog" extension-dialog.png
 xdotool key Escape
 sleep 0.3
-xdotool mousemove --window "$window" 300 435 click --delay 1 1
-about=$(xdotool search --sync --onlyvisible --name '^About Ordano$' | head -1)
+click_control "$window" About
+about=$(await_window '^About Ordano$')
 sleep 0.3
-xdotool mousemove --window "$about" 40 435 click --delay 1 1
+# Its default button, which has the focus, prints the contact lines.
+xdotool key Return
 sleep 0.5
 shot "$about" about-window.png
