@@ -114,8 +114,9 @@ double timePreCheck(const std::string& directory, const std::vector<std::string>
     ordano::OpenDirectory dir(files, directory);
     ordano::NameLimit limit;
     files.nameLimit(dir.fd(), limit);
-    const ordano::BatchPlan plan = ordano::PlanBatch({"UNTITLED", "000001", "1", "*", directory, names, {}}, limit);
+    // Timed with the planning that forms the names it checks, as a batch does it.
     const auto start = std::chrono::steady_clock::now();
+    const ordano::BatchPlan plan = ordano::PlanBatch({"UNTITLED", "000001", "1", "*", directory, names, {}}, limit);
     const ordano::PreCheck check = ordano::CheckPairs(files, dir.fd(), directory, plan.pairs, limit, listing.get());
     const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
     if (check.failure) {
@@ -125,13 +126,21 @@ double timePreCheck(const std::string& directory, const std::vector<std::string>
     return elapsed;
 }
 
+// The names a user chose, in an order of their own: not the order the files were made in.
+std::vector<std::string> chosenOrder(std::vector<std::string> names, unsigned seed) {
+    std::mt19937 random(seed);
+    std::shuffle(names.begin(), names.end(), random);
+    return names;
+}
+
 int wholeDirectory(std::size_t count) {
-    const auto names = ShuffledNames(count, "IMG_%07zu.jpg", 5);
+    const auto created = ShuffledNames(count, "IMG_%07zu.jpg", 5);
+    const auto names = chosenOrder(created, 6);
     std::vector<double> batch, plain, check, reading;
     for (int round = 0; round < kRounds; ++round) {
         // Which runs first alternates, so that neither always inherits the other's clean-up.
         for (int turn = 0; turn < 2; ++turn) {
-            const std::string directory = FreshDirectory(names);
+            const std::string directory = FreshDirectory(created);
             if ((round + turn) % 2 == 0) {
                 plain.push_back(timePlainLoop(directory, "UNTITLED", names));
             } else {
@@ -139,7 +148,7 @@ int wholeDirectory(std::size_t count) {
             }
             removeAndSettle(directory);
         }
-        const std::string directory = FreshDirectory(names);
+        const std::string directory = FreshDirectory(created);
         check.push_back(timePreCheck(directory, names, true));
         reading.push_back(timePreCheck(directory, names, false));
         removeAndSettle(directory);
@@ -176,29 +185,26 @@ int wholeDirectory(std::size_t count) {
 }
 
 int chosenFew(std::size_t chosen, std::size_t count) {
-    if (chosen * kRounds > count) {
-        std::fprintf(stderr, "the directory must hold %d times the batch\n", kRounds);
+    if (chosen > count) {
+        std::fprintf(stderr, "the directory must hold the batch\n");
         return 2;
     }
     const auto names = ShuffledNames(count, "IMG_%07zu.jpg", 5);
-    const std::string directory = FreshDirectory(names);
     std::vector<double> batch, plain;
     for (int round = 0; round < kRounds; ++round) {
-        const std::vector<std::string> entries(
-            names.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(round) * chosen),
-            names.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(round + 1) * chosen));
-        batch.push_back(timeBatch(directory, "R" + std::to_string(round) + "_", entries));
-        // The bare loop renames them back under yet other names.
-        std::vector<std::string> renamed;
-        char buffer[48];
-        for (std::size_t i = 0; i < chosen; ++i) {
-            std::snprintf(buffer, sizeof buffer, "R%d_%06zu.jpg", round, i + 1);
-            renamed.emplace_back(buffer);
-        }
-        plain.push_back(timePlainLoop(directory, "P" + std::to_string(round) + "_", renamed));
+        // A directory the batch has never seen, as a user's is: no name of it is in the kernel's caches but those
+        // its making left.
+        const auto from = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(round) * chosen % (count - chosen + 1));
+        const std::vector<std::string> entries(names.begin() + from,
+                                               names.begin() + from + static_cast<std::ptrdiff_t>(chosen));
+        std::string directory = FreshDirectory(names);
+        batch.push_back(timeBatch(directory, "R_", entries));
+        removeAndSettle(directory);
+        directory = FreshDirectory(names);
+        plain.push_back(timePlainLoop(directory, "P_", entries));
+        removeAndSettle(directory);
     }
-    removeAndSettle(directory);
-    std::printf("%zu files chosen in a directory of %zu\n", chosen, count);
+    std::printf("%zu files chosen in a directory of %zu, a fresh one each round\n", chosen, count);
     print("batch renamer with its pre-check", SpreadOf(batch));
     print("bare renameat2 loop", SpreadOf(plain));
     return 0;
