@@ -14,6 +14,8 @@ trap 'rm -rf "$out"' EXIT
 for n in 100000 1000000; do
     echo "ui_bench $n ..." >&2
     "$bench/ui_bench" "$n" >"$out/ui.$n" 2>/dev/null
+    echo "ui_bench --memory $n ..." >&2
+    "$bench/ui_bench" --memory "$n" >"$out/memory.$n" 2>/dev/null
     echo "rename_bench $n ..." >&2
     "$bench/rename_bench" "$n" >"$out/rename.$n" 2>/dev/null
 done
@@ -45,11 +47,14 @@ echo
 echo "Table (tmpfs, medians of 5, offscreen window)"
 row "Measured" "100k" "1M" "Goal for 1M"
 row "list the directory" "$(figure "$out/ui.100000" "list the directory")" "$(figure "$out/ui.1000000" "list the directory")" "<= 1000 ms"
+row "  bare readdir copying each name" "$(figure "$out/ui.100000" "bare readdir copying each name")" "$(figure "$out/ui.1000000" "bare readdir copying each name")" ""
 row "Shift+SELECT with the preview" "$(figure "$out/ui.100000" "Shift+SELECT with preview")" "$(figure "$out/ui.1000000" "Shift+SELECT with preview")" "<= 300 ms"
+row "  appending as many row numbers" "$(figure "$out/ui.100000" "appending as many row numbers")" "$(figure "$out/ui.1000000" "appending as many row numbers")" ""
 row "Shift+UNSELECT" "$(figure "$out/ui.100000" "Shift+UNSELECT")" "$(figure "$out/ui.1000000" "Shift+UNSELECT")" "<= 300 ms"
 row "Ctrl+Z of Shift+UNSELECT" "$(figure "$out/ui.100000" "Ctrl+Z of Shift+UNSELECT")" "$(figure "$out/ui.1000000" "Ctrl+Z of Shift+UNSELECT")" "<= 300 ms"
 row "Ctrl+Y of it" "$(figure "$out/ui.100000" "Ctrl+Y of it")" "$(figure "$out/ui.1000000" "Ctrl+Y of it")" "<= 300 ms"
 row "preview after one edit of the increment" "$(figure "$out/ui.100000" "preview after one edit")" "$(figure "$out/ui.1000000" "preview after one edit")" "<= 100 ms"
 row "peak RSS" "$(figure "$out/ui.100000" "peak memory (max RSS)")" "$(figure "$out/ui.1000000" "peak memory (max RSS)")" "<= 250 MB"
+row "peak memory, one round in its own process" "$(figure "$out/memory.100000" "peak memory of one round")" "$(figure "$out/memory.1000000" "peak memory of one round")" ""
 row "pre-check alone, share of the bare loop" "$(figure "$out/rename.100000" "pre-check, share of the bare loop")" "$(figure "$out/rename.1000000" "pre-check, share of the bare loop")" "<= 5 %"
 row "batch incl. pre-check, ratio to bare loop" "$(figure "$out/rename.100000" "ratio batch / bare loop")" "$(figure "$out/rename.1000000" "ratio batch / bare loop")" "<= 1.10"
