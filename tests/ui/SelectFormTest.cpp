@@ -20,6 +20,7 @@
 #include "Extension.h"
 #include "FormFixture.h"
 #include "HintText.h"
+#include "Version.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ private slots:
 void SelectFormTest::firstStateIsAsDesigned() {
     FormFixture f;
     SelectForm& form = *f.form;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Ordano 1.33c"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
     QCOMPARE(form.size(), QSize(632, 448));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

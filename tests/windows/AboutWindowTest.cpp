@@ -8,6 +8,7 @@
 #include "AboutWindow.h"
 #include "Contact.h"
 #include "Toolkit.h"
+#include "Version.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void printAddress(ordano::TextPanel& panel) {
 }
 
 const QStringList kContactLines{
-    QStringLiteral("     Ordano 1.33c"),
+    QStringLiteral("     Ordano ") + QLatin1String(ordano::kVersion),
     QStringLiteral("     renames a block of files in one directory to sequential names"),
     QStringLiteral("     it never replaces an existing file"),
     QStringLiteral("     Copyright (C) 2026 the Ordano developers"),
