@@ -276,14 +276,7 @@ int FileLayer::listDirectory(const std::string& path, std::vector<DirectoryEntry
     const int error = readDirectory(dirfd, raw);
     entries.reserve(entries.size() + raw.size());
     for (RawEntry& entry : raw) {
-        unsigned char type = entry.type;
-        if (type == DT_LNK || type == DT_UNKNOWN) {
-            struct stat target {};
-            type = statAt(dirfd, entry.name, target, true) != 0 ? DT_UNKNOWN
-                   : S_ISREG(target.st_mode)                    ? DT_REG
-                   : S_ISDIR(target.st_mode)                    ? DT_DIR
-                                                                : DT_UNKNOWN;
-        }
+        const unsigned char type = resolvedType(dirfd, entry);
         const EntryKind kind = type == DT_REG   ? EntryKind::File
                                : type == DT_DIR ? EntryKind::Directory
                                                 : EntryKind::Other;
@@ -291,6 +284,17 @@ int FileLayer::listDirectory(const std::string& path, std::vector<DirectoryEntry
     }
     closeFd(dirfd);
     return error;
+}
+
+unsigned char FileLayer::resolvedType(int dirfd, const RawEntry& entry) {
+    if (entry.type != DT_LNK && entry.type != DT_UNKNOWN) {
+        return entry.type == DT_REG || entry.type == DT_DIR ? entry.type : DT_UNKNOWN;
+    }
+    struct stat target {};
+    return statAt(dirfd, entry.name, target, true) != 0 ? DT_UNKNOWN
+           : S_ISREG(target.st_mode)                    ? DT_REG
+           : S_ISDIR(target.st_mode)                    ? DT_DIR
+                                                        : DT_UNKNOWN;
 }
 
 bool FileLayer::directoryRemoved(int dirfd) {

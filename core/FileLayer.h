@@ -85,6 +85,9 @@ public:
     void closeDirectory(int fd);
 
     int readNames(int dirfd, std::vector<std::string>& names);
+    // What the entry leads to, through a symbolic link and where the read gave no type: DT_REG, DT_DIR, or
+    // DT_UNKNOWN for anything else.
+    unsigned char resolvedType(int dirfd, const RawEntry& entry);
     // The entries with their kinds; where the directory read gives no type, each entry is examined.
     int listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
     // True when the open directory has been removed meanwhile.

@@ -68,14 +68,7 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     if (error == 0) {
         std::size_t bytes = 0;
         for (RawEntry& entry : entries) {
-            // A link, or an entry the read gives no type for, is what it leads to.
-            if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
-                struct stat target {};
-                entry.type = files.statAt(dirfd, entry.name, target, true) != 0 ? DT_UNKNOWN
-                             : S_ISREG(target.st_mode)                          ? DT_REG
-                             : S_ISDIR(target.st_mode)                          ? DT_DIR
-                                                                                : DT_UNKNOWN;
-            }
+            entry.type = files.resolvedType(dirfd, entry);
             if (entry.type == DT_DIR && entry.name.starts_with('.')) {
                 entry.type = DT_UNKNOWN;
             }
