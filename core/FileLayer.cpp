@@ -288,7 +288,7 @@ int FileLayer::listDirectory(const std::string& path, std::vector<DirectoryEntry
 
 unsigned char FileLayer::resolvedType(int dirfd, const RawEntry& entry) {
     if (entry.type != DT_LNK && entry.type != DT_UNKNOWN) {
-        return entry.type == DT_REG || entry.type == DT_DIR ? entry.type : DT_UNKNOWN;
+        return entry.type == DT_REG || entry.type == DT_DIR ? entry.type : static_cast<unsigned char>(DT_UNKNOWN);
     }
     struct stat target {};
     return statAt(dirfd, entry.name, target, true) != 0 ? DT_UNKNOWN
