@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -224,15 +225,22 @@ void TargetList::shift(std::vector<std::size_t> rows, bool up) {
     reorder(order);
 }
 
-void TargetList::reorder(const std::vector<std::size_t>& order) {
-    std::vector<std::size_t> newRow(order.size());
+bool TargetList::reorder(const std::vector<std::size_t>& order) {
+    if (order.size() != m_names.size()) {
+        return false;
+    }
+    constexpr std::size_t kUnplaced = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> newRow(order.size(), kUnplaced);
     bool changed = false;
     for (std::size_t row = 0; row < order.size(); ++row) {
+        if (order[row] >= order.size() || newRow[order[row]] != kUnplaced) {
+            return false;
+        }
         newRow[order[row]] = row;
         changed = changed || order[row] != row;
     }
     if (!changed) {
-        return;
+        return true;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<std::string_view> names;
@@ -250,6 +258,7 @@ void TargetList::reorder(const std::vector<std::size_t>& order) {
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
 }
 
 void TargetList::remove(std::vector<std::size_t> rows) {
@@ -302,6 +311,26 @@ void TargetList::clear() {
     m_tables = {};
     m_ownNames = {};
     endResetModel();
+}
+
+std::vector<std::size_t> RowsToOrder(std::size_t count, std::vector<std::size_t> selected) {
+    selected = validRows(std::move(selected), count);
+    if (selected.size() > 1) {
+        return selected;
+    }
+    std::vector<std::size_t> rows(count);
+    std::iota(rows.begin(), rows.end(), std::size_t{0});
+    return rows;
+}
+
+std::vector<std::size_t> OrderWithin(std::size_t count, const std::vector<std::size_t>& rows,
+                                     const std::vector<std::size_t>& ranking) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    for (std::size_t j = 0; j < rows.size() && j < ranking.size(); ++j) {
+        order[rows[j]] = rows[ranking[j]];
+    }
+    return order;
 }
 
 }  // namespace ordano

@@ -53,14 +53,14 @@ public:
     void shift(std::vector<std::size_t> rows, bool up);
     // Removes the given rows (any order, no repeats).
     void remove(std::vector<std::size_t> rows);
+    // Puts the list in a new order, in one change: row i of it is old row order[i]. Refused (false, nothing
+    // changed) unless order holds each row of the list once.
+    bool reorder(const std::vector<std::size_t>& order);
     // Renames one entry; refused (false) when another entry has the name already.
     bool setName(std::size_t row, const std::string& name);
     void clear();
 
 private:
-    // Row i of the new order is old row order[i].
-    void reorder(const std::vector<std::size_t>& order);
-
     static std::uint32_t hashOf(std::string_view name);
     // The slot holding name, or the empty slot where it would go; rows from m_names.size() on are in pending.
     std::size_t findSlot(std::string_view name, std::uint32_t hash,
@@ -80,5 +80,14 @@ private:
     mutable std::vector<Slot> m_slots;
     mutable bool m_slotsCurrent = false;
 };
+
+// The rows an order of the list applies to: the selected ones (any order, no repeats) if more than one is
+// selected, else every row; ascending.
+std::vector<std::size_t> RowsToOrder(std::size_t count, std::vector<std::size_t> selected);
+
+// The order, for TargetList::reorder, of a list of count rows in which the given rows (ascending) change
+// places among themselves and the others stay: rows[j] receives old row rows[ranking[j]].
+std::vector<std::size_t> OrderWithin(std::size_t count, const std::vector<std::size_t>& rows,
+                                     const std::vector<std::size_t>& ranking);
 
 }  // namespace ordano

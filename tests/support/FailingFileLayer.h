@@ -4,6 +4,7 @@
 #include <dirent.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <functional>
@@ -148,7 +149,8 @@ private:
         return failing ? failure.error : 0;
     }
 
-    std::array<int, static_cast<std::size_t>(Call::Count)> m_calls{};
+    // Calls may come from several threads at once.
+    std::array<std::atomic<int>, static_cast<std::size_t>(Call::Count)> m_calls{};
     std::array<Failure, static_cast<std::size_t>(Call::Count)> m_failures{};
     std::map<std::pair<std::size_t, int>, std::function<void()>> m_actions;
 };
