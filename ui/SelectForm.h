@@ -29,6 +29,7 @@ class HintWatcher;
 class ListBox;
 class StretchedPicture;
 class TargetListBox;
+class TargetOrdering;
 class TextBox;
 class TextPanel;
 }  // namespace ordano
@@ -59,6 +60,7 @@ public:
     void RefreshFileList();
 
     ordano::TargetList& targets() { return *m_targets; }
+    ordano::TargetOrdering& ordering() { return *m_ordering; }
     ordano::NumberList& numbers() { return *m_numbers; }
     Extension* extensionDialog() const;
 
@@ -85,6 +87,8 @@ private:
     void changeRenlist(const std::function<void()>& addNames);
     std::vector<std::size_t> selectedTargetRows() const;
     void moveTargets(const std::vector<std::size_t>& rows, std::size_t gap);
+    // Puts the target list in a new order (for TargetList::reorder).
+    void reorderTargets(const std::vector<std::size_t>& order);
     void shiftTargets(bool up);
     void dropOnTargets(const QMimeData* mime, std::size_t gap);
     void dropFiles(const QMimeData* mime, std::size_t gap);
@@ -98,6 +102,7 @@ private:
     ordano::TargetList* m_targets = nullptr;
     ordano::NumberList* m_numbers = nullptr;
     ordano::HintWatcher* m_hints = nullptr;
+    ordano::TargetOrdering* m_ordering = nullptr;
     std::optional<std::pair<int, std::string>> m_startError;  // errno and path
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
