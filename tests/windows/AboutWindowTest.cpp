@@ -31,6 +31,9 @@ const QStringList kContactLines{
     QStringLiteral("     Alt+Up, Alt+Down: move the selected target files one row"),
     QStringLiteral("     Drag and drop: put the target files in order, or bring files"),
     QStringLiteral("     in from the file list or from a file manager"),
+    QStringLiteral("     Ctrl+1 to Ctrl+4: order the target files by date taken, date"),
+    QStringLiteral("     modified, name or size; Ctrl+5: reverse their order"),
+    QStringLiteral("     Right button, Menu key or Shift+F10 on them: the same in a menu"),
     QStringLiteral("     Ctrl+Z: undo the last batch"),
 };
 
