@@ -3,9 +3,10 @@
 
 #include <sys/stat.h>
 
-#include <QDateTime>
 #include <QMetaObject>
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <exiv2/basicio.hpp>
 #include <exiv2/bmffimage.hpp>
 #include <exiv2/error.hpp>
@@ -23,7 +24,6 @@ namespace ordano {
 
 namespace {
 
-constexpr std::int64_t kNanosPerMilli = 1'000'000;
 constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
 // A movie header counts seconds from 1904-01-01 UTC.
 constexpr std::int64_t kMovieEpochToUnix = 2'082'844'800;
@@ -123,6 +123,26 @@ std::optional<int> offsetSeconds(std::string_view text) {
         return std::nullopt;
     }
     return (ahead ? 1 : -1) * (hours * 3600 + minutes * 60);
+}
+
+// How far local time here is ahead of UTC at a civil time, given in seconds as if it were UTC. The zone tables
+// are behind a lock, so each thread keeps the answer for the last hour it asked about: a burst of photos asks
+// once. (An hour in which the clocks change may take the offset of its other part.)
+long localOffset(std::int64_t civil) {
+    thread_local std::int64_t knownHour = std::numeric_limits<std::int64_t>::min();
+    thread_local long knownOffset = 0;
+    const std::int64_t hour = civil >= 0 ? civil / 3600 : (civil - 3599) / 3600;
+    if (hour != knownHour) {
+        const auto offsetAt = [](std::int64_t seconds) {
+            const auto time = static_cast<std::time_t>(seconds);
+            std::tm local{};
+            return ::localtime_r(&time, &local) != nullptr ? local.tm_gmtoff : 0L;
+        };
+        // The offset at the moment the civil time would be in UTC, then at the moment it is.
+        knownOffset = offsetAt(civil - offsetAt(civil));
+        knownHour = hour;
+    }
+    return knownOffset;
 }
 
 std::optional<std::string> textOf(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
@@ -238,9 +258,10 @@ std::optional<KeyValue> ExifDateTime(std::string_view dateTime, std::string_view
     const int minute = digits.number(2);
     // Seconds may be missing in XMP.
     const int second = digits.next(':') ? digits.number(2) : 0;
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
-    if (!dateSeparator || !timeSeparator || year <= 0 || !date.isValid() || !time.isValid()) {
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    if (!dateSeparator || !timeSeparator || year <= 0 || month < 0 || day < 0 || !date.ok() || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
     std::int64_t nanos = 0;
@@ -263,13 +284,14 @@ std::optional<KeyValue> ExifDateTime(std::string_view dateTime, std::string_view
     } else if (const std::string_view zone = trimmed(offset); !zone.empty()) {
         ahead = offsetSeconds(zone);
     }
-    const qint64 millis = ahead ? QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - qint64{*ahead} * 1000
-                                : QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
-    if (millis > std::numeric_limits<KeyValue>::max() / kNanosPerMilli - 1 ||
-        millis < std::numeric_limits<KeyValue>::min() / kNanosPerMilli) {
+    const std::int64_t civil =
+        std::chrono::sys_days(date).time_since_epoch().count() * 86400 + hour * 3600 + minute * 60 + second;
+    const std::int64_t seconds = civil - (ahead ? *ahead : localOffset(civil));
+    if (seconds > std::numeric_limits<KeyValue>::max() / kNanosPerSecond - 1 ||
+        seconds < std::numeric_limits<KeyValue>::min() / kNanosPerSecond + 1) {
         return std::nullopt;
     }
-    return millis * kNanosPerMilli + nanos;
+    return seconds * kNanosPerSecond + nanos;
 }
 
 std::optional<KeyValue> ReadDateTaken(const std::string& path) {

@@ -49,6 +49,8 @@ TEST(ExifDateTime, ReadsTheRecordAsLocalTimeOrByItsOffset) {
     const DateCase cases[] = {
         {"local summer time", "2024:06:15 14:03:27", "", "", kJune15},
         {"local winter time", "2024:01:15 14:03:27", "", "", 1705323807 * kSecond},
+        {"the last second of winter time", "2024:03:31 01:59:59", "", "", 1711846799 * kSecond},
+        {"the first of summer time, a second later", "2024:03:31 03:00:00", "", "", 1711846800 * kSecond},
         {"sub-second digits are a fraction", "2024:06:15 14:03:27", "042", "", kJune15 + 42 * kMilli},
         {"one digit is tenths", "2024:06:15 14:03:27", "5", "", kJune15 + 500 * kMilli},
         {"past nanoseconds dropped", "2024:06:15 14:03:27", "1234567891", "", kJune15 + 123456789},
