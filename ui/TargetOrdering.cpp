@@ -93,17 +93,17 @@ void TargetOrdering::createMenu() {
     const MenuItem items[] = {
         {TargetOrder::DateTaken, "OrderByDateTaken", QT_TR_NOOP("Order by &date taken"),
          QKeySequence(Qt::CTRL | Qt::Key_1),
-         QT_TR_NOOP("Orders the chosen files, or all of them, by the date each photo or video was taken; a file "
+         QT_TR_NOOP("Orders the selected files, or all of them, by the date each photo or video was taken; a file "
                     "without a date taken counts by its modification time.")},
         {TargetOrder::DateModified, "OrderByDateModified", QT_TR_NOOP("Order by date &modified"),
          QKeySequence(Qt::CTRL | Qt::Key_2),
-         QT_TR_NOOP("Orders the chosen files, or all of them, by the date each was last modified.")},
+         QT_TR_NOOP("Orders the selected files, or all of them, by the date each was last modified.")},
         {TargetOrder::Name, "OrderByName", QT_TR_NOOP("Order by &name"), QKeySequence(Qt::CTRL | Qt::Key_3),
-         QT_TR_NOOP("Orders the chosen files, or all of them, by name, as the file list shows them.")},
+         QT_TR_NOOP("Orders the selected files, or all of them, by name, as the file list shows them.")},
         {TargetOrder::Size, "OrderBySize", QT_TR_NOOP("Order by &size"), QKeySequence(Qt::CTRL | Qt::Key_4),
-         QT_TR_NOOP("Orders the chosen files, or all of them, from the smallest to the largest.")},
+         QT_TR_NOOP("Orders the selected files, or all of them, from the smallest to the largest.")},
         {TargetOrder::Reverse, "ReverseOrder", QT_TR_NOOP("&Reverse the order"), QKeySequence(Qt::CTRL | Qt::Key_5),
-         QT_TR_NOOP("Turns the order of the chosen files, or of all of them, round.")},
+         QT_TR_NOOP("Turns the order of the selected files, or of all of them, round.")},
     };
     m_menu = new QMenu(&m_list);
     m_menu->setObjectName(QStringLiteral("TargetOrderMenu"));
