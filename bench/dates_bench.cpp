@@ -3,7 +3,8 @@
 // N small JPEGs whose EXIF dates (with hundredths, ten shots a second) run against their names, timed two
 // ways, each the median of five rounds with the fastest and slowest:
 //  - the reading and ordering alone: ReadFileKeys, OrderOfKeys and one TargetList::reorder;
-//  - the main window offscreen: Ctrl+1 on the whole target list until it shows the new order.
+//  - the main window offscreen: Ctrl+1 on the whole target list until it shows the new order;
+// and how long a reading cancelled after 0.2 s takes until its threads have ended.
 // The files go under $TMPDIR (or /tmp); with --exfat on an exFAT volume through FUSE instead (as root).
 //
 //   dates_bench [--exfat] [N ...]
@@ -131,11 +132,30 @@ int benchOrder(const std::string& root, std::size_t count) {
         window.push_back(milliseconds(timer));
         right = right && form.targets().names() == byDate;
     }
+    // A reading cancelled a fifth of a second in: how long until its threads have ended.
+    std::vector<double> stopping;
+    for (int round = 0; round < kRounds; ++round) {
+        ordano::FileKeyReading reading(files, directory, byDate, ordano::FileKey::DateTaken);
+        bool ended = false;
+        QObject::connect(&reading, &ordano::FileKeyReading::finished, [&ended] { ended = true; });
+        QTest::qWait(200);
+        QElapsedTimer timer;
+        timer.start();
+        reading.cancel();
+        while (!ended) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        }
+        stopping.push_back(milliseconds(timer));
+    }
     struct statfs volume {};
     ::statfs(directory.c_str(), &volume);
     std::printf("%zu photos on a volume of type 0x%lx, %zu threads; ordered right: %s\n", count,
                 static_cast<unsigned long>(volume.f_type), ordano::SideBySideThreads(), right ? "yes" : "NO");
-    const char* goal = count <= 10000    ? "goal <= 1000 ms at 10,000"
+    // The goals are for tmpfs.
+    constexpr unsigned long kTmpfs = 0x01021994;
+    const bool tmpfs = static_cast<unsigned long>(volume.f_type) == kTmpfs;
+    const char* goal = !tmpfs            ? ""
+                       : count <= 10000  ? "goal <= 1000 ms at 10,000"
                        : count <= 100000 ? "goal <= 8000 ms at 100,000"
                                          : "";
     char what[96];
@@ -143,6 +163,8 @@ int benchOrder(const std::string& root, std::size_t count) {
     print(what, SpreadOf(alone), goal);
     std::snprintf(what, sizeof what, "date taken %zu, Ctrl+1 in the window", count);
     print(what, SpreadOf(window), goal);
+    std::snprintf(what, sizeof what, "date taken %zu, cancel until stopped", count);
+    print(what, SpreadOf(stopping), "goal <= 100 ms");
     std::fflush(stdout);
     std::filesystem::remove_all(directory);
     return right ? 0 : 1;

@@ -142,6 +142,10 @@ void FileOrderTest::eachKeyOrdersTheWholeListStably() {
         QCOMPARE(f.targets(), step.expected);
         QCOMPARE(f.numbers(), (Names{" 1", " 2", " 3", " 4", " 5", " 6", " 7"}));
     }
+    // From a text box too, which keeps its text.
+    QTest::keyClick(f.form->FinalPreffix, Qt::Key_5, Qt::ControlModifier);
+    QCOMPARE(f.targets(), (Names{"f10.png", "f9.png", "a.jpg", "b.jpg", "d.mp4", "c.txt", "e.jpg"}));
+    QCOMPARE(f.form->FinalPreffix->text(), QStringLiteral("UNTITLED"));
     // Only read, never written.
     QCOMPARE(f.dir.contentOf("c.txt"), std::string("hello"));
     QVERIFY(f.messages.shown.empty());
