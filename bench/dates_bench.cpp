@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -65,7 +66,7 @@ std::vector<std::string> writePhotos(const std::string& directory, std::size_t c
     for (std::size_t i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "IMG_%06zu.jpg", i);
-        const std::time_t shot = 14 * 3600 + static_cast<std::time_t>(rank[i] / 10);
+        const std::time_t shot = std::time_t{14} * 3600 + static_cast<std::time_t>(rank[i] / 10);
         std::tm time{};
         ::gmtime_r(&shot, &time);
         char date[32];
@@ -170,9 +171,7 @@ int benchOrder(const std::string& root, std::size_t count) {
     return right ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int run(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     bool exfat = false;
@@ -207,4 +206,17 @@ int main(int argc, char* argv[]) {
         }
     }
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "dates_bench: %s\n", failure.what());
+    } catch (...) {
+        std::fprintf(stderr, "dates_bench: failed\n");
+    }
+    return 1;
 }

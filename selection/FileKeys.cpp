@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <QMetaObject>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -284,8 +283,8 @@ std::optional<KeyValue> ExifDateTime(std::string_view dateTime, std::string_view
     } else if (const std::string_view zone = trimmed(offset); !zone.empty()) {
         ahead = offsetSeconds(zone);
     }
-    const std::int64_t civil =
-        std::chrono::sys_days(date).time_since_epoch().count() * 86400 + hour * 3600 + minute * 60 + second;
+    const std::int64_t days = std::chrono::sys_days(date).time_since_epoch().count();
+    const std::int64_t civil = ((days * 24 + hour) * 60 + minute) * 60 + second;
     const std::int64_t seconds = civil - (ahead ? *ahead : localOffset(civil));
     if (seconds > std::numeric_limits<KeyValue>::max() / kNanosPerSecond - 1 ||
         seconds < std::numeric_limits<KeyValue>::min() / kNanosPerSecond + 1) {
@@ -294,11 +293,15 @@ std::optional<KeyValue> ExifDateTime(std::string_view dateTime, std::string_view
     return seconds * kNanosPerSecond + nanos;
 }
 
+// The library's 0.27 series hands its objects over in std::auto_ptr, and marks its movie reader as deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
 std::optional<KeyValue> ReadDateTaken(const std::string& path) {
     prepareExiv2();
     try {
         // A FileIo reads the path as a file, whatever it looks like, and opens it for reading only.
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)));
+        auto image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)));
         if (image.get() == nullptr) {
             return std::nullopt;
         }
@@ -311,12 +314,9 @@ std::optional<KeyValue> ReadDateTaken(const std::string& path) {
         }
         if (image->imageType() == Exiv2::ImageType::bmff) {
             // An MP4 or 3GP movie comes as a BMFF image, which tells nothing of its movie header: it is read
-            // again as a QuickTime movie. The library marks its movie support as deprecated in this series.
+            // again as a QuickTime movie.
             image.reset();
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
             Exiv2::QuickTimeVideo movie(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)));
-#pragma GCC diagnostic pop
             movie.readMetadata();
             return movieDate(movie.xmpData());
         }
@@ -325,6 +325,8 @@ std::optional<KeyValue> ReadDateTaken(const std::string& path) {
     }
     return std::nullopt;
 }
+
+#pragma GCC diagnostic pop
 
 std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::string& directory,
                                                   const std::vector<std::string>& names, FileKey key,
@@ -371,15 +373,16 @@ std::vector<std::size_t> OrderOfKeys(const std::vector<KeyValue>& keys) {
 FileKeyReading::FileKeyReading(FileLayer& files, std::string directory, std::vector<std::string> names, FileKey key,
                                QObject* parent)
     : QObject(parent), m_files(files), m_directory(std::move(directory)), m_names(std::move(names)), m_key(key) {
+    connect(
+        this, &FileKeyReading::threadEnded, this,
+        [this] {
+            m_keys = m_progress.cancelled ? std::nullopt : std::move(m_read);
+            emit finished();
+        },
+        Qt::QueuedConnection);
     m_thread = std::thread([this] {
-        std::optional<std::vector<KeyValue>> keys = ReadFileKeys(m_files, m_directory, m_names, m_key, m_progress);
-        QMetaObject::invokeMethod(
-            this,
-            [this, keys = std::move(keys)]() mutable {
-                m_keys = m_progress.cancelled ? std::nullopt : std::move(keys);
-                emit finished();
-            },
-            Qt::QueuedConnection);
+        m_read = ReadFileKeys(m_files, m_directory, m_names, m_key, m_progress);
+        emit threadEnded(QPrivateSignal());
     });
 }
 

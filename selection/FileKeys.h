@@ -72,6 +72,8 @@ public:
 signals:
     // The threads have ended, cancelled or not.
     void finished();
+    // From the reading's own thread, just before it ends.
+    void threadEnded(QPrivateSignal);
 
 private:
     FileLayer& m_files;
@@ -79,6 +81,7 @@ private:
     std::vector<std::string> m_names;
     FileKey m_key;
     KeyProgress m_progress;
+    std::optional<std::vector<KeyValue>> m_read;  // by the thread
     std::optional<std::vector<KeyValue>> m_keys;
     std::thread m_thread;
 };

@@ -40,11 +40,11 @@ struct MenuItem {
 const char* readingText(FileKey key) {
     switch (key) {
         case FileKey::DateTaken:
-            return QT_TRANSLATE_NOOP("TargetOrdering", "Reading the dates taken…");
+            return QT_TRANSLATE_NOOP("ordano::TargetOrdering", "Reading the dates taken…");
         case FileKey::DateModified:
-            return QT_TRANSLATE_NOOP("TargetOrdering", "Reading the dates modified…");
+            return QT_TRANSLATE_NOOP("ordano::TargetOrdering", "Reading the dates modified…");
         case FileKey::Size:
-            return QT_TRANSLATE_NOOP("TargetOrdering", "Reading the sizes…");
+            return QT_TRANSLATE_NOOP("ordano::TargetOrdering", "Reading the sizes…");
     }
     return "";
 }

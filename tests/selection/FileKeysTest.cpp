@@ -51,6 +51,7 @@ TEST(ExifDateTime, ReadsTheRecordAsLocalTimeOrByItsOffset) {
         {"local winter time", "2024:01:15 14:03:27", "", "", 1705323807 * kSecond},
         {"the last second of winter time", "2024:03:31 01:59:59", "", "", 1711846799 * kSecond},
         {"the first of summer time, a second later", "2024:03:31 03:00:00", "", "", 1711846800 * kSecond},
+        {"past 2038", "2100:06:15 14:03:27", "", "", KeyValue{4116744207} * kSecond},
         {"sub-second digits are a fraction", "2024:06:15 14:03:27", "042", "", kJune15 + 42 * kMilli},
         {"one digit is tenths", "2024:06:15 14:03:27", "5", "", kJune15 + 500 * kMilli},
         {"past nanoseconds dropped", "2024:06:15 14:03:27", "1234567891", "", kJune15 + 123456789},
@@ -140,7 +141,7 @@ struct Album {
                     std::snprintf(hundredths, sizeof hundredths, "%02d", i / 3);
                     const std::string bytes = media::WithDateTaken(jpeg, "2024:06:15 14:03:27", hundredths);
                     media::Write(dir.file(name), bytes);
-                    taken.push_back(kJune15 + i / 3 * 10 * kMilli);
+                    taken.push_back(kJune15 + static_cast<KeyValue>(i / 3) * 10 * kMilli);
                     sizes.push_back(static_cast<KeyValue>(bytes.size()));
                     break;
                 }

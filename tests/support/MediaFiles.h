@@ -78,7 +78,7 @@ inline std::string BytesOf(Exiv2::BasicIo& io) {
 // SubSecTimeOriginal ("042") and OffsetTimeOriginal ("+02:00").
 inline std::string WithDateTaken(const std::string& image, const std::string& dateTime,
                                  const std::string& subSeconds = "", const std::string& offset = "") {
-    Exiv2::Image::AutoPtr edited =
+    auto edited =
         Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(image.data()), static_cast<long>(image.size()));
     edited->readMetadata();
     edited->setExifData(ExifDate(dateTime, subSeconds, offset));
@@ -88,7 +88,7 @@ inline std::string WithDateTaken(const std::string& image, const std::string& da
 
 // A 1 x 1 PNG without metadata, as the library makes a blank one.
 inline std::string Png() {
-    Exiv2::Image::AutoPtr blank = Exiv2::ImageFactory::create(Exiv2::ImageType::png);
+    auto blank = Exiv2::ImageFactory::create(Exiv2::ImageType::png);
     return BytesOf(blank->io());
 }
 
