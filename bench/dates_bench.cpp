@@ -3,7 +3,8 @@
 // N small JPEGs whose EXIF dates (with hundredths, ten shots a second) run against their names, timed two
 // ways, each the median of five rounds with the fastest and slowest:
 //  - the reading and ordering alone: ReadFileKeys, OrderOfKeys and one TargetList::reorder;
-//  - the main window offscreen: Ctrl+1 on the whole target list until it shows the new order;
+//  - the main window offscreen: Ctrl+1 on the whole target list until it shows the new order, and Ctrl+3,
+//    which orders by name on the window's thread;
 // and how long a reading cancelled after 0.2 s takes until its threads have ended.
 // The files go under $TMPDIR (or /tmp); with --exfat on an exFAT volume through FUSE instead (as root).
 //
@@ -105,6 +106,7 @@ int benchOrder(const std::string& root, std::size_t count) {
 
     std::vector<double> alone;
     std::vector<double> window;
+    std::vector<double> byName;
     bool right = true;
     for (int round = 0; round < kRounds; ++round) {
         form.EraseFromRenlist(true);
@@ -132,6 +134,13 @@ int benchOrder(const std::string& root, std::size_t count) {
         form.RenFiles->repaint();
         window.push_back(milliseconds(timer));
         right = right && form.targets().names() == byDate;
+
+        // By name, which reads nothing, on the window's own thread.
+        timer.restart();
+        QTest::keyClick(form.RenFiles, Qt::Key_3, Qt::ControlModifier);
+        form.RenFiles->repaint();
+        byName.push_back(milliseconds(timer));
+        right = right && form.targets().names() == names;
     }
     // A reading cancelled a fifth of a second in: how long until its threads have ended.
     std::vector<double> stopping;
@@ -164,6 +173,8 @@ int benchOrder(const std::string& root, std::size_t count) {
     print(what, SpreadOf(alone), goal);
     std::snprintf(what, sizeof what, "date taken %zu, Ctrl+1 in the window", count);
     print(what, SpreadOf(window), goal);
+    std::snprintf(what, sizeof what, "name %zu, Ctrl+3 in the window", count);
+    print(what, SpreadOf(byName), "");
     std::snprintf(what, sizeof what, "date taken %zu, cancel until stopped", count);
     print(what, SpreadOf(stopping), "goal <= 100 ms");
     std::fflush(stdout);

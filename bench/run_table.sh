@@ -61,6 +61,7 @@ echo "Order by date taken (medians of 5, offscreen window)"
 row "Measured" "10k" "100k" "Goal"
 row "tmpfs: read and ordered" "$(figure "$out/dates" "date taken 10000, read and ordered")" "$(figure "$out/dates" "date taken 100000, read and ordered")" "<= 1 s, 8 s"
 row "tmpfs: Ctrl+1 until the list shows it" "$(figure "$out/dates" "date taken 10000, Ctrl+1 in the window")" "$(figure "$out/dates" "date taken 100000, Ctrl+1 in the window")" "<= 1 s, 8 s"
+row "by name (Ctrl+3, on the window's thread)" "$(figure "$out/dates" "name 10000, Ctrl+3 in the window")" "$(figure "$out/dates" "name 100000, Ctrl+3 in the window")" ""
 row "tmpfs: cancel until the threads end" "$(figure "$out/dates" "date taken 10000, cancel until stopped")" "$(figure "$out/dates" "date taken 100000, cancel until stopped")" "<= 100 ms"
 if grep -q '^needs a mount:' "$out/dates.exfat"; then
     row "exFAT through FUSE" "$(cut -c16- "$out/dates.exfat")" "" ""
