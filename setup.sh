@@ -4,7 +4,8 @@
 #   ./setup.sh run      builds and starts the program
 #   ./setup.sh test     checks the formatting and clang-tidy, builds with warnings as errors and passes every
 #                       test, once more under ASan + UBSan
-#   ./setup.sh package  builds the Debian package, checks it with lintian and installs it
+#   ./setup.sh package  builds the Debian source package and the .deb twice with dpkg-buildpackage, checks that
+#                       they are the same and pass lintian, and installs the .deb
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
@@ -20,8 +21,9 @@ jobs=$(nproc)
 # What every mode needs, and what only testing or packaging needs.
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libexiv2-dev fonts-liberation fonts-dejavu-core)
 case "$mode" in
-    test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 mount xvfb openbox) ;;
-    package) packages+=(file lintian appstream desktop-file-utils) ;;
+    test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 mount xvfb openbox x11-utils
+                     desktop-file-utils) ;;
+    package) packages+=(debhelper libgtest-dev lintian appstream desktop-file-utils mandoc reuse) ;;
 esac
 
 # Commands for root run directly when we are root, else through sudo.
@@ -158,21 +160,20 @@ case "$mode" in
         exec build/release/app/ordano
         ;;
     package)
-        build build/package -DCMAKE_BUILD_TYPE=Release -DORDANO_BUILD_TESTS=OFF -DORDANO_BUILD_BENCH=OFF
-        rm -f build/package/ordano_*.deb
-        (cd build/package && cpack -G DEB)
-        deb=$(echo build/package/ordano_*.deb)
-        # Any error or warning fails the package; lintian warns when it runs as root, which it may.
-        lintian --fail-on error,warning "$deb" 2> >(grep -v '^running with root privileges is not recommended!$' >&2)
-        echo "lintian: no error and no warning."
-        # The metadata as installed: AppStream finds the desktop entry and the icons beside it.
-        tree=build/package/contents
-        rm -rf "$tree"
-        dpkg-deb -x "$deb" "$tree"
-        appstreamcli validate-tree --pedantic --no-net "$tree"
-        desktop-file-validate "$tree"/usr/share/applications/*.desktop
+        packaging/build.sh build/package
+        deb=build/package/ordano_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -q DEB_HOST_ARCH).deb
+        # What this package holds is installed already: nothing to do, with or without root.
+        if dpkg-query -W -f='${Status}' ordano 2>/dev/null | grep -q "install ok installed" &&
+            cmp -s <(dpkg-deb --info "$deb" md5sums) <(dpkg-query --control-show ordano md5sums); then
+            echo "Ordano is installed already, as built."
+            exit 0
+        fi
+        if [ "${as_root[*]}" = none ]; then
+            echo "Ordano is built. To install it you need root, and sudo is not installed. As root, in $PWD, run:"
+            echo "    apt-get install --reinstall ./$deb"
+            exit 0
+        fi
         echo "Installing $deb"
-        need_root "apt-get install --reinstall ./$deb"
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$deb"
         echo "Ordano is installed: start it from the desktop's menu or with 'ordano'; 'man ordano' describes it."
         echo "To remove it: apt-get remove ordano (as root)."

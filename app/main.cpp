@@ -2,41 +2,53 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "CommandLine.h"
 #include "FileLayer.h"
 #include "Form1.h"
 #include "SelectForm.h"
+#include "Start.h"
 #include "Version.h"
 
 namespace {
 
-bool hasDisplay() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != 0;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+// status, or 1 when the text could not be written.
+int print(std::FILE* stream, const QString& text, int status) {
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+    return written ? status : 1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!hasDisplay()) {
-        std::fputs(
-            "Ordano is a desktop program and no display was found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
-            "Start it from a graphical session.\n",
-            stderr);
-        return 1;
+    const ordano::CommandLine line = ordano::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+        case ordano::CommandLine::Action::Help:
+            return print(stdout, ordano::HelpText(), 0);
+        case ordano::CommandLine::Action::Version:
+            return print(stdout, ordano::VersionText(), 0);
+        case ordano::CommandLine::Action::Refuse:
+            return print(stderr, ordano::UsageError(line.refused), ordano::kUsageStatus);
+        case ordano::CommandLine::Action::Start:
+            break;
     }
-    QApplication application(argc, argv);
+
+    // Qt sees no argument: a path could pass for one of its own options.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    std::optional<ordano::DisplayGuard> guard(std::in_place);
+    QApplication application(qtArgc, qtArgv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("Ordano"));
     QApplication::setApplicationVersion(QLatin1String(ordano::kVersion));
     QApplication::setDesktopFileName(QLatin1String(ordano::kAppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
 
     ordano::FileLayer files;
-    auto* splash = new Form1([&files]() -> QWidget* { return new SelectForm(files); });
+    auto* splash = new Form1([&files, &line]() -> QWidget* { return ordano::MakeMainWindow(files, line.paths); });
     splash->show();
     return QApplication::exec();
 }

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     const double matchMs = medianMs([&] { matched = 0; },
                                     [&] {
                                         for (const QString& name : shuffled) {
-                                            matched += pattern.matches(name) ? 1 : 0;
+                                            matched += pattern.matches(name) ? 1U : 0U;
                                         }
                                     });
 

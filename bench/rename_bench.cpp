@@ -7,6 +7,8 @@
 //                               alternately; then the pre-check alone, as a share of the bare loop, with the
 //                               listing held and where it must read the directory (as on FUSE and shares)
 //   rename_bench --batch K [N]  K files chosen in a directory of N: the batch including its pre-check
+//   rename_bench --sync [N]     what making N renames durable costs: the directory's sync after a bare loop,
+//                               beside the loop (TMPDIR chooses the volume: tmpfs, ext4, a mounted exFAT)
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -25,7 +27,7 @@
 #include <vector>
 
 #include "BatchRenamer.h"
-#include "BatchState.h"
+#include "BatchUndo.h"
 #include "HeldListing.h"
 
 #include "BenchFiles.h"
@@ -40,13 +42,6 @@ void removeAndSettle(const std::string& directory) {
     ::sync();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
-
-struct Silent : SharedCode::MessageService {
-    void showMessage(std::string_view title, std::string_view text) override {
-        std::fprintf(stderr, "%.*s: %.*s\n", int(title.size()), title.data(), int(text.size()), text.data());
-    }
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
-};
 
 double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -74,15 +69,19 @@ std::shared_ptr<const ordano::HeldListing> listingOf(const std::string& director
     return listing;
 }
 
+// What keeping the batch's undo costs after it: each renamed file's identity.
+std::vector<double> undoRecords;
+
 double timeBatch(const std::string& directory, const std::string& prefix, const std::vector<std::string>& entries) {
     ordano::BatchRequest request{prefix, "000001", "1", "*", directory, entries, listingOf(directory)};
     ordano::FileLayer files;
-    Silent messages;
-    SharedCode::BatchCompleted = true;
     const auto start = std::chrono::steady_clock::now();
-    const auto result = ordano::RunBatch(request, files, messages);
+    const auto result = ordano::RunBatch(request, files);
     const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
-    if (!SharedCode::BatchCompleted || result.renamed != entries.size()) {
+    const auto recording = std::chrono::steady_clock::now();
+    const ordano::UndoRecord undo = ordano::RecordForUndo(files, request, result);
+    undoRecords.push_back(milliseconds(std::chrono::steady_clock::now() - recording));
+    if (result.failure || result.renamed != entries.size() || undo.identities.size() != entries.size()) {
         std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
         std::exit(1);
     }
@@ -153,9 +152,10 @@ int wholeDirectory(std::size_t count) {
     const Spread d = SpreadOf(reading);
     std::vector<double> ratios, shares, readingShares;
     for (int round = 0; round < kRounds; ++round) {
-        ratios.push_back(batch[round] / plain[round]);
-        shares.push_back(100.0 * check[round] / plain[round]);
-        readingShares.push_back(100.0 * reading[round] / plain[round]);
+        ratios.push_back(batch[static_cast<std::size_t>(round)] / plain[static_cast<std::size_t>(round)]);
+        shares.push_back(100.0 * check[static_cast<std::size_t>(round)] / plain[static_cast<std::size_t>(round)]);
+        readingShares.push_back(100.0 * reading[static_cast<std::size_t>(round)] /
+                                plain[static_cast<std::size_t>(round)]);
     }
     const Spread r = SpreadOf(ratios);
     const Spread s = SpreadOf(shares);
@@ -163,6 +163,7 @@ int wholeDirectory(std::size_t count) {
     std::printf("files: %zu\n", count);
     print("bare renameat2 loop", p);
     print("batch renamer", b);
+    print("undo record after the batch", SpreadOf(undoRecords));
     print("pre-check alone", c);
     print("pre-check reading the directory", d);
     std::printf("%-34s %10.1f %%  (%.1f-%.1f, by round)\n", "pre-check, share of the bare loop",
@@ -183,8 +184,9 @@ int chosenFew(std::size_t chosen, std::size_t count) {
     const std::string directory = FreshDirectory(names);
     std::vector<double> batch, plain;
     for (int round = 0; round < kRounds; ++round) {
-        const std::vector<std::string> entries(names.begin() + static_cast<std::ptrdiff_t>(round * chosen),
-                                               names.begin() + static_cast<std::ptrdiff_t>((round + 1) * chosen));
+        const std::vector<std::string> entries(
+            names.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(round) * chosen),
+            names.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(round + 1) * chosen));
         batch.push_back(timeBatch(directory, "R" + std::to_string(round) + "_", entries));
         // The bare loop renames them back under yet other names.
         std::vector<std::string> renamed;
@@ -202,21 +204,58 @@ int chosenFew(std::size_t chosen, std::size_t count) {
     return 0;
 }
 
+int durableRenames(std::size_t count) {
+    const auto names = ShuffledNames(count, "IMG_%07zu.jpg", 5);
+    std::vector<double> renames, sync;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string directory = FreshDirectory(names);
+        ::sync();
+        ordano::FileLayer files;
+        ordano::OpenDirectory dir(files, directory);
+        // Through the layer, which climbs down to what the volume takes.
+        auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (files.moveWithoutReplacing(dir.fd(), names[i], "UNTITLED" + std::to_string(i + 1) + ".jpg") != 0) {
+                std::fprintf(stderr, "a rename failed\n");
+                return 1;
+            }
+        }
+        renames.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+        start = std::chrono::steady_clock::now();
+        if (files.syncDirectory(dir.fd()) != 0) {
+            std::fprintf(stderr, "the sync failed\n");
+            return 1;
+        }
+        sync.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+        removeAndSettle(directory);
+    }
+    std::printf("files: %zu\n", count);
+    print("renames without replacing", SpreadOf(renames));
+    print("sync of the directory after them", SpreadOf(sync));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::size_t chosen = 0;
     std::size_t count = 100000;
+    bool durable = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--batch") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--sync") == 0) {
+            durable = true;
+        } else if (std::strcmp(argv[i], "--batch") == 0 && i + 1 < argc) {
             chosen = std::strtoul(argv[++i], nullptr, 10);
         } else {
             count = std::strtoul(argv[i], nullptr, 10);
         }
     }
     if (count == 0) {
-        std::fprintf(stderr, "usage: rename_bench [--batch K] [number of files]\n");
+        std::fprintf(stderr, "usage: rename_bench [--batch K | --sync] [number of files]\n");
         return 2;
+    }
+    if (durable) {
+        return durableRenames(count);
     }
     return chosen > 0 ? chosenFew(chosen, count) : wholeDirectory(count);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "Utf8.h"
+
 namespace ordano {
 
 namespace {
@@ -70,50 +72,6 @@ constexpr Run kRuns[] = {
     {0x10CC0, 0x10CF2, -64, 1},  {0x118C0, 0x118DF, -32, 1},  {0x16E60, 0x16E7F, -32, 1},  {0x1E922, 0x1E943, -34, 1},
 };
 
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The code point starting at text[at] and its length in bytes; length 0 when the bytes there are no UTF-8.
-std::pair<char32_t, std::size_t> decode(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    const std::size_t left = text.size() - at;
-    if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && isContinuation(byte(1))) {
-        return {static_cast<char32_t>(((lead & 0x1F) << 6) | (byte(1) & 0x3F)), 2};
-    }
-    if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && isContinuation(byte(1)) && isContinuation(byte(2))) {
-        const char32_t c = ((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-        return c >= 0x800 && (c < 0xD800 || c > 0xDFFF) ? std::pair{c, std::size_t{3}}
-                                                        : std::pair{U'\0', std::size_t{0}};
-    }
-    if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && isContinuation(byte(1)) && isContinuation(byte(2)) &&
-        isContinuation(byte(3))) {
-        const char32_t c =
-            ((lead & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-        return c >= 0x10000 && c <= 0x10FFFF ? std::pair{c, std::size_t{4}} : std::pair{U'\0', std::size_t{0}};
-    }
-    return {U'\0', 0};
-}
-
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 char asciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -142,13 +100,13 @@ std::string FoldCase(std::string_view name) {
             ++i;
             continue;
         }
-        const auto [c, length] = decode(name, i);
-        if (length == 0) {
+        const DecodedCodePoint decoded = DecodeUtf8(name, i);
+        if (decoded.length == 0) {
             folded.push_back(name[i]);
             ++i;
         } else {
-            encode(SimpleUppercase(c), folded);
-            i += length;
+            AppendUtf8(SimpleUppercase(decoded.code), folded);
+            i += decoded.length;
         }
     }
     return folded;

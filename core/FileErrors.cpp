@@ -44,9 +44,14 @@ std::optional<std::string_view> FileErrorMessage(ErrorNumber number) {
             return "Insert a disk in the drive and close the door.";
         case ErrorNumber::PathNotFound:
             return "That path doesn't exist'.";
-        default:
+        case ErrorNumber::FileNotFound:
+        case ErrorNumber::PermissionDenied:
+        case ErrorNumber::RenameAcrossDisks:
+        case ErrorNumber::PathFileAccess:
             return std::nullopt;
     }
+    // A number of the numbering that has no name here.
+    return std::nullopt;
 }
 
 ErrorNumber FileErrorNumber(int osError, bool directoryMissing) {
@@ -84,15 +89,6 @@ ErrorNumber FileErrorNumber(int osError, bool directoryMissing) {
 
 FileError MakeFileError(int osError, std::string path, bool directoryMissing) {
     return FileError{FileErrorNumber(osError, directoryMissing), std::move(path), std::strerror(osError)};
-}
-
-FileErrorAction ReportFileError(const FileError& error, MessageService& messages) {
-    const auto message = FileErrorMessage(error.number);
-    if (!message) {
-        return kErrorUnrecognised;
-    }
-    messages.showMessage(kDiskErrorTitle, *message);
-    return kErrorAcknowledged;
 }
 
 std::string FileErrorText(const FileError& error) {

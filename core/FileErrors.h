@@ -33,22 +33,6 @@ struct FileError {
     std::string description;  // the operating system's own words
 };
 
-using FileErrorAction = int;
-inline constexpr FileErrorAction kErrorAcknowledged = 0;
-inline constexpr FileErrorAction kErrorUnrecognised = 3;
-
-inline constexpr std::string_view kDiskErrorTitle = "DISK ERROR";
-
-// Message boxes; each call returns once the box is closed. A carriage return in the text breaks the line.
-class MessageService {
-public:
-    virtual ~MessageService() = default;
-    // An exclamation icon and one OK button.
-    virtual void showMessage(std::string_view title, std::string_view text) = 0;
-    // A question with Yes and No; true for Yes. Closing the box answers No.
-    virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
-};
-
 // The message of a recognised error number, nullopt for any other.
 std::optional<std::string_view> FileErrorMessage(ErrorNumber number);
 
@@ -56,10 +40,6 @@ std::optional<std::string_view> FileErrorMessage(ErrorNumber number);
 ErrorNumber FileErrorNumber(int osError, bool directoryMissing);
 
 FileError MakeFileError(int osError, std::string path, bool directoryMissing = false);
-
-// Shows the message of a recognised error and returns kErrorAcknowledged; shows nothing and returns
-// kErrorUnrecognised for any other.
-FileErrorAction ReportFileError(const FileError& error, MessageService& messages);
 
 // The text a user sees for any file error: the message of a recognised number; for any other, the operating
 // system's description, a blank line and the path.

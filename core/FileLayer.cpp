@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -52,6 +53,19 @@ bool countsUtf16(unsigned long type) {
 }
 
 }  // namespace
+
+bool IsNativeLocalVolume(unsigned long type) {
+    switch (type) {
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x01021994:  // tmpfs
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0xF2F52010:  // f2fs
+            return true;
+        default:
+            return false;
+    }
+}
 
 int FileLayer::openDirectoryFd(const std::string& path, int& fd) {
     fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -139,14 +153,41 @@ int FileLayer::rename(int dirfd, const std::string& from, const std::string& to)
     return ::renameat(dirfd, from.c_str(), dirfd, to.c_str()) == 0 ? 0 : errno;
 }
 
-int FileLayer::createExclusive(int dirfd, const std::string& name, struct stat& status) {
-    const int fd = ::openat(dirfd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0);
-    if (fd < 0) {
-        return errno;
+int FileLayer::createExclusive(int dirfd, const std::string& name, int& fd) {
+    fd = ::openat(dirfd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0);
+    return fd < 0 ? errno : 0;
+}
+
+int FileLayer::createOwnFile(int dirfd, const std::string& name, int& fd) {
+    fd = ::openat(dirfd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    return fd < 0 ? errno : 0;
+}
+
+int FileLayer::writeAt(int fd, std::string_view bytes, off_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
     }
-    const int error = ::fstat(fd, &status) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
+    return 0;
+}
+
+int FileLayer::syncFd(int fd) {
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int FileLayer::syncVolume(int fd) {
+    return ::syncfs(fd) == 0 ? 0 : errno;
+}
+
+int FileLayer::lockFile(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
 int FileLayer::currentDirectory(std::string& path) {
@@ -264,6 +305,11 @@ int FileLayer::exists(int dirfd, const std::string& name, bool& found) {
     return error == ENOENT ? 0 : error;
 }
 
+int FileLayer::syncDirectory(int dirfd) {
+    const int error = syncFd(dirfd);
+    return error == EINVAL || error == EROFS || error == ENOTSUP || error == ENOSYS ? syncVolume(dirfd) : error;
+}
+
 RenameRung FileLayer::rungOf(int dirfd) const {
     const auto open = m_open.find(dirfd);
     return open == m_open.end() ? RenameRung::Unknown : *open->second;
@@ -278,6 +324,22 @@ int FileLayer::moveWithoutReplacing(int dirfd, const std::string& from, const st
         *remembered = rung;
     }
     return error;
+}
+
+int FileLayer::moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused) {
+    const auto open = m_open.find(dirfd);
+    RenameRung* remembered = open == m_open.end() ? nullptr : open->second;
+    const RenameRung rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
+    refused = rung != RenameRung::Unknown && rung != RenameRung::NoReplace;
+    if (refused) {
+        return 0;
+    }
+    const int error = renameNoReplace(dirfd, from, to);
+    if (error == 0 && remembered != nullptr) {
+        *remembered = RenameRung::NoReplace;
+    }
+    refused = rung == RenameRung::Unknown && refusesNoReplace(error);
+    return refused ? 0 : error;
 }
 
 // From the rung known to work (or the top), down to the first one the volume does not refuse; rung becomes
@@ -337,19 +399,34 @@ int FileLayer::linkThenUnlink(int dirfd, const std::string& from, const std::str
 }
 
 int FileLayer::ontoPlaceholder(int dirfd, const std::string& from, const std::string& to) {
-    struct stat placeholder {};
-    if (const int error = createExclusive(dirfd, to, placeholder); error != 0) {
+    int fd = -1;
+    if (const int error = createExclusive(dirfd, to, fd); error != 0) {
         return error;
     }
-    const int error = rename(dirfd, from, to);
-    if (error == 0) {
-        return 0;
+    struct stat made {};
+    if (const int error = statFd(fd, made); error != 0) {
+        closeFd(fd);
+        unlink(dirfd, to);
+        return error;
     }
-    // Only our own empty placeholder is removed, never a file that replaced it meanwhile.
-    struct stat now {};
-    if (statAt(dirfd, to, now, false) == 0 && sameFile(now, placeholder) && now.st_size == 0) {
+    // Still ours: nothing wrote into it, truncated it or took the name from it.
+    const auto untouched = [&] {
+        struct stat now {};
+        struct stat named {};
+        return statFd(fd, now) == 0 && now.st_size == 0 && now.st_nlink == made.st_nlink &&
+               now.st_mtim.tv_sec == made.st_mtim.tv_sec && now.st_mtim.tv_nsec == made.st_mtim.tv_nsec &&
+               now.st_ctim.tv_sec == made.st_ctim.tv_sec && now.st_ctim.tv_nsec == made.st_ctim.tv_nsec &&
+               statAt(dirfd, to, named, false) == 0 && sameFile(named, now) && named.st_size == 0;
+    };
+    if (!untouched()) {
+        closeFd(fd);
+        return EEXIST;
+    }
+    const int error = rename(dirfd, from, to);
+    if (error != 0 && untouched()) {
         unlink(dirfd, to);
     }
+    closeFd(fd);
     return error;
 }
 

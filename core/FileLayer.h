@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct NameLimit {
 // The ways to rename without replacing, best first. The lower two are for volumes that refuse the one above.
 enum class RenameRung { Unknown, NoReplace, LinkThenUnlink, Placeholder };
 
+// Local volumes whose kernel keeps each file's inode number, the times of directories and RENAME_NOREPLACE
+// itself: ext2/3/4, tmpfs, XFS, Btrfs and F2FS. FUSE and network volumes may number names rather than files
+// and report times from elsewhere or cached; FAT-type volumes keep no inodes and times only to two seconds.
+bool IsNativeLocalVolume(unsigned long type);
+
 // The program's one seam to the file system. Every virtual call is one system call (or one read of a
 // directory or a file), returns 0 or an errno value, and may be overridden by a test to fail; the other
 // members are built on them only.
@@ -54,8 +60,19 @@ public:
     virtual int link(int dirfd, const std::string& from, const std::string& to);
     virtual int unlink(int dirfd, const std::string& name);
     virtual int rename(int dirfd, const std::string& from, const std::string& to);
-    // Creates an empty file of mode 0 that must not exist yet (O_CREAT | O_EXCL); status describes it.
-    virtual int createExclusive(int dirfd, const std::string& name, struct stat& status);
+    // Creates an empty file of mode 0 that must not exist yet (O_CREAT | O_EXCL) and opens it for writing; the
+    // descriptor is closed with closeFd.
+    virtual int createExclusive(int dirfd, const std::string& name, int& fd);
+    // The same for a file of the program's own that it reads and writes (mode 0600).
+    virtual int createOwnFile(int dirfd, const std::string& name, int& fd);
+    // Writes all of bytes at offset.
+    virtual int writeAt(int fd, std::string_view bytes, off_t offset);
+    virtual int syncFd(int fd);
+    // Writes out everything of the volume that holds the open file (syncfs).
+    virtual int syncVolume(int fd);
+    // An exclusive lock on the open file (flock) that ends when it is closed; EWOULDBLOCK while another
+    // descriptor holds it.
+    virtual int lockFile(int fd);
     virtual int currentDirectory(std::string& path);
     virtual int realPath(const std::string& path, std::string& resolved);
     virtual int readFile(const std::string& path, std::string& content);
@@ -73,22 +90,30 @@ public:
     // True when the open directory has been removed meanwhile.
     bool directoryRemoved(int dirfd);
     int exists(int dirfd, const std::string& name, bool& found);
+    // Makes the renames within the open directory durable: fsync on it, or syncfs where the volume refuses that.
+    int syncDirectory(int dirfd);
 
     // Renames within the directory, never replacing an existing name (EEXIST); a symbolic link is renamed
     // itself. The ladder, best first:
     //  1. renameat2(RENAME_NOREPLACE);
     //  2. where the volume refuses that flag (FUSE, network shares): link the new name, then unlink the old;
     //  3. where it refuses hard links too (FAT, exFAT, NTFS through FUSE): claim the new name with an empty
-    //     placeholder made by openat(O_CREAT | O_EXCL) and rename the file onto it; a failed rename removes
-    //     the placeholder again.
+    //     placeholder made by openat(O_CREAT | O_EXCL), kept open, and rename the file onto it; a failed rename
+    //     removes the placeholder again, while it is still ours.
     // A program that creates the name with O_EXCL or renames onto it without replacing can never lose its
-    // file: on every rung the name is taken atomically or the call fails with EEXIST. What is left on the third
-    // rung is a program that opens the existing name without O_EXCL (O_CREAT | O_TRUNC, as most editors save)
-    // or renames onto it with a plain rename, in the moment between the placeholder and the rename: it writes
-    // into or replaces our placeholder, which the rename then replaces. No call closes that window on such a
-    // volume, since the only atomic claim it offers is O_EXCL creation, and no call it offers moves a file onto
-    // a name only while that name is still our empty placeholder.
+    // file: on every rung the name is taken atomically or the call fails with EEXIST. On the third rung a
+    // program may also open the claimed name without O_EXCL (O_CREAT | O_TRUNC, as a shell's "> file" and most
+    // editors do) or rename onto it with a plain rename. Just before the rename, the placeholder is checked
+    // through its descriptor and through the name: still empty, untouched since it was made, and still the
+    // file the name holds. If not, the move fails with EEXIST and leaves the other program's file alone. What
+    // is left is the moment between that check and the rename, a few microseconds, in which such a program
+    // writes into or replaces the placeholder and the rename replaces its file. No call closes it on such a
+    // volume: the only atomic claim it offers is O_EXCL creation, and none moves a file onto a name only while
+    // that name still holds a given file.
     int moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to);
+    // The top rung alone: renames without replacing where the volume takes RENAME_NOREPLACE; where it refuses
+    // the flag, or a lower rung is known to be needed, nothing happens and refused is set.
+    int moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused);
     // The rung that worked last in the open directory; Unknown before its first rename.
     RenameRung rungOf(int dirfd) const;
 

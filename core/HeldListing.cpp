@@ -8,22 +8,6 @@ namespace ordano {
 
 namespace {
 
-// Local volumes whose directory times the kernel sets itself on every change of an entry: ext2/3/4, tmpfs,
-// XFS, Btrfs and F2FS. FUSE and network volumes may report times from elsewhere, or cached, and FAT-type
-// volumes keep them to two seconds.
-bool keepsDirectoryTimes(unsigned long type) {
-    switch (type) {
-        case 0xEF53:
-        case 0x01021994:
-        case 0x58465342:
-        case 0x9123683E:
-        case 0xF2F52010:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool earlier(const timespec& a, const timespec& b) {
     return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
 }
@@ -52,7 +36,7 @@ int TakeStamp(FileLayer& files, int dirfd, DirectoryStamp& stamp) {
     stamp.changed = status.st_ctim;
     stamp.size = status.st_size;
     stamp.links = status.st_nlink;
-    stamp.dependable = keepsDirectoryTimes(type) && earlier(status.st_mtim, now) && earlier(status.st_ctim, now);
+    stamp.dependable = IsNativeLocalVolume(type) && earlier(status.st_mtim, now) && earlier(status.st_ctim, now);
     return 0;
 }
 

@@ -19,13 +19,13 @@ std::string PadNumber(double value, std::string_view previous) {
     return result;
 }
 
-std::string ExtractExtension(std::string_view name) {
+std::string_view ExtractExtension(std::string_view name) {
     const std::size_t dot = name.find('.');
-    return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot + 1));
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
-std::string ChosenExtension(std::string_view choice, std::string_view sourceName) {
-    return choice == "*" ? ExtractExtension(sourceName) : std::string(choice);
+std::string_view ChosenExtension(std::string_view choice, std::string_view sourceName) {
+    return choice == "*" ? ExtractExtension(sourceName) : choice;
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {

@@ -12,10 +12,10 @@ namespace SharedCode {
 std::string PadNumber(double value, std::string_view previous);
 
 // Everything after the first "." of a file name; empty without a dot.
-std::string ExtractExtension(std::string_view name);
+std::string_view ExtractExtension(std::string_view name);
 
 // The extension a file gets for the typed extension choice: exactly "*" keeps the file's own.
-std::string ChosenExtension(std::string_view choice, std::string_view sourceName);
+std::string_view ChosenExtension(std::string_view choice, std::string_view sourceName);
 
 // directory + "/" (unless it already ends with one) + name.
 std::string JoinPath(std::string_view directory, std::string_view name);

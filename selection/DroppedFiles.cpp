@@ -107,7 +107,9 @@ DroppedUris ParseUriList(std::string_view uriList) {
     return drop;
 }
 
-DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty) {
+DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty,
+                  DropOrigin origin) {
+    const bool dropped = origin == DropOrigin::FileManager;
     if (!drop.refused.empty()) {
         return refuse("Only files on this computer can be added. This is not one of them:\r" + drop.refused);
     }
@@ -128,15 +130,19 @@ DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& 
     const std::string directory = parentOf(drop.paths.front());
     for (const std::string& path : drop.paths) {
         if (parentOf(path) != directory) {
-            return refuse(
-                "The dropped files lie in more than one directory. The target list holds the files of one "
-                "directory, the one the file list shows: drop the files of one directory at a time.");
+            return refuse(dropped ? "The dropped files lie in more than one directory. The target list holds the files "
+                                    "of one directory, the one the file list shows: drop the files of one directory "
+                                    "at a time."
+                                  : "The files named on the command line lie in more than one directory. The target "
+                                    "list holds the files of one directory, the one the file list shows: name the "
+                                    "files of one directory at a time.");
         }
     }
     if (directory != shownDirectory && !targetsEmpty) {
-        return refuse("The dropped files lie in\r" + directory +
+        return refuse((dropped ? "The dropped files lie in\r" : "The named files lie in\r") + directory +
                       "\rbut the target list holds files of the directory the file list shows,\r" + shownDirectory +
-                      "\rRename or unselect those first, or drop files of that directory.");
+                      (dropped ? "\rRename or unselect those first, or drop files of that directory."
+                               : "\rRename or unselect those first, or name files of that directory."));
     }
 
     std::vector<DirectoryEntry> entries;
@@ -160,8 +166,10 @@ DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& 
             return refuse(path + "\rcannot be found.");
         }
         if (found->second != EntryKind::File) {
-            return refuse(path +
-                          "\ris not a file, and only files can be added. A directory dropped on its own opens it.");
+            return refuse(path + (dropped ? "\ris not a file, and only files can be added. A directory dropped on its "
+                                            "own opens it."
+                                          : "\ris not a file, and only files can be added. A directory named on its "
+                                            "own opens it."));
         }
         plan.names.push_back(std::move(name));
     }

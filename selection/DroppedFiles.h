@@ -32,7 +32,10 @@ struct DropPlan {
     std::string message;
     int osError = 0;
 };
-DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty);
+// Where the files come from, which the messages name.
+enum class DropOrigin { FileManager, CommandLine };
+DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty,
+                  DropOrigin origin = DropOrigin::FileManager);
 
 inline constexpr std::string_view kDropRefusedTitle = "FILES NOT ADDED";
 

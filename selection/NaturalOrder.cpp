@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NaturalOrder.h"
 
+#include "Utf8.h"
+
 namespace ordano {
 
 namespace {
@@ -66,26 +68,6 @@ void appendNumber(Digits digits, std::size_t begin, std::size_t end, std::string
     }
 }
 
-// A code point in a key: its UTF-8 form, whose bytewise order is the order of the code points (lone
-// surrogates included).
-void appendCodePoint(char32_t code, std::string& key) {
-    if (code < 0x80) {
-        key += static_cast<char>(code);
-    } else if (code < 0x800) {
-        key += static_cast<char>(0xC0 | code >> 6);
-        key += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        key += static_cast<char>(0xE0 | code >> 12);
-        key += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        key += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        key += static_cast<char>(0xF0 | code >> 18);
-        key += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-        key += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        key += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 }  // namespace
 
 void AppendNaturalKey(QStringView name, std::string& key) {
@@ -101,7 +83,8 @@ void AppendNaturalKey(QStringView name, std::string& key) {
             pos = end;
             continue;
         }
-        appendCodePoint(NextFoldedCodePoint(name, pos), key);
+        // UTF-8 orders bytewise as the code points do, lone surrogates included.
+        AppendUtf8(NextFoldedCodePoint(name, pos), key);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "BatchState.h"
 #include "Controls.h"
 #include "NumberText.h"
 #include "SelectForm.h"
@@ -89,23 +88,21 @@ void Extension::reject() {
 }
 
 void Extension::Proceed() {
-    SharedCode::BatchCompleted = true;
+    // The dialog's verdict: whether the run went to its end, so that the lists show the new names.
+    bool BatchCompleted = true;
     ordano::BatchResult result;
     const double increment = SharedCode::TextToNumber(ordano::ToUtf8(m_main.IncrementValue->text()));
     if (SharedCode::Sign(increment) == -1 && m_main.Confere() < 0) {
         m_main.IncrementError();
         // Refused, not completed: the lists keep what the user built.
-        SharedCode::BatchCompleted = false;
+        BatchCompleted = false;
     } else {
         ordano::BusyPointer busy(m_main, ordano::kArrowHourglass);
         result = m_main.RenameIt();
-    }
-    if (result.unhandled) {
-        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
-                            ordano::DisplayName(SharedCode::FileErrorText(*result.unhandled)));
+        BatchCompleted = !result.failure;
     }
     close();
-    if (SharedCode::BatchCompleted) {
+    if (BatchCompleted) {
         m_main.ReadDirectory();
     } else if (result.renamed > 0) {
         m_main.RefreshFileList();

@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
 #include <cerrno>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "AboutWindow.h"
 #include "BatchUndo.h"
@@ -22,15 +25,18 @@
 #include "DriveList.h"
 #include "DroppedFiles.h"
 #include "Extension.h"
+#include "FileErrorBox.h"
 #include "FileList.h"
 #include "HintText.h"
 #include "Naming.h"
 #include "NumberList.h"
+#include "SourceListing.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "TargetOrdering.h"
 #include "Toolkit.h"
 #include "Version.h"
+#include "Volumes.h"
 
 namespace design = ordano::design;
 
@@ -76,7 +82,30 @@ void SelectForm::setVisible(bool visible) {
         m_startError.reset();
         showDirectoryError(error, path);
     }
+    if (visible && !m_repairReport.isEmpty()) {
+        ordano::ShowMessage(tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
+    }
     QWidget::setVisible(visible);
+    if (visible && m_untold) {
+        // Over the window, once it is on the screen.
+        auto* later = new QTimer(this);
+        later->setSingleShot(true);
+        connect(later, &QTimer::timeout, this, [this, later] {
+            later->deleteLater();
+            if (const std::function<void()> message = std::exchange(m_untold, nullptr)) {
+                message();
+            }
+        });
+        later->start(0);
+    }
+}
+
+void SelectForm::tell(std::function<void()> message) {
+    if (isVisible()) {
+        message();
+    } else {
+        m_untold = std::move(message);
+    }
 }
 
 SelectForm::~SelectForm() = default;
@@ -358,25 +387,39 @@ void SelectForm::dropOnTargets(const QMimeData* mime, std::size_t gap) {
 
 void SelectForm::dropFiles(const QMimeData* mime, std::size_t gap) {
     const QByteArray uriList = mime->data(ordano::kUriListFormat);
-    const ordano::DropPlan plan =
-        ordano::PlanDrop(m_files, ordano::ParseUriList(std::string_view(uriList.constData(), uriList.size())),
-                         NameList->path(), m_targets->empty());
+    takeFiles(ordano::ParseUriList(std::string_view(uriList.constData(), static_cast<std::size_t>(uriList.size()))),
+              gap, ordano::DropOrigin::FileManager);
+}
+
+void SelectForm::openPaths(const std::vector<std::string>& paths) {
+    ordano::DroppedUris named;
+    const std::string base = ordano::ProcessDirectory(m_files);
+    for (const std::string& path : paths) {
+        named.paths.push_back(ordano::NormalisedPath(path, base));
+    }
+    takeFiles(named, m_targets->count(), ordano::DropOrigin::CommandLine);
+}
+
+void SelectForm::takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ordano::DropOrigin origin) {
+    const ordano::DropPlan plan = ordano::PlanDrop(m_files, drop, NameList->path(), m_targets->empty(), origin);
     using Action = ordano::DropPlan::Action;
     switch (plan.action) {
         case Action::Nothing:
             return;
         case Action::Refuse:
             if (plan.osError != 0) {
-                showDirectoryError(plan.osError, plan.directory);
+                tell([this, plan] { showDirectoryError(plan.osError, plan.directory); });
             } else {
-                ordano::ShowMessage(ordano::FromUtf8(ordano::kDropRefusedTitle), ordano::DisplayName(plan.message));
+                tell([message = ordano::DisplayName(plan.message)] {
+                    ordano::ShowMessage(ordano::FromUtf8(ordano::kDropRefusedTitle), message);
+                });
             }
             return;
         case Action::Open:
         case Action::OpenAndAdd:
             // Like a double-click in the directory list; the change of directory empties the target lists.
             if (const int error = Dir1->setPath(plan.directory); error != 0) {
-                showDirectoryError(error, plan.directory);
+                tell([this, error, directory = plan.directory] { showDirectoryError(error, directory); });
                 return;
             }
             if (NameList->path() != plan.directory) {
@@ -438,9 +481,54 @@ void SelectForm::IncrementError() {
 void SelectForm::ReadDirectory() {
     if (const int error = NameList->load(Dir1->path(), FiltSt->text(), Dir1->contentsRead()); error != 0) {
         showDirectoryError(error, Dir1->path());
+    } else {
+        putRightStoppedBatches();
     }
     m_targets->clear();
     m_numbers->clear();
+}
+
+void SelectForm::putRightStoppedBatches() {
+    const auto listing = NameList->listing();
+    if (!listing) {
+        return;
+    }
+    const std::vector<std::string> journals = ordano::JournalNamesIn(*listing);
+    if (journals.empty()) {
+        return;
+    }
+    const ordano::Repair repair = ordano::RepairStoppedRuns(m_files, NameList->path(), journals);
+    if (const int error = NameList->reread(); error != 0) {
+        showDirectoryError(error, NameList->path());
+    }
+    QStringList report;
+    if (!repair.putRight.empty()) {
+        QStringList names;
+        for (const std::string& name : repair.putRight) {
+            names << QStringLiteral("    ") + ordano::DisplayName(name);
+        }
+        report << tr("Ordano was stopped while it renamed files in this directory. It has put right %n file(s), "
+                     "each under its own name again:",
+                     nullptr, static_cast<int>(repair.putRight.size())) +
+                      QLatin1Char('\r') + names.join(QLatin1Char('\r'));
+    }
+    if (!repair.stillHidden.empty()) {
+        QStringList names;
+        for (const auto& [name, hidden] : repair.stillHidden) {
+            names << tr("    %1, kept as %2").arg(ordano::DisplayName(name), ordano::DisplayName(hidden));
+        }
+        report << tr("Another file has taken the name of %n file(s) that a stopped renaming had set aside; each "
+                     "is kept under a hidden name in this directory until its name is free:",
+                     nullptr, static_cast<int>(repair.stillHidden.size())) +
+                      QLatin1Char('\r') + names.join(QLatin1Char('\r'));
+    }
+    if (report.isEmpty()) {
+        return;
+    }
+    m_repairReport = report.join(QStringLiteral("\r\r"));
+    if (isVisible()) {
+        ordano::ShowMessage(tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
+    }
 }
 
 void SelectForm::RefreshFileList() {
@@ -481,9 +569,12 @@ ordano::BatchResult SelectForm::RenameIt() {
     request.entries = m_targets->names();
     request.listing = NameList->listing();
 
-    ordano::BatchResult result = ordano::RunBatch(request, m_files, ordano::Messages());
-    m_undo.directory = request.directory;
-    m_undo.pairs = ordano::UndoPairs(request, result);
+    ordano::BatchResult result = ordano::RunBatch(request, m_files);
+    if (result.failure) {
+        ordano::ShowFileError(*result.failure);
+    }
+    m_undo = ordano::RecordForUndo(m_files, request, result);
+    showHiddenFile(request.entries, result.renamed, result.hiddenAs);
     if (result.failure) {
         for (std::size_t row = 0; row < result.newNames.size(); ++row) {
             m_targets->setName(row, result.newNames[row]);
@@ -500,20 +591,45 @@ void SelectForm::offerUndo() {
     if (!ordano::AskYesNo(QStringLiteral("UNDO"), question)) {
         return;
     }
-    ordano::RenameOutcome outcome;
+    ordano::UndoOutcome undone;
     {
         ordano::BusyPointer busy(*this, ordano::kArrowHourglass);
-        outcome = ordano::RenamePairs(m_files, m_undo.directory, m_undo.pairs);
+        undone = ordano::TakeBack(m_files, m_undo);
     }
+    if (!undone.stranger.empty()) {
+        ordano::ShowMessage(QStringLiteral("UNDO"),
+                            tr("%1 holds another file now than the one the renaming left there, so nothing was "
+                               "undone.")
+                                .arg(ordano::DisplayName(undone.stranger)));
+        return;
+    }
+    const ordano::RenameOutcome& outcome = undone.renames;
     // What was taken back is gone from the record; a refused undo keeps all of it.
-    m_undo.pairs.erase(m_undo.pairs.begin(), m_undo.pairs.begin() + static_cast<std::ptrdiff_t>(outcome.renamed));
-    if (outcome.failure &&
-        SharedCode::ReportFileError(*outcome.failure, ordano::Messages()) == SharedCode::kErrorUnrecognised) {
-        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
-                            ordano::DisplayName(SharedCode::FileErrorText(*outcome.failure)));
+    const auto taken = static_cast<std::ptrdiff_t>(outcome.renamed);
+    m_undo.pairs.erase(m_undo.pairs.begin(), m_undo.pairs.begin() + taken);
+    m_undo.identities.erase(m_undo.identities.begin(), m_undo.identities.begin() + taken);
+    if (outcome.failure) {
+        ordano::ShowFileError(*outcome.failure);
+    }
+    if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + static_cast<std::size_t>(taken)) {
+        const std::string& name = m_undo.pairs.front().from;
+        ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
     }
     if (outcome.renamed > 0) {
         ReadDirectory();
+    }
+}
+
+QString SelectForm::hiddenFileText(const std::string& name, const std::string& hiddenAs) {
+    return tr("%1 could neither take its new name nor go back to its old one, and is kept as %2 in this "
+              "directory.")
+        .arg(ordano::DisplayName(name), ordano::DisplayName(hiddenAs));
+}
+
+void SelectForm::showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed,
+                                const std::string& hiddenAs) {
+    if (!hiddenAs.empty() && renamed < entries.size()) {
+        ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
     }
 }
 
@@ -543,11 +659,7 @@ void SelectForm::openAboutWindow() {
 }
 
 void SelectForm::showDirectoryError(int osError, const std::string& path) {
-    const SharedCode::FileError error = SharedCode::MakeFileError(osError, path, true);
-    if (SharedCode::ReportFileError(error, ordano::Messages()) == SharedCode::kErrorUnrecognised) {
-        ordano::ShowMessage(ordano::FromUtf8(SharedCode::kDiskErrorTitle),
-                            ordano::DisplayName(SharedCode::FileErrorText(error)));
-    }
+    ordano::ShowFileError(SharedCode::MakeFileError(osError, path, true));
 }
 
 std::string SelectForm::startingNumberText() const {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "BatchRenamer.h"
+#include "BatchUndo.h"
+#include "DroppedFiles.h"
 #include "FileErrors.h"
 
 class AboutWindow;
@@ -51,13 +53,17 @@ public:
     void ChangeDrive();
     void OpenHighlightedDirectory();
     // Renames the target list with the open extension dialog's choice; after a run that stopped partway the
-    // renamed entries take their new names. Its unhandled error has not been shown yet.
+    // renamed entries take their new names. A failure has been shown.
     ordano::BatchResult RenameIt();
     void ImprimaRodape(int Index);
     void ImprimaAddress(ordano::TextPanel& panel);
 
     // Re-reads the file list without touching the target lists.
     void RefreshFileList();
+    // Opens what the command line names, as a drop of those paths would: a directory, or files of one directory
+    // into the target list in the order given. Relative paths are taken from the process's directory. A window
+    // not shown yet tells what went wrong once it is.
+    void openPaths(const std::vector<std::string>& paths);
 
     ordano::TargetList& targets() { return *m_targets; }
     ordano::TargetOrdering& ordering() { return *m_ordering; }
@@ -81,6 +87,10 @@ private:
     void openAboutWindow();
     // Shows the message of a failure to read or open a directory, whatever its number.
     void showDirectoryError(int osError, const std::string& path);
+    // Finishes or takes back a rename that a stopped batch left half done in the directory shown.
+    void putRightStoppedBatches();
+    static QString hiddenFileText(const std::string& name, const std::string& hiddenAs);
+    void showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed, const std::string& hiddenAs);
     // AddToRenlist's work for the given names, inserted before the given row.
     void insertIntoRenlist(const std::vector<std::string>& names, std::size_t row);
     // Adds names to the target list as AddToRenlist does: the busy pointer, the preview, Rename, the warning.
@@ -92,6 +102,9 @@ private:
     void shiftTargets(bool up);
     void dropOnTargets(const QMimeData* mime, std::size_t gap);
     void dropFiles(const QMimeData* mime, std::size_t gap);
+    void takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ordano::DropOrigin origin);
+    // Shows a message now, or once the window is shown.
+    void tell(std::function<void()> message);
     // Asks whether to take the last batch back and does; nothing when there is none.
     void offerUndo();
 
@@ -104,14 +117,14 @@ private:
     ordano::HintWatcher* m_hints = nullptr;
     ordano::TargetOrdering* m_ordering = nullptr;
     std::optional<std::pair<int, std::string>> m_startError;  // errno and path
+    std::function<void()> m_untold;
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
     bool m_redrawing = false;
     // What takes the most recent batch back, while this window lives; nothing is kept anywhere else.
-    struct {
-        std::string directory;
-        std::vector<ordano::RenamePair> pairs;
-    } m_undo;
+    ordano::UndoRecord m_undo;
+    // What putting right a stopped batch did in the start directory, told once the window shows.
+    QString m_repairReport;
 
 public:
     // The controls, named as in the window's design.

@@ -183,15 +183,15 @@ bool QtMessageService::askYesNo(std::string_view title, std::string_view text) {
 }
 
 namespace {
-SharedCode::MessageService* installedService = nullptr;
+MessageService* installedService = nullptr;
 }
 
-SharedCode::MessageService& Messages() {
+MessageService& Messages() {
     static QtMessageService real;
     return installedService != nullptr ? *installedService : real;
 }
 
-void SetMessageService(SharedCode::MessageService* service) {
+void SetMessageService(MessageService* service) {
     installedService = service;
 }
 

@@ -72,15 +72,25 @@ private:
     QWidget& m_window;
 };
 
+// Message boxes; each call returns once the box is closed. A carriage return in the text breaks the line.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // An exclamation icon and one OK button.
+    virtual void showMessage(std::string_view title, std::string_view text) = 0;
+    // A question with Yes and No; true for Yes. Closing the box answers No.
+    virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
+};
+
 // Every message box of the program goes through here, so that tests can record and answer them.
-class QtMessageService : public SharedCode::MessageService {
+class QtMessageService : public MessageService {
 public:
     void showMessage(std::string_view title, std::string_view text) override;
     bool askYesNo(std::string_view title, std::string_view text) override;
 };
-SharedCode::MessageService& Messages();
+MessageService& Messages();
 // Installs another service (nullptr restores the real one).
-void SetMessageService(SharedCode::MessageService* service);
+void SetMessageService(MessageService* service);
 void ShowMessage(const QString& title, const QString& text);
 bool AskYesNo(const QString& title, const QString& text);
 

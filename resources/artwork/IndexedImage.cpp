@@ -15,32 +15,32 @@ struct Sample {
     qint64 count;
 };
 
-int channel(QRgb rgb, int c) {
+int channel(QRgb rgb, std::size_t c) {
     return c == 0 ? qRed(rgb) : c == 1 ? qGreen(rgb) : qBlue(rgb);
 }
 
 // A box of samples in colour space: samples[begin, end).
 struct Box {
-    int begin;
-    int end;
+    std::size_t begin;
+    std::size_t end;
     qint64 weight;
-    int widestChannel;
+    std::size_t widestChannel;
     int range;
 };
 
-Box makeBox(const std::vector<Sample>& samples, int begin, int end) {
+Box makeBox(const std::vector<Sample>& samples, std::size_t begin, std::size_t end) {
     std::array<int, 3> low{255, 255, 255};
     std::array<int, 3> high{0, 0, 0};
     qint64 weight = 0;
-    for (int i = begin; i < end; ++i) {
-        for (int c = 0; c < 3; ++c) {
+    for (std::size_t i = begin; i < end; ++i) {
+        for (std::size_t c = 0; c < 3; ++c) {
             low[c] = std::min(low[c], channel(samples[i].rgb, c));
             high[c] = std::max(high[c], channel(samples[i].rgb, c));
         }
         weight += samples[i].count;
     }
     Box box{begin, end, weight, 0, -1};
-    for (int c = 0; c < 3; ++c) {
+    for (std::size_t c = 0; c < 3; ++c) {
         if (high[c] - low[c] > box.range) {
             box.range = high[c] - low[c];
             box.widestChannel = c;
@@ -51,12 +51,12 @@ Box makeBox(const std::vector<Sample>& samples, int begin, int end) {
 
 QRgb average(const std::vector<Sample>& samples, const Box& box) {
     std::array<qint64, 3> sum{0, 0, 0};
-    for (int i = box.begin; i < box.end; ++i) {
-        for (int c = 0; c < 3; ++c) {
+    for (std::size_t i = box.begin; i < box.end; ++i) {
+        for (std::size_t c = 0; c < 3; ++c) {
             sum[c] += channel(samples[i].rgb, c) * samples[i].count;
         }
     }
-    const auto mean = [&](int c) { return int((sum[c] + box.weight / 2) / box.weight); };
+    const auto mean = [&](std::size_t c) { return int((sum[c] + box.weight / 2) / box.weight); };
     return qRgb(mean(0), mean(1), mean(2));
 }
 
@@ -65,8 +65,8 @@ std::vector<QRgb> medianCut(std::vector<Sample> samples, int colours) {
     if (samples.empty() || colours <= 0) {
         return palette;
     }
-    std::vector<Box> boxes{makeBox(samples, 0, int(samples.size()))};
-    while (int(boxes.size()) < colours) {
+    std::vector<Box> boxes{makeBox(samples, 0, samples.size())};
+    while (boxes.size() < static_cast<std::size_t>(colours)) {
         // Split the box whose spread, weighted by the pixels it holds, is largest.
         auto target = boxes.end();
         double best = 0;
@@ -81,13 +81,15 @@ std::vector<QRgb> medianCut(std::vector<Sample> samples, int colours) {
             break;
         }
         const Box box = *target;
-        const int c = box.widestChannel;
-        std::sort(samples.begin() + box.begin, samples.begin() + box.end, [c](const Sample& a, const Sample& b) {
-            return channel(a.rgb, c) != channel(b.rgb, c) ? channel(a.rgb, c) < channel(b.rgb, c) : a.rgb < b.rgb;
-        });
+        const std::size_t c = box.widestChannel;
+        std::sort(samples.begin() + static_cast<std::ptrdiff_t>(box.begin),
+                  samples.begin() + static_cast<std::ptrdiff_t>(box.end), [c](const Sample& a, const Sample& b) {
+                      return channel(a.rgb, c) != channel(b.rgb, c) ? channel(a.rgb, c) < channel(b.rgb, c)
+                                                                    : a.rgb < b.rgb;
+                  });
         qint64 half = 0;
-        int split = box.begin + 1;
-        for (int i = box.begin; i < box.end - 1; ++i) {
+        std::size_t split = box.begin + 1;
+        for (std::size_t i = box.begin; i + 1 < box.end; ++i) {
             half += samples[i].count;
             split = i + 1;
             if (half * 2 >= box.weight) {
@@ -149,8 +151,8 @@ QImage ToIndexed8(const QImage& picture, const QList<QRgb>& reserved) {
     std::map<QRgb, uchar> nearest;
     for (const auto& entry : histogram) {
         const QRgb colour = entry.first;
-        int best = 0;
-        for (int i = 1; i < 256; ++i) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < 256; ++i) {
             if (distance(colour, palette[i]) < distance(colour, palette[best])) {
                 best = i;
             }

@@ -17,14 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "BatchState.h"
 #include "CaseFold.h"
 #include "FailingFileLayer.h"
 #include "FewerProcessors.h"
 #include "HeldListing.h"
 #include "Naming.h"
 #include "NumberText.h"
-#include "RecordingMessages.h"
+#include "ShownMessages.h"
 #include "TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -38,7 +37,6 @@ const char* const kExistsMessage =
 class BatchRenamerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SharedCode::BatchCompleted = true;
         source.prefix = "UNTITLED";
         source.startingNumber = "0001";
         source.increment = "0001";
@@ -51,12 +49,12 @@ protected:
             dir.touch(name);
         }
     }
-    ordano::BatchResult run() { return ordano::RunBatch(source, files, messages); }
+    ordano::BatchResult run() { return RunShown(source, files, messages); }
 
     TempDir dir;
     ordano::BatchRequest source;
     FailingFileLayer files;
-    RecordingMessages messages;
+    ShownMessages messages;
 };
 
 }  // namespace
@@ -68,13 +66,11 @@ TEST_F(BatchRenamerTest, RenamesInListOrderKeepingEachExtension) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 4u);
-    EXPECT_FALSE(result.unhandled);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001.doc", "UNTITLED0002.txt", "UNTITLED0003", "UNTITLED0004.b.c"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001.doc"), "b.doc");
     EXPECT_EQ(dir.contentOf("UNTITLED0002.txt"), "a.txt");
-    EXPECT_EQ(SharedCode::CurrentNumberText, "0005");
 }
 
 TEST_F(BatchRenamerTest, AppliesTheExtensionChoiceAndADirectoryEndingInASeparator) {
@@ -118,13 +114,13 @@ TEST_F(BatchRenamerTest, ACollisionFoundBeforehandRenamesNothing) {
         source.entries = c.entries;
         source.increment = c.increment;
         source.extensionChoice = "";
-        SharedCode::BatchCompleted = true;
+
         messages.shown.clear();
 
         const auto result = run();
 
         EXPECT_EQ(result.renamed, 0u) << c.rule;
-        EXPECT_FALSE(SharedCode::BatchCompleted) << c.rule;
+        EXPECT_FALSE(messages.completed) << c.rule;
         EXPECT_EQ(fresh.names(), c.files) << c.rule;
         ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
         EXPECT_EQ(messages.shown[0].title, "DISK ERROR");
@@ -141,7 +137,7 @@ TEST_F(BatchRenamerTest, ANameMovedAwayEarlierInTheBatchIsFree) {
 
     run();
 
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.contentOf("UNTITLED1"), "UNTITLED2");
     EXPECT_EQ(dir.contentOf("UNTITLED2"), "b");
 }
@@ -154,8 +150,7 @@ TEST_F(BatchRenamerTest, AFailurePartwayStopsThereAndASecondRunFinishes) {
     const auto first = run();
 
     EXPECT_EQ(first.renamed, 2u);
-    EXPECT_FALSE(first.unhandled);
-    EXPECT_FALSE(SharedCode::BatchCompleted);
+    EXPECT_FALSE(messages.completed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Internal disk error.");
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "c", "d", "e"}));
@@ -163,11 +158,11 @@ TEST_F(BatchRenamerTest, AFailurePartwayStopsThereAndASecondRunFinishes) {
 
     source.entries = {"UNTITLED0001", "UNTITLED0002", "c", "d", "e"};
     files.heal(FailingFileLayer::Call::RenameNoReplace);
-    SharedCode::BatchCompleted = true;
+
     const auto second = run();
 
     EXPECT_EQ(second.renamed, 5u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003", "UNTITLED0004", "UNTITLED0005"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0005"), "e");
 }
@@ -179,37 +174,37 @@ TEST_F(BatchRenamerTest, AFileThatIsItsOwnTargetStaysAndCounts) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 2u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001.txt", "UNTITLED0002.txt"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0002.txt"), "b.txt");
 }
 
-TEST_F(BatchRenamerTest, AnUnrecognisedErrorIsHandedBackUnshown) {
+TEST_F(BatchRenamerTest, AnErrorWithoutAMessageOfItsOwnIsHandedBackWithTheSystemsWords) {
     create({"a", "c"});
     source.entries = {"a", "vanished", "c"};
 
     const auto missing = run();
 
     EXPECT_EQ(missing.renamed, 0u) << "a missing source is foreseen";
-    ASSERT_TRUE(missing.unhandled);
-    EXPECT_EQ(missing.unhandled->number, SharedCode::ErrorNumber::FileNotFound);
-    EXPECT_EQ(missing.unhandled->path, dir.file("vanished"));
-    EXPECT_FALSE(SharedCode::BatchCompleted);
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(missing.failure);
+    EXPECT_EQ(missing.failure->number, SharedCode::ErrorNumber::FileNotFound);
+    EXPECT_EQ(missing.failure->path, dir.file("vanished"));
+    EXPECT_FALSE(messages.completed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, std::string(std::strerror(ENOENT)) + "\r\r" + dir.file("vanished"));
     EXPECT_EQ(dir.names(), (Names{"a", "c"}));
 
     source.entries = {"a", "c"};
     files.fail(FailingFileLayer::Call::RenameNoReplace, EBUSY, 2);
-    SharedCode::BatchCompleted = true;
 
     const auto busy = run();
 
     EXPECT_EQ(busy.renamed, 1u);
-    ASSERT_TRUE(busy.unhandled);
-    EXPECT_EQ(busy.unhandled->number, SharedCode::ErrorNumber::PathFileAccess);
-    EXPECT_EQ(busy.unhandled->description, std::strerror(EBUSY));
-    EXPECT_FALSE(SharedCode::BatchCompleted);
+    ASSERT_TRUE(busy.failure);
+    EXPECT_EQ(busy.failure->number, SharedCode::ErrorNumber::PathFileAccess);
+    EXPECT_EQ(busy.failure->description, std::strerror(EBUSY));
+    EXPECT_FALSE(messages.completed);
     EXPECT_EQ(busy.newNames, (Names{"UNTITLED0001"}));
 }
 
@@ -240,11 +235,10 @@ TEST_F(BatchRenamerTest, AnIllegalTargetNameNeverLeavesTheDirectory) {
         source.startingNumber = c.start;
         source.extensionChoice = c.extension;
         messages.shown.clear();
-        SharedCode::BatchCompleted = true;
 
         run();
 
-        EXPECT_FALSE(SharedCode::BatchCompleted) << c.rule;
+        EXPECT_FALSE(messages.completed) << c.rule;
         ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
         EXPECT_EQ(messages.shown[0].text, "That filename is illegal.") << c.rule;
         EXPECT_EQ(parent.names(), (Names{"work"})) << c.rule;
@@ -259,9 +253,59 @@ TEST_F(BatchRenamerTest, NamesAreBytesNotText) {
 
     run();
 
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001.tif"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001.tif"), invalid);
+
+    // A volume that stores bytes takes targets that are no UTF-8 too.
+    source.prefix = "X\xc0\xaf\xed\xa0\x80";
+    source.entries = {"UNTITLED0001.tif"};
+
+    run();
+
+    EXPECT_TRUE(messages.completed);
+    EXPECT_EQ(dir.names(), (Names{"X\xc0\xaf\xed\xa0\x80"
+                                  "0001.tif"}));
+}
+
+TEST(IsLegalName, NamesMustBeUtf8WhereTheVolumeCountsUtf16) {
+    const struct {
+        const char* rule;
+        std::string name;
+        bool utf8;
+    } cases[] = {
+        {"ASCII", "photo 1.jpg", true},
+        {"two bytes", "\xc3\xa9t\xc3\xa9", true},
+        {"three bytes", "\xe2\x82\xac", true},
+        {"four bytes", "\xf0\x9f\x98\x80", true},
+        {"the last code point", "\xf4\x8f\xbf\xbf", true},
+        {"the last before the surrogates", "\xed\x9f\xbf", true},
+        {"the first after the surrogates", "\xee\x80\x80", true},
+        {"overlong slash after a letter", "X\xc0\xaf", false},
+        {"overlong in two bytes", "\xc1\xbf", false},
+        {"overlong in three bytes", "\xe0\x80\xaf", false},
+        {"overlong in four bytes", "\xf0\x8f\xbf\xbf", false},
+        {"a high surrogate", "\xed\xa0\x80", false},
+        {"a low surrogate", "\xed\xbf\xbf", false},
+        {"a surrogate pair in three-byte halves", "\xed\xa0\xbd\xed\xb8\x80", false},
+        {"a lone 0xFF", "\xff", false},
+        {"a lone 0xFE", "a\xfe", false},
+        {"a lone continuation byte",
+         "\x80"
+         "a",
+         false},
+        {"cut after the lead of two", "a\xc3", false},
+        {"cut after two of three", "\xe2\x82", false},
+        {"cut after three of four", "\xf0\x9f\x98", false},
+        {"a lead without its continuation", "\xc3(", false},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"a lead byte beyond F4", "\xf5\x80\x80\x80", false},
+        {"the old five-byte form", "\xf8\x88\x80\x80\x80", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ordano::IsLegalName(c.name, ordano::NameLimit{255, true}), c.utf8) << c.rule;
+        EXPECT_TRUE(ordano::IsLegalName(c.name, ordano::NameLimit{255, false})) << c.rule;
+    }
 }
 
 TEST_F(BatchRenamerTest, AnEmptyListRenamesNothingAndCompletes) {
@@ -271,7 +315,7 @@ TEST_F(BatchRenamerTest, AnEmptyListRenamesNothingAndCompletes) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 0u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dir.names(), (Names{"a"}));
 }
@@ -282,7 +326,7 @@ TEST_F(BatchRenamerTest, AMissingDirectoryIsReportedAsAMissingPath) {
 
     run();
 
-    EXPECT_FALSE(SharedCode::BatchCompleted);
+    EXPECT_FALSE(messages.completed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "That path doesn't exist'.");
 }
@@ -332,13 +376,12 @@ TEST_F(BatchRenamerTest, AnotherProgramTakingTheTargetAtTheWorstMomentKeepsItsFi
         source.directory = fresh.path();
         source.entries = {"a", "b"};
         messages.shown.clear();
-        SharedCode::BatchCompleted = true;
 
-        const auto result = ordano::RunBatch(source, racing, messages);
+        const auto result = RunShown(source, racing, messages);
 
         ASSERT_TRUE(created) << c.rung;
         EXPECT_EQ(result.renamed, 1u) << c.rung;
-        EXPECT_FALSE(SharedCode::BatchCompleted) << c.rung;
+        EXPECT_FALSE(messages.completed) << c.rung;
         ASSERT_EQ(messages.shown.size(), 1u) << c.rung;
         EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.rung;
         EXPECT_EQ(fresh.names(), (Names{"UNTITLED0001", "UNTITLED0002", "b"})) << c.rung;
@@ -359,7 +402,7 @@ TEST_F(BatchRenamerTest, OnThePlaceholderRungTheNameIsClaimedBeforeTheRename) {
 
     EXPECT_FALSE(theyGotIt);
     EXPECT_EQ(result.renamed, 1u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001"), "a");
 }
@@ -437,7 +480,7 @@ TEST_F(BatchRenamerTest, ANameTooLongStopsThePlanThereInBoundedMemory) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 0u);
-    EXPECT_FALSE(SharedCode::BatchCompleted);
+    EXPECT_FALSE(messages.completed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "That filename is illegal.");
     EXPECT_EQ(dir.names().size(), 5000u);
@@ -561,10 +604,9 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
                 request.listing = heldListingOf(layer, fresh.path());
             }
             const int readingsBefore = layer.calls(Call::ReadDirectory);
-            RecordingMessages shown;
-            SharedCode::BatchCompleted = true;
+            ShownMessages shown;
 
-            const auto result = ordano::RunBatch(request, layer, shown);
+            const auto result = RunShown(request, layer, shown);
 
             Outcome& outcome = outcomes[way];
             outcome.renamed = result.renamed;
@@ -573,7 +615,12 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
                 outcome.path = result.failure->path.substr(fresh.path().size());
             }
             for (const auto& message : shown.shown) {
-                outcome.texts.push_back(message.text);
+                // The text of an error without a message of its own names the path, in a directory of its own.
+                std::string text = message.text;
+                if (const std::size_t at = text.find(fresh.path()); at != std::string::npos) {
+                    text.replace(at, fresh.path().size(), "<dir>");
+                }
+                outcome.texts.push_back(text);
             }
             outcome.after = fresh.names();
             const bool readsTheDirectory = layer.calls(Call::ReadDirectory) > readingsBefore;
@@ -677,6 +724,17 @@ TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
 // A listing that no longer describes the directory, or whose stamp cannot tell, gives way to a reading: the
 // batch then fails before anything moves, where trusting the listing would rename the first file.
 TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
+    // The names from before a change, stamped a clock tick after it on a volume of the type: where the kernel
+    // does not keep the directory's times itself, they may be as they were.
+    const auto stampedLaterOn = [](unsigned long type) {
+        return [type](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
+            std::filesystem::remove(d.file("b"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            layer.reportedVolumeType = type;
+            ordano::OpenDirectory open(layer, d.path());
+            ASSERT_EQ(ordano::TakeStamp(layer, open.fd(), listing->stamp), 0);
+        };
+    };
     const struct {
         const char* rule;
         std::function<void(TempDir&, FailingFileLayer&, std::shared_ptr<ordano::HeldListing>&)> change;
@@ -687,15 +745,11 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
          std::nullopt, nullptr},
         {"a source is gone", [](TempDir& d, FailingFileLayer&, auto&) { std::filesystem::remove(d.file("b")); },
          SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"a volume that may keep the times as they were",
-         [](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
-             std::filesystem::remove(d.file("b"));
-             // Stamped after the change, as such a volume would report the times; the names are from before.
-             layer.reportedVolumeType = 0x65735546;
-             ordano::OpenDirectory open(layer, d.path());
-             ASSERT_EQ(ordano::TakeStamp(layer, open.fd(), listing->stamp), 0);
-         },
-         SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"FUSE, fuseblk among it", stampedLaterOn(0x65735546), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"vfat or msdos", stampedLaterOn(0x4d44), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"exfat", stampedLaterOn(0x2011BAB0), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"ntfs3", stampedLaterOn(0x7366746e), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"a share", stampedLaterOn(0xFE534D42), SharedCode::ErrorNumber::FileNotFound, "b"},
     };
     for (const auto& c : cases) {
         TempDir fresh;
@@ -713,10 +767,9 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
         request.entries = {"a", "b", "c"};
         request.extensionChoice = "";
         request.listing = listing;
-        RecordingMessages shown;
-        SharedCode::BatchCompleted = true;
+        ShownMessages shown;
 
-        const auto result = ordano::RunBatch(request, layer, shown);
+        const auto result = RunShown(request, layer, shown);
 
         EXPECT_GT(layer.calls(Call::ReadDirectory), readingsBefore) << c.rule;
         EXPECT_EQ(result.renamed, 0u) << c.rule;
@@ -740,14 +793,13 @@ TEST_F(BatchRenamerTest, ANameOfExactlyTheVolumesMaximumLengthRenames) {
         fresh.touch("a.txt");
         source.directory = fresh.path();
         source.entries = {"a.txt"};
-        source.prefix = std::string(static_cast<std::size_t>(limit.length) - 8 + extra, 'p');  // + "0001.txt"
+        source.prefix = std::string(static_cast<std::size_t>(limit.length - 8 + extra), 'p');  // + "0001.txt"
         messages.shown.clear();
-        SharedCode::BatchCompleted = true;
 
         const auto result = run();
 
         if (extra == 0) {
-            EXPECT_TRUE(SharedCode::BatchCompleted);
+            EXPECT_TRUE(messages.completed);
             ASSERT_EQ(result.newNames.size(), 1u);
             EXPECT_EQ(static_cast<long>(result.newNames[0].size()), limit.length);
             EXPECT_EQ(fresh.names(), result.newNames);
@@ -780,7 +832,7 @@ TEST_F(BatchRenamerTest, ANameTheVolumeRefusesIsIllegalWhileSourceAndDirectoryRe
         source.entries = {"a", "b"};
         messages.shown.clear();
 
-        const auto result = ordano::RunBatch(source, refusing, messages);
+        const auto result = RunShown(source, refusing, messages);
 
         ASSERT_TRUE(result.failure) << c.rule;
         EXPECT_EQ(result.failure->number, c.expected) << c.rule;
@@ -790,16 +842,23 @@ TEST_F(BatchRenamerTest, ANameTheVolumeRefusesIsIllegalWhileSourceAndDirectoryRe
 }
 
 TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
+    enum class Gone { Directory, DirectoryReplaced, Source };
     const struct {
         const char* rule;
-        bool directory;  // else the source
+        Gone gone;
         bool refuseUpperRungs;
         SharedCode::ErrorNumber expected;
+        std::size_t renamed;
     } cases[] = {
-        {"directory, renameat2", true, false, SharedCode::ErrorNumber::PathNotFound},
-        {"directory, placeholder", true, true, SharedCode::ErrorNumber::PathNotFound},
-        {"source, renameat2", false, false, SharedCode::ErrorNumber::FileNotFound},
-        {"source, placeholder", false, true, SharedCode::ErrorNumber::FileNotFound},
+        {"directory, renameat2", Gone::Directory, false, SharedCode::ErrorNumber::PathNotFound, 1},
+        {"directory, placeholder", Gone::Directory, true, SharedCode::ErrorNumber::PathNotFound, 1},
+        // The open directory, moved away, takes every rename; the path names another one by then.
+        {"directory replaced by another, renameat2", Gone::DirectoryReplaced, false,
+         SharedCode::ErrorNumber::PathNotFound, 3},
+        {"directory replaced by another, placeholder", Gone::DirectoryReplaced, true,
+         SharedCode::ErrorNumber::PathNotFound, 3},
+        {"source, renameat2", Gone::Source, false, SharedCode::ErrorNumber::FileNotFound, 1},
+        {"source, placeholder", Gone::Source, true, SharedCode::ErrorNumber::FileNotFound, 1},
     };
     for (const auto& c : cases) {
         TempDir parent;
@@ -815,21 +874,34 @@ TEST_F(BatchRenamerTest, WhatVanishedMidBatchDecidesTheNumber) {
         }
         const Call second = c.refuseUpperRungs ? Call::CreateExclusive : Call::RenameNoReplace;
         vanishing.before(second, 2, [&] {
-            if (c.directory) {
-                std::filesystem::remove_all(work);
-            } else {
-                std::filesystem::remove(work + "/b");
+            switch (c.gone) {
+                case Gone::Directory:
+                    std::filesystem::remove_all(work);
+                    break;
+                case Gone::DirectoryReplaced:
+                    std::filesystem::rename(work, parent.file("moved"));
+                    parent.mkdir("work");
+                    break;
+                case Gone::Source:
+                    std::filesystem::remove(work + "/b");
+                    break;
             }
         });
         source.directory = work;
         source.entries = {"a", "b", "c"};
         messages.shown.clear();
 
-        const auto result = ordano::RunBatch(source, vanishing, messages);
+        const auto result = RunShown(source, vanishing, messages);
 
         ASSERT_TRUE(result.failure) << c.rule;
         EXPECT_EQ(result.failure->number, c.expected) << c.rule;
-        EXPECT_EQ(result.renamed, 1u) << c.rule;
+        EXPECT_EQ(result.renamed, c.renamed) << c.rule;
+        if (c.gone == Gone::DirectoryReplaced) {
+            EXPECT_EQ(result.failure->path, work) << c.rule;
+            EXPECT_EQ(TempDir::namesAt(work), Names{}) << c.rule;
+            EXPECT_EQ(TempDir::namesAt(parent.file("moved")), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003"}))
+                << c.rule;
+        }
     }
 }
 
@@ -860,9 +932,62 @@ TEST(CaseFold, MapsEachLetterToItsSimpleUppercase) {
         {"\xf0\x90\x90\xa8", "\xf0\x90\x90\x80"},                  // Deseret
         {"\xff\xfe-A\xc3", "\xff\xfe-A\xc3"},                      // not UTF-8: kept
         {"\xef\xbd\x81", "\xef\xbc\xa1"},                          // fullwidth a
+        // Runs where capital and small letters alternate, from their first pair to their last.
+        {"\xc4\x82\xc4\x83", "\xc4\x82\xc4\x82"},                  // Ăă
+        {"\xc5\x81\xc5\x82", "\xc5\x81\xc5\x81"},                  // Łł
+        {"\xc4\x80\xc4\x81", "\xc4\x80\xc4\x80"},                  // Āā
+        {"\xc4\xae\xc4\xaf", "\xc4\xae\xc4\xae"},                  // Įį
+        {"\xc5\x87\xc5\x88", "\xc5\x87\xc5\x87"},                  // Ňň
+        {"\xc5\x8a\xc5\x8b", "\xc5\x8a\xc5\x8a"},                  // Ŋŋ
+        {"\xc5\xbd\xc5\xbe", "\xc5\xbd\xc5\xbd"},                  // Žž
+        {"\xc7\x8d\xc7\x8e", "\xc7\x8d\xc7\x8d"},                  // Ǎǎ
+        {"\xd1\xa0\xd1\xa1", "\xd1\xa0\xd1\xa0"},                  // Ѡѡ
+        {"\xe1\xba\xa0\xe1\xba\xa1", "\xe1\xba\xa0\xe1\xba\xa0"},  // Ạạ
+        {"\xe2\xb2\x80\xe2\xb2\x81", "\xe2\xb2\x80\xe2\xb2\x80"},  // Ⲁⲁ
+        {"\xea\x99\x80\xea\x99\x81", "\xea\x99\x80\xea\x99\x80"},  // Ꙁꙁ
+        {"\xea\x9c\xb2\xea\x9c\xb3", "\xea\x9c\xb2\xea\x9c\xb2"},  // Ꜳꜳ
+        {"\xc4\xb0\xc5\x89\xc5\xb8", "\xc4\xb0\xc5\x89\xc5\xb8"},  // İŉŸ beside the runs stay
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ordano::FoldCase(c.name), c.folded) << c.name;
     }
     EXPECT_EQ(ordano::FlipAsciiCase("Ab-\xc3\xa9z9"), "aB-\xc3\xa9Z9");
+}
+
+TEST_F(BatchRenamerTest, WhatTheBatchReportsIsOnTheVolume) {
+    const struct {
+        const char* rule;
+        int directorySync;  // what fsync on the directory answers
+        int volumeSyncs;
+        const char* message;  // nullptr: none
+    } cases[] = {
+        {"the directory synced", 0, 0, nullptr},
+        {"a volume that cannot sync a directory syncs as a whole", EINVAL, 1, nullptr},
+        {"a sync that fails is told, the renames kept", EIO, 0, "Internal disk error."},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        fresh.touch("a");
+        fresh.touch("b");
+        FailingFileLayer syncing;
+        if (c.directorySync != 0) {
+            syncing.refuse(Call::SyncFd, c.directorySync);
+        }
+        source.directory = fresh.path();
+        source.entries = {"a", "b"};
+        messages.shown.clear();
+
+        const auto result = RunShown(source, syncing, messages);
+
+        EXPECT_EQ(result.renamed, 2u) << c.rule;
+        EXPECT_EQ(fresh.names(), (Names{"UNTITLED0001", "UNTITLED0002"})) << c.rule;
+        EXPECT_EQ(syncing.calls(Call::SyncFd), 1) << c.rule;
+        EXPECT_EQ(syncing.calls(Call::SyncVolume), c.volumeSyncs) << c.rule;
+        if (c.message == nullptr) {
+            EXPECT_TRUE(messages.shown.empty()) << c.rule;
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
+            EXPECT_EQ(messages.shown[0].text, c.message) << c.rule;
+        }
+    }
 }

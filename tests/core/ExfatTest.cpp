@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BatchRenamer.h"
-#include "BatchState.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
-#include "RecordingMessages.h"
+#include "HeldListing.h"
+#include "ShownMessages.h"
 #include "TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -35,7 +40,7 @@ protected:
         }
         work = volume.file("work");
         std::filesystem::create_directory(work);
-        SharedCode::BatchCompleted = true;
+
         request = ordano::BatchRequest{"UNTITLED", "0001", "1", "*", work, {}, {}};
     }
 
@@ -57,13 +62,13 @@ protected:
         }
         return content;
     }
-    ordano::BatchResult run() { return ordano::RunBatch(request, files, messages); }
+    ordano::BatchResult run() { return RunShown(request, files, messages); }
 
     ExfatVolume volume;
     std::string work;
     ordano::BatchRequest request;
     FailingFileLayer files;
-    RecordingMessages messages;
+    ShownMessages messages;
 };
 
 }  // namespace
@@ -75,7 +80,7 @@ TEST_F(ExfatTest, RenamesOnThePlaceholderRungAfterProbingOnce) {
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 3u);
-    EXPECT_TRUE(SharedCode::BatchCompleted);
+    EXPECT_TRUE(messages.completed);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(names(), (Names{"UNTITLED0001.jpg", "UNTITLED0002.jpg", "UNTITLED0003.jpg"}));
     EXPECT_EQ(contentOf("UNTITLED0001.jpg"), "c.jpg");
@@ -107,17 +112,40 @@ TEST_F(ExfatTest, AnotherProgramTakingTheTargetBeforeThePlaceholderKeepsItsFile)
 }
 
 TEST_F(ExfatTest, ATargetThatDiffersOnlyInCaseFromAnOutsiderIsFoundBeforeAnythingMoves) {
-    create({"untitled0003.txt", "a.txt", "b.txt", "c.txt"});
-    request.entries = {"a.txt", "b.txt", "c.txt"};
+    const struct {
+        std::string outsider;
+        std::string prefix;
+    } cases[] = {
+        {"untitled0003.txt", "UNTITLED"},
+        {"\xc4\x83"
+         "0003.txt",
+         "\xc4\x82"},  // ă, Ă
+        {"\xc5\x82"
+         "0003.txt",
+         "\xc5\x81"},  // ł, Ł
+        {"\xe1\xba\xa1"
+         "0003.txt",
+         "\xe1\xba\xa0"},  // ạ, Ạ
+    };
+    for (const auto& c : cases) {
+        create({c.outsider, "a.txt", "b.txt", "c.txt"});
+        request.prefix = c.prefix;
+        request.entries = {"a.txt", "b.txt", "c.txt"};
+        messages.shown.clear();
 
-    const auto result = run();
+        const int renamesBefore = files.calls(Call::RenameNoReplace);
 
-    EXPECT_EQ(result.renamed, 0u);
-    EXPECT_FALSE(SharedCode::BatchCompleted);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, kExistsMessage);
-    EXPECT_EQ(names(), (Names{"a.txt", "b.txt", "c.txt", "untitled0003.txt"}));
-    EXPECT_EQ(files.calls(Call::RenameNoReplace), 0);
+        const auto result = run();
+
+        EXPECT_EQ(result.renamed, 0u) << c.outsider;
+        EXPECT_FALSE(messages.completed) << c.outsider;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.outsider;
+        EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.outsider;
+        EXPECT_EQ(names(), (Names{"a.txt", "b.txt", "c.txt", c.outsider})) << c.outsider;
+        EXPECT_EQ(files.calls(Call::RenameNoReplace), renamesBefore) << c.outsider;
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
+    }
 }
 
 TEST_F(ExfatTest, ARenameThatOnlyChangesCaseGoesThroughAndTheBatchGoesOn) {
@@ -142,7 +170,7 @@ TEST_F(ExfatTest, ARenameThatOnlyChangesCaseGoesThroughAndTheBatchGoesOn) {
 }
 
 TEST_F(ExfatTest, ANameTheVolumeCannotHoldIsIllegal) {
-    for (const char* prefix : {"a:b", "why?", "back\\slash"}) {
+    for (const char* prefix : {"a:b", "why?", "back\\slash", "X\xc0\xaf", "\xed\xa0\x80", "\xff", "cut\xe2\x82"}) {
         create({"a"});
         request.prefix = prefix;
         request.entries = {"a"};
@@ -158,27 +186,61 @@ TEST_F(ExfatTest, ANameTheVolumeCannotHoldIsIllegal) {
     }
 }
 
+// Such bytes would reach the volume's driver, which may then fail to read the directory or stop altogether.
+TEST_F(ExfatTest, ATargetThatIsNotUtf8IsIllegalBeforeAnythingMoves) {
+    for (const char* target : {"X\xc0\xaf", "\xed\xa0\x80", "\xff", "a\xc3", "\xf0\x9f\x98", "\xf4\x90\x80\x80"}) {
+        create({"a", "b"});
+
+        const ordano::RenameOutcome outcome = ordano::RenamePairs(files, work, {{"a", "c"}, {"b", target}});
+
+        EXPECT_EQ(outcome.renamed, 0u) << target;
+        ASSERT_TRUE(outcome.failure) << target;
+        EXPECT_EQ(outcome.failure->number, SharedCode::ErrorNumber::BadFileName) << target;
+        EXPECT_EQ(outcome.failure->path, work + "/b") << target;
+        EXPECT_EQ(names(), (Names{"a", "b"})) << target;
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
+    }
+}
+
+// The numbers 8, 9 and 10 make the last name one unit longer than the others.
 TEST_F(ExfatTest, TheLongestNameCountsUtf16UnitsNotBytes) {
-    for (const std::size_t units : {255u, 256u}) {
-        create({"a.txt"});
-        request.prefix.clear();
-        for (std::size_t i = 0; i < units - 8; ++i) {
-            request.prefix += "\xc3\xa9";  // é: two bytes, one unit
-        }
-        request.entries = {"a.txt"};
-        messages.shown.clear();
+    const struct {
+        const char* rule;
+        std::string character;
+        std::size_t units;
+    } characters[] = {
+        {"two bytes, one unit", "\xc3\xa9", 1},            // é
+        {"four bytes, two units", "\xf0\x9f\x98\x80", 2},  // 😀
+    };
+    for (const auto& c : characters) {
+        for (const std::size_t lastUnits : {255u, 256u}) {
+            create({"a.txt", "b.txt", "c.txt"});
+            const std::size_t prefixUnits = lastUnits - 6;  // "10.txt"
+            request.prefix = std::string(prefixUnits % c.units, 'x');
+            for (std::size_t i = 0; i < prefixUnits / c.units; ++i) {
+                request.prefix += c.character;
+            }
+            request.startingNumber = "8";
+            request.entries = {"a.txt", "b.txt", "c.txt"};
+            messages.shown.clear();
 
-        const auto result = run();
+            const auto result = run();
 
-        if (units == 255) {
-            EXPECT_TRUE(messages.shown.empty());
-            EXPECT_EQ(names(), result.newNames);
-            std::filesystem::remove(work + "/" + result.newNames.at(0));
-        } else {
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text, "That filename is illegal.");
-            EXPECT_EQ(names(), (Names{"a.txt"}));
-            std::filesystem::remove(work + "/a.txt");
+            if (lastUnits == 255) {
+                EXPECT_TRUE(messages.shown.empty()) << c.rule;
+                EXPECT_EQ(result.renamed, 3u) << c.rule;
+                Names renamed = result.newNames;
+                std::sort(renamed.begin(), renamed.end());
+                EXPECT_EQ(names(), renamed) << c.rule;
+            } else {
+                ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
+                EXPECT_EQ(messages.shown[0].text, "That filename is illegal.") << c.rule;
+                EXPECT_EQ(result.failure->path, work + "/c.txt") << c.rule;
+                EXPECT_EQ(names(), (Names{"a.txt", "b.txt", "c.txt"})) << c.rule;
+            }
+            std::filesystem::remove_all(work);
+            std::filesystem::create_directory(work);
         }
     }
 }
@@ -186,13 +248,42 @@ TEST_F(ExfatTest, TheLongestNameCountsUtf16UnitsNotBytes) {
 TEST_F(ExfatTest, ADirectoryRemovedMidBatchIsAMissingPath) {
     create({"a", "b", "c"});
     request.entries = {"a", "b", "c"};
-    files.before(Call::CreateExclusive, 2, [&] { std::filesystem::remove_all(work); });
+    // Its files removed and the directory moved off its path: the volume keeps the batch's open journal, and so
+    // the directory itself, until the batch closes it.
+    files.before(Call::CreateExclusive, 2, [&] {
+        std::filesystem::rename(work, work + "-gone");
+        std::filesystem::remove(work + "-gone/b");
+        std::filesystem::remove(work + "-gone/c");
+    });
 
     const auto result = run();
 
     EXPECT_EQ(result.renamed, 1u);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "That path doesn't exist'.");
+}
+
+// Its times are the driver's, kept to a few milliseconds at best: the batch reads the directory even while
+// nothing has changed since the listing a clock tick later.
+TEST_F(ExfatTest, AHeldListingIsNeverTrusted) {
+    create({"a", "b"});
+    files.directorySize = 0;  // no look-ups: the names are held or read
+    auto listing = std::make_shared<ordano::HeldListing>();
+    {
+        ordano::OpenDirectory open(files, work);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ(ordano::ReadListing(files, open.fd(), *listing), 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    request.entries = {"a", "b"};
+    request.listing = listing;
+    const int readingsBefore = files.calls(Call::ReadDirectory);
+
+    const auto result = run();
+
+    EXPECT_FALSE(listing->stamp.dependable);
+    EXPECT_EQ(files.calls(Call::ReadDirectory), readingsBefore + 1);
+    EXPECT_EQ(result.renamed, 2u);
 }
 
 TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
@@ -221,5 +312,94 @@ TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
         ordano::OpenDirectory openExact(files, exact.path());
         EXPECT_EQ(ordano::DirectoryCaseRule(files, openExact.fd(), listed), ordano::CaseRule::Exact) << c.rule;
         EXPECT_EQ(exact.names(), listed) << c.rule;
+    }
+}
+
+TEST_F(ExfatTest, ACaseOnlyRenameWhoseSecondStepFailsGoesBackUnderItsOldName) {
+    create({"untitled0001.txt", "x.txt"});
+    request.entries = {"untitled0001.txt", "x.txt"};
+    // The first step's rename onto its placeholder is the first rename; the second step's is the next.
+    files.fail(Call::Rename, EIO, 2);
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 0u);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->number, SharedCode::ErrorNumber::DeviceIO);
+    EXPECT_EQ(result.hiddenAs, "");
+    EXPECT_EQ(names(), (Names{"untitled0001.txt", "x.txt"}));
+    EXPECT_EQ(contentOf("untitled0001.txt"), "untitled0001.txt");
+}
+
+TEST_F(ExfatTest, ACaseOnlyRenameThatCanNeitherFinishNorGoBackNamesWhereTheFileIs) {
+    create({"untitled0001.txt"});
+    request.entries = {"untitled0001.txt"};
+    // Another program takes the name, in either case, once the file has gone to its temporary name.
+    files.after(Call::Rename, 1, [&] { TempDir::touchAt(work, "UNTITLED0001.txt"); });
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 0u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kExistsMessage);
+    EXPECT_EQ(result.hiddenAs, ".ordano-" + std::to_string(::getpid()) + "-0");
+    EXPECT_EQ(contentOf(result.hiddenAs), "untitled0001.txt");
+    EXPECT_EQ(contentOf("UNTITLED0001.txt"), "UNTITLED0001.txt");
+
+    // Once the name is free, the next showing of the directory gives the file its name back. The other file goes
+    // by the spelling the volume last answered to: the kernel holds each spelling for a second of its own.
+    std::filesystem::remove(work + "/untitled0001.txt");
+    ordano::FileLayer real;
+    ordano::HeldListing listing;
+    {
+        ordano::OpenDirectory dir(real, work);
+        ASSERT_EQ(ordano::ReadListing(real, dir.fd(), listing), 0);
+    }
+    const ordano::Repair repair = ordano::RepairStoppedRuns(real, work, ordano::JournalNamesIn(listing));
+    EXPECT_EQ(repair.putRight, (Names{"untitled0001.txt"}));
+    EXPECT_EQ(names(), (Names{"untitled0001.txt"}));
+    EXPECT_EQ(contentOf("untitled0001.txt"), "untitled0001.txt");
+}
+
+TEST_F(ExfatTest, AProgramThatWritesIntoOrRenamesOntoTheClaimedNameKeepsItsFile) {
+    const std::string theirs("their\0file\xff", 11);
+    const struct {
+        const char* race;
+        std::function<void(const std::string&)> meanwhile;
+    } cases[] = {
+        {"opened with O_TRUNC and written",
+         [&](const std::string& path) {
+             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+             ::close(fd);
+         }},
+        {"renamed onto",
+         [&](const std::string& path) {
+             const std::string made = work + "/their-draft";
+             const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+             ::close(fd);
+             ASSERT_EQ(::rename(made.c_str(), path.c_str()), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
+        create({"a", "b", "c"});
+        request.entries = {"a", "b", "c"};
+        messages.shown.clear();
+        FailingFileLayer racing;
+        racing.after(Call::CreateExclusive, 2, [&] { c.meanwhile(work + "/UNTITLED0002"); });
+
+        const auto result = RunShown(request, racing, messages);
+
+        EXPECT_EQ(result.renamed, 1u) << c.race;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.race;
+        EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.race;
+        EXPECT_EQ(names(), (Names{"UNTITLED0001", "UNTITLED0002", "b", "c"})) << c.race;
+        EXPECT_EQ(contentOf("UNTITLED0002"), theirs) << c.race;
+        EXPECT_EQ(contentOf("b"), "b") << c.race;
     }
 }

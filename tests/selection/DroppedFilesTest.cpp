@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"/d/a"},
                 "https://example.org/b.jpg"},
         UriCase{"another host is refused", "file://server/share/a.jpg", {}, "file://server/share/a.jpg"},
+        UriCase{"a host that only starts with localhost is refused",
+                "file://localhost.example.org/tmp/x\r\nfile://localhostx/tmp/y\r\n",
+                {},
+                "file://localhost.example.org/tmp/x"},
         UriCase{"a relative path is refused", "file:a.jpg", {}, "file:a.jpg"},
         UriCase{"a NUL byte is refused", "file:///d/a%00b", {}, "file:///d/a%00b"}),
     [](const testing::TestParamInfo<UriCase>& row) {
@@ -127,6 +131,15 @@ TEST_F(DropFixture, WhatCannotJoinTheTargetListIsRefusedWithItsReason) {
         EXPECT_EQ(p.message, c.message) << c.rule;
         EXPECT_TRUE(p.names.empty()) << c.rule;
     }
+}
+
+TEST_F(DropFixture, FilesNamedOnTheCommandLineAreRefusedInItsWords) {
+    ordano::DroppedUris named;
+    named.paths = {other("y.jpg")};
+    EXPECT_EQ(ordano::PlanDrop(files, named, dir.path(), false, ordano::DropOrigin::CommandLine).message,
+              "The named files lie in\r" + dir.file("other") +
+                  "\rbut the target list holds files of the directory the file list shows,\r" + dir.path() +
+                  "\rRename or unselect those first, or name files of that directory.");
 }
 
 TEST_F(DropFixture, ADirectoryAloneIsOpened) {

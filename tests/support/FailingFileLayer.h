@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
         Unlink,
         Rename,
         CreateExclusive,
+        CreateOwnFile,
+        WriteAt,
+        SyncFd,
+        SyncVolume,
+        LockFile,
         CurrentDirectory,
         RealPath,
         ReadFile,
@@ -47,6 +53,8 @@ public:
     void heal(Call call) { m_failures[index(call)] = {}; }
     // Runs action just before call number n of call.
     void before(Call call, int n, std::function<void()> action) { m_actions[{index(call), n}] = std::move(action); }
+    // Runs action just after call number n of call has returned.
+    void after(Call call, int n, std::function<void()> action) { m_afterwards[{index(call), n}] = std::move(action); }
     int calls(Call call) const { return m_calls[index(call)]; }
 
     // Refuses RENAME_NOREPLACE and hard links as FAT-type volumes through FUSE do.
@@ -104,8 +112,23 @@ public:
     int rename(int dirfd, const std::string& from, const std::string& to) override {
         return guarded(Call::Rename, [&] { return FileLayer::rename(dirfd, from, to); });
     }
-    int createExclusive(int dirfd, const std::string& name, struct stat& status) override {
-        return guarded(Call::CreateExclusive, [&] { return FileLayer::createExclusive(dirfd, name, status); });
+    int createExclusive(int dirfd, const std::string& name, int& fd) override {
+        return guarded(Call::CreateExclusive, [&] { return FileLayer::createExclusive(dirfd, name, fd); });
+    }
+    int createOwnFile(int dirfd, const std::string& name, int& fd) override {
+        return guarded(Call::CreateOwnFile, [&] { return FileLayer::createOwnFile(dirfd, name, fd); });
+    }
+    int writeAt(int fd, std::string_view bytes, off_t offset) override {
+        return guarded(Call::WriteAt, [&] { return FileLayer::writeAt(fd, bytes, offset); });
+    }
+    int syncFd(int fd) override {
+        return guarded(Call::SyncFd, [&] { return FileLayer::syncFd(fd); });
+    }
+    int syncVolume(int fd) override {
+        return guarded(Call::SyncVolume, [&] { return FileLayer::syncVolume(fd); });
+    }
+    int lockFile(int fd) override {
+        return guarded(Call::LockFile, [&] { return FileLayer::lockFile(fd); });
     }
     int currentDirectory(std::string& path) override {
         return guarded(Call::CurrentDirectory, [&] { return FileLayer::currentDirectory(path); });
@@ -127,7 +150,11 @@ private:
         if (const int error = enter(call)) {
             return error;
         }
-        return real();
+        const int result = real();
+        if (const auto action = m_afterwards.find({index(call), m_calls[index(call)]}); action != m_afterwards.end()) {
+            action->second();
+        }
+        return result;
     }
 
     struct Failure {
@@ -149,8 +176,9 @@ private:
         return failing ? failure.error : 0;
     }
 
-    // Calls may come from several threads at once.
+    // Counted from several threads where a large batch spreads its work.
     std::array<std::atomic<int>, static_cast<std::size_t>(Call::Count)> m_calls{};
     std::array<Failure, static_cast<std::size_t>(Call::Count)> m_failures{};
     std::map<std::pair<std::size_t, int>, std::function<void()>> m_actions;
+    std::map<std::pair<std::size_t, int>, std::function<void()>> m_afterwards;
 };

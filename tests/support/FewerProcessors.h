@@ -17,7 +17,7 @@ public:
         cpu_set_t fewer;
         CPU_ZERO(&fewer);
         std::size_t taken = 0;
-        for (int cpu = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+        for (std::size_t cpu = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
             if (CPU_ISSET(cpu, &m_allowed)) {
                 CPU_SET(cpu, &fewer);
                 ++taken;

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "FileErrors.h"
+#include "Toolkit.h"
 
 // Records every message instead of showing it, as if the user pressed OK at once, and answers every question
 // with `answer`.
-class RecordingMessages : public SharedCode::MessageService {
+class RecordingMessages : public ordano::MessageService {
 public:
     struct Message {
         std::string title;

@@ -41,6 +41,14 @@ public:
         }
         ::close(fd);
     }
+    // Writes content into the file, made if it is missing, as an editor that saves in place does.
+    void write(const std::string& name, const std::string& content) const {
+        const int fd = ::open(file(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size())) {
+            throw std::runtime_error("cannot write " + name);
+        }
+        ::close(fd);
+    }
     void mkdir(const std::string& name) const { std::filesystem::create_directory(file(name)); }
 
     std::string contentOf(const std::string& name) const {

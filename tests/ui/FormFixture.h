@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "BatchState.h"
 #include "Controls.h"
 #include "DirectoryList.h"
 #include "FailingFileLayer.h"
@@ -32,7 +31,6 @@ struct FormFixture {
             dir.touch(name);
         }
         ordano::SetMessageService(&messages);
-        SharedCode::BatchCompleted = true;
         form = new SelectForm(fileLayer);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));

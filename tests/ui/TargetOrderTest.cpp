@@ -144,28 +144,36 @@ void TargetOrderTest::altUpAndAltDownMoveTheSelectionOneRow() {
     FormFixture::selectRows(list, {1, 3});
     list->selectionModel()->setCurrentIndex(list->model()->index(3, 0), QItemSelectionModel::NoUpdate);
 
+    // The keypad's arrows, with Num Lock off, do as the others.
+    constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
+    constexpr Qt::KeyboardModifiers kAltOnKeypad = Qt::AltModifier | Qt::KeypadModifier;
     const struct {
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         Names order;
         std::vector<int> selected;
     } steps[] = {
-        {Qt::Key_Up, {"b", "a", "d", "c", "e"}, {0, 2}},
-        {Qt::Key_Up, {"b", "d", "a", "c", "e"}, {0, 1}},  // the top row stays, the one below joins it
-        {Qt::Key_Up, {"b", "d", "a", "c", "e"}, {0, 1}},
-        {Qt::Key_Down, {"a", "b", "d", "c", "e"}, {1, 2}},
-        {Qt::Key_Down, {"a", "c", "b", "d", "e"}, {2, 3}},
-        {Qt::Key_Down, {"a", "c", "e", "b", "d"}, {3, 4}},
-        {Qt::Key_Down, {"a", "c", "e", "b", "d"}, {3, 4}},  // a block at the bottom stays
+        {Qt::Key_Up, kAlt, {"b", "a", "d", "c", "e"}, {0, 2}},
+        {Qt::Key_Up, kAlt, {"b", "d", "a", "c", "e"}, {0, 1}},  // the top row stays, the one below joins it
+        {Qt::Key_Up, kAlt, {"b", "d", "a", "c", "e"}, {0, 1}},
+        {Qt::Key_Down, kAlt, {"a", "b", "d", "c", "e"}, {1, 2}},
+        {Qt::Key_Down, kAlt, {"a", "c", "b", "d", "e"}, {2, 3}},
+        {Qt::Key_Down, kAlt, {"a", "c", "e", "b", "d"}, {3, 4}},
+        {Qt::Key_Down, kAlt, {"a", "c", "e", "b", "d"}, {3, 4}},  // a block at the bottom stays
+        {Qt::Key_Up, kAltOnKeypad, {"a", "c", "b", "d", "e"}, {2, 3}},
+        {Qt::Key_Up, kAltOnKeypad, {"a", "b", "d", "c", "e"}, {1, 2}},
+        {Qt::Key_Down, kAltOnKeypad, {"a", "c", "b", "d", "e"}, {2, 3}},
     };
     for (const auto& step : steps) {
-        QTest::keyClick(list, step.key, Qt::AltModifier);
+        QTest::keyClick(list, step.key, step.modifiers);
         QCOMPARE(f.targets(), step.order);
         QCOMPARE(selectedRows(list), step.selected);
         QCOMPARE(f.numbers(), numbered(5));
     }
     // Without Alt the keys only move the current row.
     QTest::keyClick(list, Qt::Key_Up);
-    QCOMPARE(f.targets(), (Names{"a", "c", "e", "b", "d"}));
+    QTest::keyClick(list, Qt::Key_Down, Qt::KeypadModifier);
+    QCOMPARE(f.targets(), (Names{"a", "c", "b", "d", "e"}));
 }
 
 void TargetOrderTest::theNumberListFollowsAMoveOutOfSight() {

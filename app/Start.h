@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "FileLayer.h"
+
+class SelectForm;
+
+namespace ordano {
+
+// Holds Qt's messages while the application object is made. Should Qt find no display it can open, the process
+// ends there with status 1 and the program's own message on standard error instead of Qt's abort; once made,
+// the messages held go out as usual.
+class DisplayGuard {
+public:
+    DisplayGuard();
+    ~DisplayGuard();
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+};
+
+// The main window, made and not yet shown, with what the command line names opened.
+SelectForm* MakeMainWindow(FileLayer& files, const std::vector<std::string>& paths);
+
+}  // namespace ordano

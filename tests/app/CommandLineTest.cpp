@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
+
+#include <QPointer>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "Controls.h"
+#include "DirectoryList.h"
+#include "FileList.h"
+#include "NumberList.h"
+#include "RecordingMessages.h"
+#include "SelectForm.h"
+#include "Start.h"
+#include "TargetList.h"
+#include "TempDir.h"
+#include "Toolkit.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Records each message with whether the main window was on the screen when it came.
+class MessagesOverTheWindow : public RecordingMessages {
+public:
+    void showMessage(std::string_view title, std::string_view text) override {
+        overTheWindow.push_back(window != nullptr && window->isVisible());
+        RecordingMessages::showMessage(title, text);
+    }
+    QPointer<QWidget> window;
+    std::vector<bool> overTheWindow;
+};
+
+// The process's directory, while this lives.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& path) {
+        char buffer[4096];
+        if (::getcwd(buffer, sizeof buffer) == nullptr || ::chdir(path.c_str()) != 0) {
+            throw std::runtime_error("cannot change to " + path);
+        }
+        m_before = buffer;
+    }
+    ~WorkingDirectory() { [[maybe_unused]] const int restored = ::chdir(m_before.c_str()); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    std::string m_before;
+};
+
+// "{}" stands for the temporary directory.
+std::string under(const TempDir& root, std::string text) {
+    for (std::size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at)) {
+        text.replace(at, 2, root.path());
+    }
+    return text;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void argumentsAreReadInOrderAsBytes();
+    void theCommandLineOpensWhatItNames();
+};
+
+void CommandLineTest::argumentsAreReadInOrderAsBytes() {
+    using Action = ordano::CommandLine::Action;
+    const struct {
+        const char* rule;
+        Names arguments;
+        Action action;
+        Names paths;
+        std::string refused;
+    } cases[] = {
+        {"nothing starts as ever", {}, Action::Start, {}, ""},
+        {"paths keep their order and bytes; a lone dash is a name",
+         {"b\xff.jpg", "/x/a.jpg", "-"},
+         Action::Start,
+         {"b\xff.jpg", "/x/a.jpg", "-"},
+         ""},
+        {"--help", {"a.jpg", "--help"}, Action::Help, {}, ""},
+        {"-h", {"-h"}, Action::Help, {}, ""},
+        {"--version", {"--version"}, Action::Version, {}, ""},
+        {"-v", {"-v"}, Action::Version, {}, ""},
+        {"the first option decides", {"a.jpg", "-v", "--bogus", "--help"}, Action::Version, {}, ""},
+        {"an unknown option refuses the line", {"a.jpg", "--bogus", "--help"}, Action::Refuse, {}, "--bogus"},
+        {"a single-dash option unknown", {"-hv"}, Action::Refuse, {}, "-hv"},
+        {"after -- every argument is a path", {"--", "--help", "-x", "--"}, Action::Start, {"--help", "-x", "--"}, ""},
+        {"an empty argument refuses the line", {"a.jpg", "", "--help"}, Action::Refuse, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const ordano::CommandLine line = ordano::ParseCommandLine(c.arguments);
+        QVERIFY2(line.action == c.action, c.rule);
+        QVERIFY2(line.paths == c.paths, c.rule);
+        QVERIFY2(line.refused == c.refused, c.rule);
+    }
+}
+
+void CommandLineTest::theCommandLineOpensWhatItNames() {
+    const std::string invalid = "scan-\xff\xfe.tif";
+    const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): the fields read in the order of a case
+        const char* rule;
+        Names arguments;  // "{}" stands for the temporary directory; the program starts in {}/start
+        std::string shown;
+        Names targets;
+        std::string title;  // of the one message, "" for none
+        std::string text;
+    } cases[] = {
+        {"no arguments open the current directory", {}, "{}/start", {}, "", ""},
+        {"a directory opens in the browser", {"{}/photos"}, "{}/photos", {}, "", ""},
+        {"files of one directory go in, in the order given",
+         {"{}/photos/b.jpg", "{}/photos/a.jpg", "{}/photos/c.jpg"},
+         "{}/photos",
+         {"b.jpg", "a.jpg", "c.jpg"},
+         "",
+         ""},
+        {"relative paths start from the current directory",
+         {"../photos/c.jpg", "./../photos//a.jpg"},
+         "{}/photos",
+         {"c.jpg", "a.jpg"},
+         "",
+         ""},
+        {"files of the current directory", {"s.txt"}, "{}/start", {"s.txt"}, "", ""},
+        {"after -- a name may start with a dash", {"--", "-n.txt", "s.txt"}, "{}/start", {"-n.txt", "s.txt"}, "", ""},
+        {"a name that is not UTF-8 arrives byte for byte", {"{}/photos/" + invalid}, "{}/photos", {invalid}, "", ""},
+        {"files of two directories add nothing and say why",
+         {"{}/photos/a.jpg", "{}/other/x.jpg"},
+         "{}/start",
+         {},
+         "FILES NOT ADDED",
+         "The files named on the command line lie in more than one directory. The target list holds the files of "
+         "one directory, the one the file list shows: name the files of one directory at a time."},
+        {"a missing file adds nothing and says why",
+         {"{}/photos/a.jpg", "{}/photos/gone.jpg"},
+         "{}/start",
+         {},
+         "FILES NOT ADDED",
+         "{}/photos/gone.jpg\rcannot be found."},
+        {"a directory among files adds nothing and says why",
+         {"{}/photos/a.jpg", "{}/photos/sub"},
+         "{}/start",
+         {},
+         "FILES NOT ADDED",
+         "{}/photos/sub\ris not a file, and only files can be added. A directory named on its own opens it."},
+    };
+    for (const auto& c : cases) {
+        TempDir root;
+        for (const char* directory : {"start", "photos", "photos/sub", "other"}) {
+            root.mkdir(directory);
+        }
+        for (const std::string& name : {std::string("s.txt"), std::string("-n.txt")}) {
+            TempDir::touchAt(root.file("start"), name);
+        }
+        for (const std::string& name : {std::string("a.jpg"), std::string("b.jpg"), std::string("c.jpg"), invalid,
+                                        std::string("scan-\xef\xbf\xbd\xef\xbf\xbd.tif")}) {
+            TempDir::touchAt(root.file("photos"), name);
+        }
+        TempDir::touchAt(root.file("other"), "x.jpg");
+        const WorkingDirectory start(root.file("start"));
+        MessagesOverTheWindow messages;
+        ordano::SetMessageService(&messages);
+
+        // As the program does: read the line, make the window while the splash shows, then show it.
+        Names arguments;
+        for (const std::string& argument : c.arguments) {
+            arguments.push_back(under(root, argument));
+        }
+        const ordano::CommandLine line = ordano::ParseCommandLine(arguments);
+        QVERIFY2(line.action == ordano::CommandLine::Action::Start, c.rule);
+        ordano::FileLayer files;
+        const std::unique_ptr<SelectForm> form(ordano::MakeMainWindow(files, line.paths));
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        messages.window = form.get();
+        QVERIFY2(messages.shown.empty(), c.rule);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
+
+        const std::string shown = under(root, c.shown);
+        QVERIFY2(form->Dir1->path() == shown && form->NameList->path() == shown, c.rule);
+        QVERIFY2(form->targets().names() == c.targets, c.rule);
+        QVERIFY2(form->numbers().texts().size() == c.targets.size(), c.rule);
+        QVERIFY2(form->Renomear->isEnabled() == !c.targets.empty(), c.rule);
+        if (c.title.empty()) {
+            QVERIFY2(messages.shown.empty(), c.rule);
+        } else {
+            QVERIFY2(messages.shown.size() == 1, c.rule);
+            QVERIFY2(messages.shown[0].title == c.title, c.rule);
+            QVERIFY2(messages.shown[0].text == under(root, c.text), c.rule);
+            QVERIFY2(messages.overTheWindow[0], c.rule);
+        }
+        ordano::SetMessageService(nullptr);
+    }
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QProcess>
+#include <QTest>
+
+#include "Version.h"
+
+namespace {
+
+// The environment of a session without a display, with the given variables added.
+QProcessEnvironment environmentWith(const QStringList& variables) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+        environment.remove(QLatin1String(name));
+    }
+    for (const QString& variable : variables) {
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    }
+    return environment;
+}
+
+const QString kUsage = QStringLiteral(
+    "Usage: ordano [DIRECTORY | FILE...]\n"
+    "Try 'ordano --help' for more information.\n");
+const QString kNoDisplayHint = QStringLiteral(
+    "Ordano is a desktop program and DISPLAY and WAYLAND_DISPLAY are unset: start it from a graphical session.\n");
+
+}  // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void optionsAndAMissingDisplayNeedNoWindow_data();
+    void optionsAndAMissingDisplayNeedNoWindow();
+};
+
+void ProgramTest::optionsAndAMissingDisplayNeedNoWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");  // the start of standard output
+    QTest::addColumn<QString>("errors");  // all of standard error
+
+    const QString help = QStringLiteral(
+        "Usage: ordano [DIRECTORY | FILE...]\n"
+        "Rename a block of files in one directory to sequential names.\n");
+    const QString version = QStringLiteral("ordano ") + QLatin1String(ordano::kVersion) + QLatin1Char('\n');
+    const QStringList xcb{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    const QStringList unreachable{QStringLiteral("DISPLAY=:65000")};
+
+    QTest::newRow("--help prints the usage, no display named")
+        << QStringList{"--help"} << QStringList{} << 0 << help << QString();
+    QTest::newRow("-h alike, on xcb with no display") << QStringList{"-h"} << xcb << 0 << help << QString();
+    QTest::newRow("--help never opens a display") << QStringList{"--help"} << unreachable << 0 << help << QString();
+    QTest::newRow("--version prints the version") << QStringList{"--version"} << xcb << 0 << version << QString();
+    QTest::newRow("-v alike, the first option deciding")
+        << QStringList{"/tmp", "-v", "--bogus"} << QStringList{} << 0 << version << QString();
+    QTest::newRow("an unknown option prints the usage and exits 2")
+        << QStringList{"--bogus"} << xcb << 2 << QString()
+        << QStringLiteral("ordano: unknown option '--bogus'\n") + kUsage;
+    QTest::newRow("an unknown option after a path")
+        << QStringList{"/tmp", "-x", "--help"} << QStringList{} << 2 << QString()
+        << QStringLiteral("ordano: unknown option '-x'\n") + kUsage;
+    QTest::newRow("an option with a value it does not take")
+        << QStringList{"--help=all"} << QStringList{} << 2 << QString()
+        << QStringLiteral("ordano: unknown option '--help=all'\n") + kUsage;
+    QTest::newRow("an empty argument") << QStringList{"/tmp", ""} << QStringList{} << 2 << QString()
+                                       << QStringLiteral("ordano: an empty argument names no file\n") + kUsage;
+    QTest::newRow("no display on xcb: the program's message, not Qt's abort")
+        << QStringList{} << xcb << 1 << QString()
+        << QStringLiteral("ordano: cannot open a display: could not connect to display\n") + kNoDisplayHint;
+    QTest::newRow("no display named at all") << QStringList{} << QStringList{} << 1 << QString()
+                                             << QStringLiteral(
+                                                    "ordano: cannot open a display: could not connect "
+                                                    "to display\n") +
+                                                    kNoDisplayHint;
+    QTest::newRow("a display that does not answer")
+        << QStringList{"/tmp"} << unreachable << 1 << QString()
+        << QStringLiteral("ordano: cannot open a display: could not connect to display :65000\n");
+    QTest::newRow("after -- an option's name is a path, which needs a display")
+        << QStringList{"--", "--help"} << xcb << 1 << QString()
+        << QStringLiteral("ordano: cannot open a display: could not connect to display\n") + kNoDisplayHint;
+}
+
+void ProgramTest::optionsAndAMissingDisplayNeedNoWindow() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    QProcess program;
+    program.setProcessEnvironment(environmentWith(environment));
+    program.start(QStringLiteral(ORDANO_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output), qPrintable(out));
+    QCOMPARE(err, errors);
+}
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "ProgramTest.moc"
