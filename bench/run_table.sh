@@ -3,7 +3,8 @@
 # Runs the benchmarks at 100,000 and 1,000,000 files on /dev/shm and prints their table: medians of five
 # rounds with the fastest and slowest in brackets, the goal for a million last on each line, and the
 # batch's ratio to a bare renameat2 loop as the last line. Before it, the two shapes: ten files chosen in a
-# directory of a million, and a directory of 100,000 subdirectories.
+# directory of a million, and a directory of 100,000 subdirectories. After it, ordering 10,000 and 100,000
+# photos by the date they were taken, and 10,000 on an exFAT volume through FUSE.
 #   bench/run_table.sh [BENCH_DIR]   (default build/ci/bench)
 set -euo pipefail
 bench=$(realpath "${1:-build/ci/bench}")
@@ -23,6 +24,10 @@ echo "rename_bench --batch 10 1000000 ..." >&2
 "$bench/rename_bench" --batch 10 1000000 >"$out/few" 2>/dev/null
 echo "ui_bench --folders 100000 ..." >&2
 "$bench/ui_bench" --folders 100000 >"$out/folders" 2>/dev/null
+echo "dates_bench 10000 100000 ..." >&2
+"$bench/dates_bench" 10000 100000 >"$out/dates" 2>/dev/null
+echo "dates_bench --exfat 10000 ..." >&2
+"$bench/dates_bench" --exfat 10000 >"$out/dates.exfat" 2>/dev/null || true
 
 # The figure and its spread on the line of a file that starts with the label.
 figure() {
@@ -58,3 +63,17 @@ row "peak RSS" "$(figure "$out/ui.100000" "peak memory (max RSS)")" "$(figure "$
 row "peak memory, one round in its own process" "$(figure "$out/memory.100000" "peak memory of one round")" "$(figure "$out/memory.1000000" "peak memory of one round")" ""
 row "pre-check alone, share of the bare loop" "$(figure "$out/rename.100000" "pre-check, share of the bare loop")" "$(figure "$out/rename.1000000" "pre-check, share of the bare loop")" "<= 5 %"
 row "batch incl. pre-check, ratio to bare loop" "$(figure "$out/rename.100000" "ratio batch / bare loop")" "$(figure "$out/rename.1000000" "ratio batch / bare loop")" "<= 1.10"
+echo
+echo "Order by date taken (medians of 5, offscreen window)"
+row "Measured" "10k" "100k" "Goal"
+row "tmpfs: read and ordered" "$(figure "$out/dates" "date taken 10000, read and ordered")" "$(figure "$out/dates" "date taken 100000, read and ordered")" "<= 1 s, 8 s"
+row "tmpfs: Ctrl+1 until the list shows it" "$(figure "$out/dates" "date taken 10000, Ctrl+1 in the window")" "$(figure "$out/dates" "date taken 100000, Ctrl+1 in the window")" "<= 1 s, 8 s"
+row "by name (Ctrl+3, on the window's thread)" "$(figure "$out/dates" "name 10000, Ctrl+3 in the window")" "$(figure "$out/dates" "name 100000, Ctrl+3 in the window")" ""
+row "tmpfs: cancel until the threads end" "$(figure "$out/dates" "date taken 10000, cancel until stopped")" "$(figure "$out/dates" "date taken 100000, cancel until stopped")" "<= 100 ms"
+if grep -q '^needs a mount:' "$out/dates.exfat"; then
+    row "exFAT through FUSE" "$(cut -c16- "$out/dates.exfat")" "" ""
+else
+    row "exFAT through FUSE: read and ordered" "$(figure "$out/dates.exfat" "date taken 10000, read and ordered")" "" ""
+    row "exFAT through FUSE: Ctrl+1" "$(figure "$out/dates.exfat" "date taken 10000, Ctrl+1 in the window")" "" ""
+    row "exFAT through FUSE: cancel until the end" "$(figure "$out/dates.exfat" "date taken 10000, cancel until stopped")" "" "<= 100 ms"
+fi

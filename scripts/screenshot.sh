@@ -19,16 +19,27 @@ for name in beach.jpg "dinner at eight.jpg" IMG_0007.jpg IMG_0012.jpg IMG_0100.j
 done
 start_display 1024x768x24
 
-# Saves the window with the frame the window manager put around it.
-shot() {
-    local window=$1 file=$2 frame
-    frame=$(xwininfo -tree -id "$window" | awk '/Parent window id/ {print $4}')
+# The window's rectangle on the screen with the frame the window manager put around it: x y width height.
+framed() {
+    local window=$1 frame
+    # The window manager's frame is the parent; a menu has none but the root.
+    frame=$(xwininfo -tree -id "$window" | awk '/Root window id/ {root = $4} /Parent window id/ {if ($4 != root) print $4}')
     [ -n "$frame" ] && xwininfo -id "$frame" | grep -q 'Map State: IsViewable' || frame=$window
-    local x y w h
-    x=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {print $4}')
-    y=$(xwininfo -id "$frame" | awk '/Absolute upper-left Y/ {print $4}')
-    w=$(xwininfo -id "$frame" | awk '/Width:/ {print $2}')
-    h=$(xwininfo -id "$frame" | awk '/Height:/ {print $2}')
+    xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# Saves the window with its frame; with a second window (a menu), the rectangle that holds both.
+shot() {
+    local file=${*: -1} x y w h x2 y2 w2 h2
+    read -r x y w h < <(framed "$1")
+    if [ $# -eq 3 ]; then
+        read -r x2 y2 w2 h2 < <(framed "$2")
+        w=$(( (x + w > x2 + w2 ? x + w : x2 + w2) - (x < x2 ? x : x2) ))
+        h=$(( (y + h > y2 + h2 ? y + h : y2 + h2) - (y < y2 ? y : y2) ))
+        x=$((x < x2 ? x : x2))
+        y=$((y < y2 ? y : y2))
+    fi
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out/$file"
 }
 

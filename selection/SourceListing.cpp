@@ -241,6 +241,15 @@ NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
     return result;
 }
 
+std::vector<std::size_t> NaturalOrderOf(const std::vector<std::string_view>& names) {
+    auto table = std::make_shared<NameTable>();
+    for (const std::string_view name : names) {
+        table->add(name);
+    }
+    const NameRows rows = NaturalRows(std::move(table), nullptr);
+    return std::vector<std::size_t>(rows.rows.begin(), rows.rows.end());
+}
+
 int ReadSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern, NameRows& out) {
     DirectoryContents contents;
     const int error = ReadDirectoryContents(files, directory, contents);

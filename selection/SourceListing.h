@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FileLayer.h"
 #include "FilePattern.h"
@@ -32,6 +35,9 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
 // The rows of the names whose display names match the pattern (of every name when it is null), in natural
 // order of the display names, then of the native bytes for names that display alike.
 NameRows NaturalRows(SharedNames names, const FilePattern* pattern);
+
+// The indices of the names in the order NaturalRows gives them.
+std::vector<std::size_t> NaturalOrderOf(const std::vector<std::string_view>& names);
 
 // The files of the directory whose display names match, in natural order. Returns 0 or an errno value; out is
 // empty on failure.

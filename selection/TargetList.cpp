@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -218,22 +219,22 @@ std::vector<std::size_t> TargetList::shiftedOrder(std::vector<std::size_t> rows,
     return order;
 }
 
-void TargetList::reorder(const std::vector<std::size_t>& order) {
+bool TargetList::reorder(const std::vector<std::size_t>& order) {
     if (order.size() != m_names.size()) {
-        return;
+        return false;
     }
-    constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> newRow(order.size(), kUnset);
+    constexpr std::size_t kUnplaced = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> newRow(order.size(), kUnplaced);
     bool changed = false;
     for (std::size_t row = 0; row < order.size(); ++row) {
-        if (order[row] >= order.size() || newRow[order[row]] != kUnset) {
-            return;
+        if (order[row] >= order.size() || newRow[order[row]] != kUnplaced) {
+            return false;
         }
         newRow[order[row]] = row;
         changed = changed || order[row] != row;
     }
     if (!changed) {
-        return;
+        return true;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<std::string_view> names;
@@ -251,6 +252,7 @@ void TargetList::reorder(const std::vector<std::size_t>& order) {
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
 }
 
 TargetList::Taken TargetList::take(std::vector<std::size_t> rows) {
@@ -337,6 +339,26 @@ void TargetList::clear() {
     }
     m_storage = std::make_shared<Storage>();
     emit cleared();
+}
+
+std::vector<std::size_t> RowsToOrder(std::size_t count, std::vector<std::size_t> selected) {
+    selected = validRows(std::move(selected), count);
+    if (selected.size() > 1) {
+        return selected;
+    }
+    std::vector<std::size_t> rows(count);
+    std::iota(rows.begin(), rows.end(), std::size_t{0});
+    return rows;
+}
+
+std::vector<std::size_t> OrderWithin(std::size_t count, const std::vector<std::size_t>& rows,
+                                     const std::vector<std::size_t>& ranking) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    for (std::size_t j = 0; j < rows.size() && j < ranking.size(); ++j) {
+        order[rows[j]] = rows[ranking[j]];
+    }
+    return order;
 }
 
 }  // namespace ordano

@@ -55,8 +55,9 @@ public:
     // The orders that move() and shift() give, for reorder().
     std::vector<std::size_t> movedOrder(std::vector<std::size_t> rows, std::size_t gap) const;
     std::vector<std::size_t> shiftedOrder(std::vector<std::size_t> rows, bool up) const;
-    // Row i of the new order is old row order[i]. Anything but a permutation of the rows changes nothing.
-    void reorder(const std::vector<std::size_t>& order);
+    // Puts the list in a new order, in one change: row i of it is old row order[i]. Refused (false, nothing
+    // changed) unless order holds each row of the list once.
+    bool reorder(const std::vector<std::size_t>& order);
 
     // Entries taken out of the list, with what keeps their names alive, to be put back where they were.
     struct Taken {
@@ -103,5 +104,14 @@ private:
     mutable std::vector<Slot> m_slots;
     mutable bool m_slotsCurrent = false;
 };
+
+// The rows an order of the list applies to: the selected ones (any order, no repeats) if more than one is
+// selected, else every row; ascending.
+std::vector<std::size_t> RowsToOrder(std::size_t count, std::vector<std::size_t> selected);
+
+// The order, for TargetList::reorder, of a list of count rows in which the given rows (ascending) change
+// places among themselves and the others stay: rows[j] receives old row rows[ranking[j]].
+std::vector<std::size_t> OrderWithin(std::size_t count, const std::vector<std::size_t>& rows,
+                                     const std::vector<std::size_t>& ranking);
 
 }  // namespace ordano

@@ -35,6 +35,7 @@
 #include "TargetEdits.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
+#include "TargetOrdering.h"
 #include "Toolkit.h"
 #include "Version.h"
 #include "Volumes.h"
@@ -155,6 +156,13 @@ void SelectForm::createControls() {
     for (QAbstractScrollArea* list : std::initializer_list<QAbstractScrollArea*>{Dir1, NameList, List1, RenFiles}) {
         ordano::ShowFocusFrame(*list);
     }
+    // Its progress covers the foot of both lists.
+    const QRect lists = List1->geometry().united(RenFiles->geometry());
+    constexpr int kProgressHeight = 58;
+    m_ordering = new ordano::TargetOrdering(
+        *this, *RenFiles, *m_targets, m_files, [this] { return NameList->path(); },
+        [this](const std::vector<std::size_t>& order) { reorderTargets(order); },
+        QRect(lists.left(), lists.bottom() + 1 - kProgressHeight, lists.width(), kProgressHeight));
 
     Rodape = ordano::PlaceControl<ordano::AutoSizeLabel>(this, design::Rodape);
     // The system's window colours, not the window's grey.
@@ -247,6 +255,15 @@ void SelectForm::wireEvents() {
     connect(RenFiles, &QAbstractItemView::doubleClicked, this, [this] { EraseFromRenlist(false); });
     connect(RenFiles, &ordano::TargetListBox::dropped, this, &SelectForm::dropOnTargets);
     connect(RenFiles, &ordano::TargetListBox::moveRequested, this, &SelectForm::shiftTargets);
+    // The menu's items explain themselves on the hint line; when none is pointed at, the list does.
+    connect(m_ordering, &ordano::TargetOrdering::hintChanged, this, [this](const QString& tip) {
+        if (tip.isEmpty()) {
+            constexpr int kTargetFilesHint = 12;
+            ImprimaRodape(kTargetFilesHint);
+        } else {
+            Rodape->setCaption(tip);
+        }
+    });
     connect(NameList, &ordano::FileList::urisDropped, this,
             [this](const QMimeData* mime) { dropFiles(mime, m_targets->count()); });
     connect(StNumber, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);

@@ -33,6 +33,7 @@ class ListBox;
 class StretchedPicture;
 class TargetEdit;
 class TargetListBox;
+class TargetOrdering;
 class TextBox;
 class TextPanel;
 }  // namespace ordano
@@ -75,6 +76,7 @@ public:
     void redoLatest();
 
     ordano::TargetList& targets() { return *m_targets; }
+    ordano::TargetOrdering& ordering() { return *m_ordering; }
     ordano::NumberList& numbers() { return *m_numbers; }
     Extension* extensionDialog() const;
 
@@ -128,6 +130,7 @@ private:
     ordano::TargetList* m_targets = nullptr;
     ordano::NumberList* m_numbers = nullptr;
     ordano::HintWatcher* m_hints = nullptr;
+    ordano::TargetOrdering* m_ordering = nullptr;
     std::optional<std::pair<int, std::string>> m_startError;  // errno and path
     std::function<void()> m_untold;
     QPointer<Extension> m_extension;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TargetListBox.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -165,6 +166,11 @@ void TargetListBox::endDragOver() {
 }
 
 void TargetListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        emit menuRequested(keyboardMenuPosition());
+        event->accept();
+        return;
+    }
     const bool up = event->key() == Qt::Key_Up;
     if ((up || event->key() == Qt::Key_Down) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::KeyboardModifiers(Qt::AltModifier)) {
@@ -173,6 +179,17 @@ void TargetListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ListBox::keyPressEvent(event);
+}
+
+void TargetListBox::contextMenuEvent(QContextMenuEvent* event) {
+    emit menuRequested(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : keyboardMenuPosition());
+    event->accept();
+}
+
+QPoint TargetListBox::keyboardMenuPosition() const {
+    const QRect current = visualRect(currentIndex());
+    const bool shown = current.isValid() && viewport()->rect().intersects(current);
+    return viewport()->mapToGlobal(shown ? current.bottomLeft() : QPoint(0, 0));
 }
 
 void TargetListBox::paintEvent(QPaintEvent* event) {

@@ -12,8 +12,9 @@ namespace ordano {
 
 // The target list box. Its selected entries can be dragged to another place, and files dropped on it from
 // the file list or a file manager; a line shows where they will land. A drag held near the top or bottom edge
-// scrolls the list, the faster the nearer. Alt+Up and Alt+Down ask to move the selected entries one row. The
-// list itself changes only through whoever answers the signals.
+// scrolls the list, the faster the nearer. Alt+Up and Alt+Down ask to move the selected entries one row; the
+// right button, the Menu key and Shift+F10 ask for its context menu. The list itself changes only through
+// whoever answers the signals.
 class TargetListBox : public ListBox {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ signals:
     // Emitted once the drop has ended: mime lives only as long as the connected slots run.
     void dropped(const QMimeData* mime, std::size_t gap);
     void moveRequested(bool up);
+    // Where the context menu goes: at the pointer, or from the keyboard at the current entry.
+    void menuRequested(QPoint globalPosition);
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
@@ -37,8 +40,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     int gapAt(QPoint position) const;
+    QPoint keyboardMenuPosition() const;
     // How fast a drag at the given point of the rows area scrolls, in rows a second: negative upwards, 0 away
     // from the edges.
     double dragScrollSpeed(QPoint position) const;

@@ -120,6 +120,13 @@ TEST(SourceListingTest, NamesThatDisplayAlikeKeepABytewiseOrder) {
     }
 }
 
+// The target list orders its names as the file list shows them.
+TEST(SourceListingTest, NaturalOrderOfNamesIsTheFileListsOrder) {
+    const std::vector<std::string_view> names{"IMG_10.jpg", "img_9.jpg", "x\xff", "B.png", "a01", "a1", "x\xfe"};
+    EXPECT_EQ(ordano::NaturalOrderOf(names), (std::vector<std::size_t>{4, 5, 3, 1, 0, 6, 2}));
+    EXPECT_EQ(ordano::NaturalOrderOf({}), std::vector<std::size_t>{});
+}
+
 // A table this large is sorted in ranges side by side and merged: each name that matches comes once, and
 // each row stands before the next as in a list of those two names alone.
 TEST(SourceListingTest, ALargeTableSortsAsEachPairOfItsNamesDoes) {

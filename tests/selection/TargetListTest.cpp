@@ -167,3 +167,39 @@ TEST(TargetList, SetNameKeepsItsIndexTrue) {
 }
 
 }  // namespace
+
+TEST(TargetList, ReorderTakesOnlyAPermutationOfItsRows) {
+    ordano::TargetList list;
+    list.append(Names{"a", "b", "c", "d"});
+    const struct {
+        std::vector<std::size_t> order;
+        bool taken;
+        Names after;
+    } cases[] = {
+        {{3, 1, 0, 2}, true, {"d", "b", "a", "c"}},  {{0, 1, 2, 3}, true, {"d", "b", "a", "c"}},
+        {{0, 1, 2}, false, {"d", "b", "a", "c"}},    {{0, 1, 2, 3, 3}, false, {"d", "b", "a", "c"}},
+        {{0, 1, 1, 3}, false, {"d", "b", "a", "c"}}, {{0, 1, 2, 4}, false, {"d", "b", "a", "c"}},
+        {{2, 1, 3, 0}, true, {"a", "b", "c", "d"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(list.reorder(c.order), c.taken);
+        EXPECT_EQ(list.names(), c.after);
+        // The set of names follows the new rows.
+        EXPECT_TRUE(list.contains("c"));
+        EXPECT_FALSE(list.setName(0, "c"));
+    }
+}
+
+TEST(TargetList, AnOrderAppliesToASelectionOfMoreThanOneElseToEveryRow) {
+    using Rows = std::vector<std::size_t>;
+    EXPECT_EQ(ordano::RowsToOrder(5, {4, 1, 3}), (Rows{1, 3, 4}));
+    EXPECT_EQ(ordano::RowsToOrder(5, {2}), (Rows{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ordano::RowsToOrder(3, {}), (Rows{0, 1, 2}));
+    EXPECT_EQ(ordano::RowsToOrder(3, {2, 7}), (Rows{0, 1, 2}));
+    EXPECT_EQ(ordano::RowsToOrder(0, {}), Rows{});
+
+    // Rows 1, 3 and 4 trade places among themselves: 1 gets old 4, 3 gets old 1, 4 gets old 3.
+    EXPECT_EQ(ordano::OrderWithin(6, {1, 3, 4}, {2, 0, 1}), (Rows{0, 4, 2, 1, 3, 5}));
+    EXPECT_EQ(ordano::OrderWithin(3, {0, 1, 2}, {2, 1, 0}), (Rows{2, 1, 0}));
+    EXPECT_EQ(ordano::OrderWithin(3, {}, {}), (Rows{0, 1, 2}));
+}

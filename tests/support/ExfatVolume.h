@@ -19,7 +19,7 @@ class ExfatVolume {
 public:
     static constexpr const char* kSkipMarker = "needs a mount: ";
 
-    ExfatVolume() {
+    explicit ExfatVolume(long megabytes = 64) {
         if (::geteuid() != 0) {
             m_why = "exFAT through FUSE, as root";
             return;
@@ -34,7 +34,7 @@ public:
         }
         const std::string image = m_dir.file("exfat.img");
         const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        const bool sized = fd >= 0 && ::ftruncate(fd, 64L << 20) == 0;
+        const bool sized = fd >= 0 && ::ftruncate(fd, megabytes << 20) == 0;
         if (fd >= 0) {
             ::close(fd);
         }

@@ -32,6 +32,9 @@ const QStringList kContactLines{
     QStringLiteral("     Alt+Up, Alt+Down: move the selected target files one row"),
     QStringLiteral("     Drag and drop: put the target files in order, or bring files"),
     QStringLiteral("     in from the file list or from a file manager"),
+    QStringLiteral("     Ctrl+1 to Ctrl+4: order the target files by date taken, date"),
+    QStringLiteral("     modified, name or size; Ctrl+5: reverse their order; the same"),
+    QStringLiteral("     in a menu from the right button, Menu key or Shift+F10 on them"),
     QStringLiteral("     Ctrl+Z: take back the latest change, the last batch too"),
     QStringLiteral("     Ctrl+Y, Ctrl+Shift+Z: make it again"),
 };

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <future>
+
+#include "FormFixture.h"
+#include "MediaFiles.h"
+#include "TargetOrdering.h"
+
+namespace {
+
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+// Noon UTC of the first of January of a year from 2017 to 2026.
+std::int64_t newYear(int year) {
+    constexpr std::int64_t k2017 = 1483272000;
+    std::int64_t days = 0;
+    for (int y = 2017; y < year; ++y) {
+        days += y % 4 == 0 ? 366 : 365;
+    }
+    return (k2017 + days * 86400) * kSecond;
+}
+
+// Files whose names sort against their dates and sizes, in the order the file list shows them. Two bursts
+// of one second, ties of date and of size, a movie, and files without a date taken.
+const Names kAlbum{"a.jpg", "b.jpg", "c.txt", "d.mp4", "e.jpg", "f9.png", "f10.png"};
+
+struct Album : FormFixture {
+    Album() : FormFixture(kAlbum) {
+        const std::string jpeg = media::Jpeg();
+        const struct {
+            const char* name;
+            std::string bytes;
+            int modifiedYear;
+        } files[] = {
+            {"a.jpg", media::WithDateTaken(jpeg, "2024:06:15 14:03:27", "50"), 2018},
+            {"b.jpg", media::WithDateTaken(jpeg, "2024:06:15 14:03:27", "10"), 2026},
+            {"c.txt", "hello", 2021},
+            // Created in 2022 (seconds since 1904).
+            {"d.mp4", media::Movie("isom", 3738225600), 2017},
+            {"e.jpg", media::WithDateTaken(jpeg, "2019:01:01 10:00:00"), 2023},
+            {"f9.png", media::Png(), 2025},
+            {"f10.png", media::Png(), 2025},
+        };
+        for (const auto& file : files) {
+            media::Write(dir.file(file.name), file.bytes);
+            media::SetModified(dir.file(file.name), newYear(file.modifiedYear));
+        }
+        release(form->Accept, Qt::ShiftModifier);
+        QCOMPARE(targets(), kAlbum);
+    }
+
+    ordano::TargetOrdering& ordering() const { return form->ordering(); }
+    QMenu* menu() const { return form->findChild<QMenu*>(QStringLiteral("TargetOrderMenu")); }
+    QWidget* progress() const { return form->findChild<QWidget*>(QStringLiteral("OrderProgress")); }
+    QProgressBar* progressBar() const { return form->findChild<QProgressBar*>(QStringLiteral("OrderProgressBar")); }
+    QAction* action(const char* name) const { return form->findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // Orders by the key and waits until the reading, if any, is done.
+    void press(int key) const {
+        QTest::keyClick(form->RenFiles, static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QTRY_VERIFY(!form->ordering().reading());
+    }
+};
+
+// The order of kAlbum by each key; ties keep the list's order.
+const Names kByDateTaken{"e.jpg", "c.txt", "d.mp4", "b.jpg", "a.jpg", "f9.png", "f10.png"};
+
+// A press and release of the right button as the window system delivers them: through the window, which
+// turns the press into a context menu event.
+void rightClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, widget->mapTo(widget->window(), at));
+}
+
+// Blocks the reading of one file until released, so that a reading lasts as long as a test needs.
+struct HeldFile {
+    explicit HeldFile(FailingFileLayer& files) {
+        const std::shared_future<void> released = m_release.get_future().share();
+        files.before(FailingFileLayer::Call::StatAt, files.calls(FailingFileLayer::Call::StatAt) + 1,
+                     [released] { released.wait_for(std::chrono::seconds(20)); });
+    }
+    ~HeldFile() { release(); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    void release() {
+        if (!m_released) {
+            m_release.set_value();
+            m_released = true;
+        }
+    }
+
+private:
+    std::promise<void> m_release;
+    bool m_released = false;
+};
+
+}  // namespace
+
+class FileOrderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void eachKeyOrdersTheWholeListStably();
+    void aSelectionOfMoreThanOneIsOrderedAmongItsPlaces();
+    void theContextMenuComesFromTheMouseAndTheKeyboard();
+    void theDateTakenItemSaysHowFilesWithoutOneCount();
+    void theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt();
+    void aChangeOfTheListWhileReadingStopsTheReading();
+};
+
+void FileOrderTest::initTestCase() {
+    // Photos record local time: these tests read it in central Europe, with summer time.
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+}
+
+void FileOrderTest::eachKeyOrdersTheWholeListStably() {
+    Album f;
+    const struct {
+        Qt::Key key;
+        Names expected;
+    } steps[] = {
+        {Qt::Key_1, kByDateTaken},
+        {Qt::Key_2, {"d.mp4", "a.jpg", "c.txt", "e.jpg", "f9.png", "f10.png", "b.jpg"}},
+        {Qt::Key_5, {"b.jpg", "f10.png", "f9.png", "e.jpg", "c.txt", "a.jpg", "d.mp4"}},
+        // The same sizes, from the reversed order: the two photos of the burst and the two pictures swap.
+        {Qt::Key_4, {"c.txt", "f10.png", "f9.png", "e.jpg", "b.jpg", "a.jpg", "d.mp4"}},
+        {Qt::Key_3, kAlbum},
+        {Qt::Key_1, kByDateTaken},
+    };
+    for (const auto& step : steps) {
+        f.press(step.key);
+        QCOMPARE(f.targets(), step.expected);
+        QCOMPARE(f.numbers(), (Names{" 1", " 2", " 3", " 4", " 5", " 6", " 7"}));
+    }
+    // From a text box too, which keeps its text.
+    QTest::keyClick(f.form->FinalPreffix, Qt::Key_5, Qt::ControlModifier);
+    QCOMPARE(f.targets(), (Names{"f10.png", "f9.png", "a.jpg", "b.jpg", "d.mp4", "c.txt", "e.jpg"}));
+    QCOMPARE(f.form->FinalPreffix->text(), QStringLiteral("UNTITLED"));
+    // Only read, never written.
+    QCOMPARE(f.dir.contentOf("c.txt"), std::string("hello"));
+    QVERIFY(f.messages.shown.empty());
+}
+
+void FileOrderTest::aSelectionOfMoreThanOneIsOrderedAmongItsPlaces() {
+    Album f;
+    ordano::TargetListBox* list = f.form->RenFiles;
+    // a (2024), c (2021, by its modification time) and f9 (2025) change places; the others stay.
+    FormFixture::selectRows(list, {0, 2, 5});
+    f.press(Qt::Key_1);
+    QCOMPARE(f.targets(), (Names{"c.txt", "b.jpg", "a.jpg", "d.mp4", "e.jpg", "f9.png", "f10.png"}));
+    // The selection goes with its entries.
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 3);
+    for (const int row : {0, 2, 5}) {
+        QVERIFY(list->selectionModel()->isRowSelected(row, {}));
+    }
+
+    FormFixture::selectRows(list, {1, 3, 4});
+    f.press(Qt::Key_5);
+    QCOMPARE(f.targets(), (Names{"c.txt", "e.jpg", "a.jpg", "d.mp4", "b.jpg", "f9.png", "f10.png"}));
+
+    // One entry selected: the whole list.
+    FormFixture::selectRows(list, {6});
+    f.press(Qt::Key_3);
+    QCOMPARE(f.targets(), kAlbum);
+}
+
+void FileOrderTest::theContextMenuComesFromTheMouseAndTheKeyboard() {
+    Album f;
+    ordano::TargetListBox* list = f.form->RenFiles;
+    QMenu* menu = f.menu();
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+        }
+    }
+    QCOMPARE(texts, (QStringList{"Order by &date taken\tCtrl+1", "Order by date &modified\tCtrl+2",
+                                 "Order by &name\tCtrl+3", "Order by &size\tCtrl+4", "&Reverse the order\tCtrl+5"}));
+
+    // The right button on a selected entry keeps the selection, and the menu orders it.
+    FormFixture::selectRows(list, {1, 3, 4});
+    const QPoint onD = list->visualRect(list->model()->index(3, 0)).center();
+    rightClick(list->viewport(), onD);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->geometry().contains(list->viewport()->mapToGlobal(onD) + QPoint(1, 1)));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(f.action("ReverseOrder")).center());
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(f.targets(), (Names{"a.jpg", "e.jpg", "c.txt", "d.mp4", "b.jpg", "f9.png", "f10.png"}));
+
+    // On an entry not selected it takes that one alone, and so the whole list.
+    const QPoint onF10 = list->visualRect(list->model()->index(6, 0)).center();
+    rightClick(list->viewport(), onF10);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(f.action("OrderByName")).center());
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(f.targets(), kAlbum);
+
+    // From the keyboard (the Menu key, as the window system reports it, and Shift+F10) at the current entry.
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(2, 0));
+    const QRect current = list->visualRect(list->currentIndex());
+    for (const bool menuKey : {true, false}) {
+        if (menuKey) {
+            QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(list, &keyboard);
+        } else {
+            QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), list->viewport()->mapToGlobal(current.bottomLeft()));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    // Escape there closed the menu, not the window.
+    QVERIFY(f.form->isVisible());
+
+    // With fewer than two entries there is nothing to order.
+    f.form->EraseFromRenlist(true);
+    rightClick(list->viewport(), QPoint(5, 5));
+    QTRY_VERIFY(menu->isVisible());
+    for (QAction* action : menu->actions()) {
+        QVERIFY(action->isSeparator() || !action->isEnabled());
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+void FileOrderTest::theDateTakenItemSaysHowFilesWithoutOneCount() {
+    Album f;
+    QMenu* menu = f.menu();
+    ordano::TargetListBox* list = f.form->RenFiles;
+    rightClick(list->viewport(), QPoint(5, 5));
+    QTRY_VERIFY(menu->isVisible());
+    QAction* taken = f.action("OrderByDateTaken");
+    QVERIFY(taken->statusTip().contains(QStringLiteral("a file without a date taken counts by its modification time")));
+    // Pointed at, an item explains itself on the hint line.
+    QTest::mouseMove(menu, menu->actionGeometry(taken).center());
+    QTRY_COMPARE(f.form->Rodape->text(), taken->statusTip());
+    QTest::mouseMove(menu, menu->actionGeometry(f.action("OrderBySize")).center());
+    QTRY_COMPARE(f.form->Rodape->text(), f.action("OrderBySize")->statusTip());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void FileOrderTest::theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt() {
+    // Enough files that the reading runs on several threads; one is held.
+    Names many;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back("p" + std::to_string(i) + ".jpg");
+    }
+    for (const bool escape : {true, false}) {
+        FormFixture f(many);
+        f.release(f.form->Accept, Qt::ShiftModifier);
+        const Names chosen = f.targets();
+        QWidget* progress = f.form->findChild<QWidget*>(QStringLiteral("OrderProgress"));
+        auto* bar = f.form->findChild<QProgressBar*>(QStringLiteral("OrderProgressBar"));
+        HeldFile held(f.fileLayer);
+
+        QElapsedTimer waited;
+        waited.start();
+        QTest::keyClick(f.form->RenFiles, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(f.form->ordering().reading());
+        QVERIFY(!progress->isVisible());
+        QTRY_VERIFY(progress->isVisible());
+        // Not for a reading that ends in a moment.
+        QVERIFY(waited.elapsed() >= 300);
+        QCOMPARE(bar->maximum(), 40);
+        QTRY_COMPARE(bar->value(), 39);
+        QCOMPARE(f.form->findChild<QLabel*>(QStringLiteral("OrderProgressText"))->text(),
+                 QStringLiteral("Reading the dates taken…"));
+
+        if (escape) {
+            QTest::keyClick(f.form->RenFiles, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(f.form->findChild<QPushButton*>(QStringLiteral("OrderCancel")), Qt::LeftButton);
+        }
+        // At once, not after the file held.
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!f.form->ordering().reading());
+        QVERIFY(f.form->isVisible());
+        held.release();
+        QTRY_VERIFY(f.form->ordering().findChildren<ordano::FileKeyReading*>().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.targets(), chosen);
+        QVERIFY(f.messages.shown.empty());
+    }
+}
+
+void FileOrderTest::aChangeOfTheListWhileReadingStopsTheReading() {
+    Album f;
+    HeldFile held(f.fileLayer);
+    f.form->RenFiles->clearSelection();
+    QTest::keyClick(f.form->RenFiles, Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(f.form->ordering().reading());
+    FormFixture::selectRows(f.form->RenFiles, {0});
+    f.form->EraseFromRenlist(false);
+    QVERIFY(!f.form->ordering().reading());
+    held.release();
+    QTRY_VERIFY(f.form->ordering().findChildren<ordano::FileKeyReading*>().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.targets(), (Names{"b.jpg", "c.txt", "d.mp4", "e.jpg", "f9.png", "f10.png"}));
+}
+
+QTEST_MAIN(FileOrderTest)
+#include "FileOrderTest.moc"

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TargetOrdering.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+#include <utility>
+
+#include "SourceListing.h"
+#include "TargetList.h"
+#include "TargetListBox.h"
+
+namespace ordano {
+
+namespace {
+
+// The progress shows only for a reading that takes longer than this.
+constexpr int kProgressDelayMs = 300;
+constexpr int kProgressTickMs = 50;
+
+struct MenuItem {
+    TargetOrder order;
+    const char* objectName;
+    const char* text;
+    QKeySequence key;
+    const char* tip;
+};
+
+const char* readingText(FileKey key) {
+    switch (key) {
+        case FileKey::DateTaken:
+            return QT_TRANSLATE_NOOP("ordano::TargetOrdering", "Reading the dates taken…");
+        case FileKey::DateModified:
+            return QT_TRANSLATE_NOOP("ordano::TargetOrdering", "Reading the dates modified…");
+        case FileKey::Size:
+            return QT_TRANSLATE_NOOP("ordano::TargetOrdering", "Reading the sizes…");
+    }
+    return "";
+}
+
+}  // namespace
+
+TargetOrdering::TargetOrdering(QWidget& window, TargetListBox& list, TargetList& targets, FileLayer& files,
+                               std::function<std::string()> directory, Reorder reorder, QRect progressArea)
+    : QObject(&window),
+      m_window(window),
+      m_list(list),
+      m_targets(targets),
+      m_files(files),
+      m_directory(std::move(directory)),
+      m_reorder(std::move(reorder)) {
+    createMenu();
+    createProgress(progressArea);
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(kProgressDelayMs);
+    connect(&m_progressDelay, &QTimer::timeout, this, &TargetOrdering::showProgress);
+    m_progressTick.setInterval(kProgressTickMs);
+    connect(&m_progressTick, &QTimer::timeout, this, [this] {
+        if (m_reading != nullptr) {
+            m_progressBar->setValue(static_cast<int>(m_reading->readCount()));
+        }
+    });
+
+    connect(&m_list, &TargetListBox::menuRequested, this, &TargetOrdering::showMenu);
+    // Any change of the list while its files are read makes the keys stale.
+    const auto changed = [this] {
+        cancel();
+        updateEnabled();
+    };
+    connect(&m_targets, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(&m_targets, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(&m_targets, &QAbstractItemModel::modelReset, this, changed);
+    connect(&m_targets, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(&m_targets, &QAbstractItemModel::dataChanged, this, changed);
+    updateEnabled();
+    m_window.installEventFilter(this);
+}
+
+TargetOrdering::~TargetOrdering() = default;
+
+void TargetOrdering::createMenu() {
+    const MenuItem items[] = {
+        {TargetOrder::DateTaken, "OrderByDateTaken", QT_TR_NOOP("Order by &date taken"),
+         QKeySequence(Qt::CTRL | Qt::Key_1),
+         QT_TR_NOOP("Orders the selected files, or all of them, by the date each photo or video was taken; a file "
+                    "without a date taken counts by its modification time.")},
+        {TargetOrder::DateModified, "OrderByDateModified", QT_TR_NOOP("Order by date &modified"),
+         QKeySequence(Qt::CTRL | Qt::Key_2),
+         QT_TR_NOOP("Orders the selected files, or all of them, by the date each was last modified.")},
+        {TargetOrder::Name, "OrderByName", QT_TR_NOOP("Order by &name"), QKeySequence(Qt::CTRL | Qt::Key_3),
+         QT_TR_NOOP("Orders the selected files, or all of them, by name, as the file list shows them.")},
+        {TargetOrder::Size, "OrderBySize", QT_TR_NOOP("Order by &size"), QKeySequence(Qt::CTRL | Qt::Key_4),
+         QT_TR_NOOP("Orders the selected files, or all of them, from the smallest to the largest.")},
+        {TargetOrder::Reverse, "ReverseOrder", QT_TR_NOOP("&Reverse the order"), QKeySequence(Qt::CTRL | Qt::Key_5),
+         QT_TR_NOOP("Turns the order of the selected files, or of all of them, round.")},
+    };
+    m_menu = new QMenu(&m_list);
+    m_menu->setObjectName(QStringLiteral("TargetOrderMenu"));
+    for (const MenuItem& item : items) {
+        // Held by this object, which shows their status tips on the hint line.
+        auto* action = new QAction(tr(item.text), this);
+        action->setObjectName(QString::fromLatin1(item.objectName));
+        action->setShortcut(item.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setStatusTip(tr(item.tip));
+        const TargetOrder order = item.order;
+        connect(action, &QAction::triggered, this, [this, order] { this->order(order); });
+        if (order == TargetOrder::Reverse) {
+            m_menu->addSeparator();
+        }
+        m_menu->addAction(action);
+        // The keys work anywhere in the window, the menu shown or not.
+        m_window.addAction(action);
+        m_actions[static_cast<std::size_t>(order)] = action;
+    }
+}
+
+void TargetOrdering::createProgress(QRect area) {
+    m_progress = new QFrame(&m_window);
+    m_progress->setObjectName(QStringLiteral("OrderProgress"));
+    m_progress->setFrameShape(QFrame::Panel);
+    m_progress->setFrameShadow(QFrame::Raised);
+    m_progress->setAutoFillBackground(true);
+    // The system's colours, not the window's grey.
+    m_progress->setPalette(QApplication::palette());
+    m_progress->setGeometry(area);
+    auto* column = new QVBoxLayout(m_progress);
+    column->setContentsMargins(6, 3, 6, 5);
+    column->setSpacing(2);
+    m_progressText = new QLabel(m_progress);
+    m_progressText->setObjectName(QStringLiteral("OrderProgressText"));
+    column->addWidget(m_progressText);
+    auto* row = new QHBoxLayout;
+    m_progressBar = new QProgressBar(m_progress);
+    m_progressBar->setObjectName(QStringLiteral("OrderProgressBar"));
+    m_progressBar->setFormat(tr("%v of %m"));
+    m_progressBar->setAccessibleName(tr("files read"));
+    row->addWidget(m_progressBar, 1);
+    m_cancel = new QPushButton(tr("Cancel"), m_progress);
+    m_cancel->setObjectName(QStringLiteral("OrderCancel"));
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, &TargetOrdering::cancel);
+    row->addWidget(m_cancel);
+    column->addLayout(row);
+    m_progress->hide();
+}
+
+void TargetOrdering::showMenu(QPoint globalPosition) {
+    updateEnabled();
+    m_menu->popup(globalPosition);
+}
+
+void TargetOrdering::updateEnabled() {
+    for (QAction* action : m_actions) {
+        action->setEnabled(m_targets.count() > 1);
+    }
+}
+
+void TargetOrdering::order(TargetOrder order) {
+    cancel();
+    if (m_targets.count() < 2) {
+        return;
+    }
+    std::vector<std::size_t> selected;
+    for (const QModelIndex& index : m_list.selectionModel()->selectedIndexes()) {
+        selected.push_back(static_cast<std::size_t>(index.row()));
+    }
+    std::vector<std::size_t> rows = RowsToOrder(m_targets.count(), std::move(selected));
+    switch (order) {
+        case TargetOrder::DateTaken:
+            startReading(FileKey::DateTaken, std::move(rows));
+            return;
+        case TargetOrder::DateModified:
+            startReading(FileKey::DateModified, std::move(rows));
+            return;
+        case TargetOrder::Size:
+            startReading(FileKey::Size, std::move(rows));
+            return;
+        case TargetOrder::Name: {
+            std::vector<std::string_view> names;
+            names.reserve(rows.size());
+            for (const std::size_t row : rows) {
+                names.push_back(m_targets.name(row));
+            }
+            m_reorder(OrderWithin(m_targets.count(), rows, NaturalOrderOf(names)));
+            return;
+        }
+        case TargetOrder::Reverse: {
+            std::vector<std::size_t> reversed(rows.size());
+            std::iota(reversed.rbegin(), reversed.rend(), std::size_t{0});
+            m_reorder(OrderWithin(m_targets.count(), rows, reversed));
+            return;
+        }
+    }
+}
+
+void TargetOrdering::startReading(FileKey key, std::vector<std::size_t> rows) {
+    std::vector<std::string> names;
+    names.reserve(rows.size());
+    for (const std::size_t row : rows) {
+        names.emplace_back(m_targets.name(row));
+    }
+    m_readRows = std::move(rows);
+    auto* reading = new FileKeyReading(m_files, m_directory(), std::move(names), key, this);
+    m_reading = reading;
+    connect(reading, &FileKeyReading::finished, this, [this, reading] {
+        if (reading == m_reading) {
+            m_reading = nullptr;
+            endProgress();
+            if (reading->keys()) {
+                m_reorder(OrderWithin(m_targets.count(), m_readRows, OrderOfKeys(*reading->keys())));
+            }
+        }
+        reading->deleteLater();
+    });
+    m_progressText->setText(tr(readingText(key)));
+    m_progressBar->setRange(0, static_cast<int>(reading->total()));
+    m_progressBar->setValue(0);
+    m_progressDelay.start();
+}
+
+void TargetOrdering::showProgress() {
+    if (m_reading == nullptr) {
+        return;
+    }
+    m_progressBar->setValue(static_cast<int>(m_reading->readCount()));
+    m_progress->raise();
+    m_progress->show();
+    m_progressTick.start();
+}
+
+void TargetOrdering::endProgress() {
+    m_progressDelay.stop();
+    m_progressTick.stop();
+    m_progress->hide();
+}
+
+void TargetOrdering::cancel() {
+    if (m_reading == nullptr) {
+        return;
+    }
+    // It ends on its own, after the files its threads are reading, and is deleted then.
+    m_reading->cancel();
+    m_reading = nullptr;
+    m_readRows.clear();
+    endProgress();
+}
+
+bool TargetOrdering::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        emit hintChanged(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QObject::event(event);
+}
+
+bool TargetOrdering::eventFilter(QObject* watched, QEvent* event) {
+    // Escape that no control of the window used stops the reading rather than closing the window.
+    if (watched == &m_window && event->type() == QEvent::KeyPress && m_reading != nullptr &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ordano

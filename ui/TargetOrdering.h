@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FileKeys.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace ordano {
+
+class TargetList;
+class TargetListBox;
+
+// What the target list can be ordered by, in the order of its context menu.
+enum class TargetOrder { DateTaken, DateModified, Name, Size, Reverse };
+
+// The target list's context menu and its keys, which order the selected entries (all of them when no more
+// than one is selected) by what their files know. Dates and sizes are read off the window's thread: after a
+// moment a bar shows how many files are read, and Escape, Cancel or any change of the list stops the reading
+// with the order unchanged.
+class TargetOrdering : public QObject {
+    Q_OBJECT
+public:
+    // Puts the list in the given order (for TargetList::reorder) as one edit.
+    using Reorder = std::function<void(const std::vector<std::size_t>& order)>;
+
+    // The progress shows over progressArea of the window.
+    TargetOrdering(QWidget& window, TargetListBox& list, TargetList& targets, FileLayer& files,
+                   std::function<std::string()> directory, Reorder reorder, QRect progressArea);
+    ~TargetOrdering() override;
+
+    QMenu* menu() const { return m_menu; }
+    QAction* action(TargetOrder order) const { return m_actions[static_cast<std::size_t>(order)]; }
+    void order(TargetOrder order);
+    bool reading() const { return m_reading != nullptr; }
+    // Stops a reading at once; the order stays as it is.
+    void cancel();
+
+signals:
+    // The status tip of the menu item pointed at; empty when none is.
+    void hintChanged(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenu();
+    void createProgress(QRect area);
+    void showMenu(QPoint globalPosition);
+    void updateEnabled();
+    void startReading(FileKey key, std::vector<std::size_t> rows);
+    void showProgress();
+    void endProgress();
+
+    QWidget& m_window;
+    TargetListBox& m_list;
+    TargetList& m_targets;
+    FileLayer& m_files;
+    std::function<std::string()> m_directory;
+    Reorder m_reorder;
+
+    QMenu* m_menu = nullptr;
+    std::array<QAction*, 5> m_actions{};
+    QFrame* m_progress = nullptr;
+    QLabel* m_progressText = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QTimer m_progressDelay;
+    QTimer m_progressTick;
+
+    // The reading whose keys are awaited, and the rows they are for; a cancelled one ends on its own.
+    FileKeyReading* m_reading = nullptr;
+    std::vector<std::size_t> m_readRows;
+};
+
+}  // namespace ordano
