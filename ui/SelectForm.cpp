@@ -30,6 +30,7 @@
 #include "HintText.h"
 #include "Naming.h"
 #include "NumberList.h"
+#include "SharedTexts.h"
 #include "SourceListing.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
@@ -127,15 +128,15 @@ void SelectForm::createControls() {
         box->setMaxLength(std::numeric_limits<int>::max());
     }
 
-    Accept = ordano::PlaceControl<ordano::CommandButton>(this, design::Accept, ">> &SELECT >>");
+    Accept = ordano::PlaceControl<ordano::CommandButton>(this, design::Accept, tr(">> &SELECT >>"));
     Accept->setFaceColour(QColor(255, 255, 0));
     QPalette blackText = Accept->palette();
     blackText.setColor(QPalette::ButtonText, Qt::black);
     Accept->setPalette(blackText);
-    Desmarcar = ordano::PlaceControl<ordano::CommandButton>(this, design::Desmarcar, "<< &UNSELECT <<");
-    Renomear = ordano::PlaceControl<ordano::CommandButton>(this, design::Renomear, "&RENAME");
+    Desmarcar = ordano::PlaceControl<ordano::CommandButton>(this, design::Desmarcar, tr("<< &UNSELECT <<"));
+    Renomear = ordano::PlaceControl<ordano::CommandButton>(this, design::Renomear, tr("&RENAME"));
     Renomear->setDefault(true);
-    Cancelar = ordano::PlaceControl<ordano::CommandButton>(this, design::Cancelar, "&QUIT");
+    Cancelar = ordano::PlaceControl<ordano::CommandButton>(this, design::Cancelar, tr("&QUIT"));
 
     List1 = ordano::PlaceControl<ordano::ListBox>(this, design::List1);
     List1->setModel(m_numbers);
@@ -156,7 +157,7 @@ void SelectForm::createControls() {
     Rodape->setFocusPolicy(Qt::NoFocus);
     Rodape->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    About = ordano::PlaceControl<ordano::CommandButton>(this, design::About, "&ABOUT THE PROGRAM");
+    About = ordano::PlaceControl<ordano::CommandButton>(this, design::About, tr("&ABOUT THE PROGRAM"));
 
     const struct {
         QWidget* control;
@@ -165,29 +166,29 @@ void SelectForm::createControls() {
         bool onFocus;
         bool onMouse;
     } captions[] = {
-        {Drive1, "drive", 1, true, false},
-        {Dir1, "directories", 2, true, true},
-        {NameList, "files", 3, true, true},
+        {Drive1, QT_TR_NOOP("drive"), 1, true, false},
+        {Dir1, QT_TR_NOOP("directories"), 2, true, true},
+        {NameList, QT_TR_NOOP("files"), 3, true, true},
         {Cancelar, nullptr, 4, true, true},
-        {FiltSt, "filter", 5, true, true},
-        {FinalPreffix, "prefix", 6, true, true},
-        {StNumber, "starting number", 7, true, true},
-        {IncrementValue, "increment", 8, true, true},
+        {FiltSt, QT_TR_NOOP("filter"), 5, true, true},
+        {FinalPreffix, QT_TR_NOOP("prefix"), 6, true, true},
+        {StNumber, QT_TR_NOOP("starting number"), 7, true, true},
+        {IncrementValue, QT_TR_NOOP("increment"), 8, true, true},
         {Accept, nullptr, 9, true, true},
         {Desmarcar, nullptr, 10, true, true},
-        {List1, "target numbers", 11, false, true},
-        {RenFiles, "target files", 12, true, true},
+        {List1, QT_TR_NOOP("target numbers"), 11, false, true},
+        {RenFiles, QT_TR_NOOP("target files"), 12, true, true},
         {Renomear, nullptr, 13, true, true},
         {Rodape, nullptr, 14, false, true},
         {About, nullptr, SharedCode::kAboutHint, true, true},
     };
     for (const auto& caption : captions) {
         if (caption.name != nullptr) {
-            caption.control->setAccessibleName(QString::fromLatin1(caption.name));
+            caption.control->setAccessibleName(tr(caption.name));
         }
         if (caption.control == Drive1) {
             // On Linux a combo box is named by its current entry and labelled by a label that points at it.
-            auto* label = new QLabel(QString::fromLatin1(caption.name), this);
+            auto* label = new QLabel(tr(caption.name), this);
             label->setBuddy(Drive1);
             label->hide();
         }
@@ -197,9 +198,9 @@ void SelectForm::createControls() {
         if (caption.control == RenFiles) {
             RenFiles->setAccessibleDescription(
                 SharedCode::HintText(caption.row) +
-                QStringLiteral(" Drag the selected files up or down to change their order, or move them one row with "
-                               "Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are "
-                               "added where they are dropped."));
+                tr(" Drag the selected files up or down to change their order, or move them one row with Alt+Up and "
+                   "Alt+Down. Files dragged here from the file list or a file manager are added where they are "
+                   "dropped."));
         }
         m_hints->watch(caption.control, caption.row, caption.onFocus, caption.onMouse);
     }
@@ -387,8 +388,8 @@ void SelectForm::takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ord
             if (plan.osError != 0) {
                 tell([this, plan] { showDirectoryError(plan.osError, plan.directory); });
             } else {
-                tell([message = ordano::DisplayName(plan.message)] {
-                    ordano::ShowMessage(ordano::FromUtf8(ordano::kDropRefusedTitle), message);
+                tell([message = ordano::SharedText(plan.text, plan.textNames)] {
+                    ordano::ShowMessage(ordano::SharedText(ordano::kDropRefusedTitle), message);
                 });
             }
             return;
@@ -449,10 +450,10 @@ double SelectForm::Confere() const {
 }
 
 void SelectForm::IncrementError() {
-    ordano::ShowMessage(QStringLiteral("                    INVALID INCREMENT VALUE"),
-                        QStringLiteral("                                        ERROR\r\r"
-                                       "    INCREMENT value will produce NEGATIVE target file names!       \r"
-                                       "                 Change it or choose more files to rename!"));
+    ordano::ShowMessage(tr("                    INVALID INCREMENT VALUE"),
+                        tr("                                        ERROR\r\r"
+                           "    INCREMENT value will produce NEGATIVE target file names!       \r"
+                           "                 Change it or choose more files to rename!"));
 }
 
 void SelectForm::ReadDirectory() {
@@ -564,8 +565,8 @@ void SelectForm::offerUndo() {
     if (m_undo.pairs.empty()) {
         return;
     }
-    const QString question = QStringLiteral("Undo the renaming of %1 file(s)?").arg(m_undo.pairs.size());
-    if (!ordano::AskYesNo(QStringLiteral("UNDO"), question)) {
+    const QString question = tr("Undo the renaming of %n file(s)?", nullptr, static_cast<int>(m_undo.pairs.size()));
+    if (!ordano::AskYesNo(tr("UNDO"), question)) {
         return;
     }
     ordano::UndoOutcome undone;
@@ -574,7 +575,7 @@ void SelectForm::offerUndo() {
         undone = ordano::TakeBack(m_files, m_undo);
     }
     if (!undone.stranger.empty()) {
-        ordano::ShowMessage(QStringLiteral("UNDO"),
+        ordano::ShowMessage(tr("UNDO"),
                             tr("%1 holds another file now than the one the renaming left there, so nothing was "
                                "undone.")
                                 .arg(ordano::DisplayName(undone.stranger)));
@@ -590,7 +591,7 @@ void SelectForm::offerUndo() {
     }
     if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + static_cast<std::size_t>(taken)) {
         const std::string& name = m_undo.pairs.front().from;
-        ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
+        ordano::ShowMessage(ordano::SharedText(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
     }
     if (outcome.renamed > 0) {
         ReadDirectory();
@@ -606,7 +607,7 @@ QString SelectForm::hiddenFileText(const std::string& name, const std::string& h
 void SelectForm::showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed,
                                 const std::string& hiddenAs) {
     if (!hiddenAs.empty() && renamed < entries.size()) {
-        ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
+        ordano::ShowMessage(ordano::SharedText(ordano::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
     }
 }
 
