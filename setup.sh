@@ -19,7 +19,8 @@ esac
 jobs=$(nproc)
 
 # What every mode needs, and what only testing or packaging needs.
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core)
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev
+          fonts-liberation fonts-dejavu-core)
 case "$mode" in
     test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 mount xvfb openbox x11-utils
                      desktop-file-utils) ;;
