@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb with the openbox window manager on a sample directory and saves a
 # screenshot of each window, with its frame: the splash, the main window, the extension dialog and the
-# About window.
+# About window; then the main window once more in German.
 #   scripts/screenshot.sh build/release/app/ordano docs        (SCREENSHOT_DISPLAY=:97 by default)
 set -euo pipefail
 program=$(realpath "$1")
@@ -60,3 +60,14 @@ sleep 0.3
 xdotool mousemove --window "$about" 40 435 click --delay 1 1
 sleep 0.5
 shot "$about" about-window.png
+kill %3
+wait %3 2>/dev/null || true
+
+LANGUAGE=de LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" &
+window=$(xdotool search --sync --onlyvisible --name '^Ordano [0-9]' | head -1)
+sleep 0.5
+xdotool mousemove --window "$window" 300 265 keydown shift click --delay 1 1 keyup shift
+sleep 0.3
+xdotool mousemove --window "$window" 300 145
+sleep 0.3
+shot "$window" main-window-de.png
