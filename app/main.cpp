@@ -11,6 +11,7 @@
 #include "Form1.h"
 #include "SelectForm.h"
 #include "Start.h"
+#include "Translations.h"
 #include "Version.h"
 
 namespace {
@@ -25,20 +26,24 @@ int print(std::FILE* stream, const QString& text, int status) {
 
 int main(int argc, char* argv[]) {
     const ordano::CommandLine line = ordano::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    switch (line.action) {
-        case ordano::CommandLine::Action::Help:
-            return print(stdout, ordano::HelpText(), 0);
-        case ordano::CommandLine::Action::Version:
-            return print(stdout, ordano::VersionText(), 0);
-        case ordano::CommandLine::Action::Refuse:
-            return print(stderr, ordano::UsageError(line.refused), ordano::kUsageStatus);
-        case ordano::CommandLine::Action::Start:
-            break;
-    }
-
     // Qt sees no argument: a path could pass for one of its own options.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    if (line.action != ordano::CommandLine::Action::Start) {
+        // Qt's core, which needs no display, for the texts in the user's language.
+        const QCoreApplication core(qtArgc, qtArgv);
+        const ordano::Translations translations;
+        switch (line.action) {
+            case ordano::CommandLine::Action::Help:
+                return print(stdout, ordano::HelpText(), 0);
+            case ordano::CommandLine::Action::Version:
+                return print(stdout, ordano::VersionText(), 0);
+            case ordano::CommandLine::Action::Refuse:
+            case ordano::CommandLine::Action::Start:
+                return print(stderr, ordano::UsageError(line.refused), ordano::kUsageStatus);
+        }
+    }
+
     std::optional<ordano::DisplayGuard> guard(std::in_place);
     QApplication application(qtArgc, qtArgv);
     guard.reset();
@@ -46,6 +51,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QLatin1String(ordano::kVersion));
     QApplication::setDesktopFileName(QLatin1String(ordano::kAppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
+    const ordano::Translations translations;
 
     ordano::FileLayer files;
     auto* splash = new Form1([&files, &line]() -> QWidget* { return ordano::MakeMainWindow(files, line.paths); });

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb with the openbox window manager on a sample directory and saves a
 # screenshot of each window, with its frame: the splash, the main window, the extension dialog and the
-# About window.
+# About window; then the main window once more in German.
 #   scripts/screenshot.sh build/release/app/ordano docs
 set -euo pipefail
 program=$(realpath "$1")
@@ -45,6 +45,7 @@ shot() {
 
 cd "$work/Holiday 2026"
 "$program" &
+english=$!
 splash=$(await_window '^Ordano$')
 sleep 0.3
 shot "$splash" splash.png
@@ -69,3 +70,14 @@ sleep 0.3
 xdotool key Return
 sleep 0.5
 shot "$about" about-window.png
+kill "$english"
+wait "$english" 2>/dev/null || true
+
+LANGUAGE=de LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" &
+window=$(await_window '^Ordano [0-9]')
+sleep 0.5
+click_control "$window" Accept shift
+sleep 0.3
+point_at "$window" FinalPreffix
+sleep 0.3
+shot "$window" main-window-de.png

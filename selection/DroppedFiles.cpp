@@ -71,10 +71,28 @@ std::string nameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-DropPlan refuse(std::string message) {
+// text with %1, %2, ... replaced by names, in one pass.
+std::string fillText(std::string_view text, const std::vector<std::string>& names) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t index = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : names.size();
+        if (text[i] == '%' && index < names.size()) {
+            filled += names[index];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+// text in English with %1, %2, ... for the names.
+DropPlan refuse(std::string_view text, std::vector<std::string> names = {}) {
     DropPlan plan;
     plan.action = DropPlan::Action::Refuse;
-    plan.message = std::move(message);
+    plan.text = text;
+    plan.message = fillText(text, names);
+    plan.textNames = std::move(names);
     return plan;
 }
 
@@ -111,7 +129,7 @@ DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& 
                   DropOrigin origin) {
     const bool dropped = origin == DropOrigin::FileManager;
     if (!drop.refused.empty()) {
-        return refuse("Only files on this computer can be added. This is not one of them:\r" + drop.refused);
+        return refuse("Only files on this computer can be added. This is not one of them:\r%1", {drop.refused});
     }
     if (drop.paths.empty()) {
         return {};
@@ -139,10 +157,12 @@ DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& 
         }
     }
     if (directory != shownDirectory && !targetsEmpty) {
-        return refuse((dropped ? "The dropped files lie in\r" : "The named files lie in\r") + directory +
-                      "\rbut the target list holds files of the directory the file list shows,\r" + shownDirectory +
-                      (dropped ? "\rRename or unselect those first, or drop files of that directory."
-                               : "\rRename or unselect those first, or name files of that directory."));
+        return refuse(dropped
+                          ? "The dropped files lie in\r%1\rbut the target list holds files of the directory the "
+                            "file list shows,\r%2\rRename or unselect those first, or drop files of that directory."
+                          : "The named files lie in\r%1\rbut the target list holds files of the directory the "
+                            "file list shows,\r%2\rRename or unselect those first, or name files of that directory.",
+                      {directory, shownDirectory});
     }
 
     std::vector<DirectoryEntry> entries;
@@ -163,13 +183,14 @@ DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& 
         std::string name = nameOf(path);
         const auto found = kinds.find(name);
         if (found == kinds.end()) {
-            return refuse(path + "\rcannot be found.");
+            return refuse("%1\rcannot be found.", {path});
         }
         if (found->second != EntryKind::File) {
-            return refuse(path + (dropped ? "\ris not a file, and only files can be added. A directory dropped on its "
-                                            "own opens it."
-                                          : "\ris not a file, and only files can be added. A directory named on its "
-                                            "own opens it."));
+            return refuse(dropped ? "%1\ris not a file, and only files can be added. A directory dropped on its own "
+                                    "opens it."
+                                  : "%1\ris not a file, and only files can be added. A directory named on its own "
+                                    "opens it.",
+                          {path});
         }
         plan.names.push_back(std::move(name));
     }

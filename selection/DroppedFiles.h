@@ -30,6 +30,8 @@ struct DropPlan {
     std::string directory;
     std::vector<std::string> names;
     std::string message;
+    std::string_view text;               // message in English with %1, %2, ... standing for textNames
+    std::vector<std::string> textNames;  // native bytes
     int osError = 0;
 };
 // Where the files come from, which the messages name.

@@ -23,42 +23,42 @@ Extension::Extension(SelectForm& main)
       m_main(main) {
     setObjectName(QStringLiteral("Extension"));
     setModal(false);
-    setWindowTitle(QStringLiteral("EXTENSION FILE NAME"));
+    setWindowTitle(tr("EXTENSION FILE NAME"));
     ordano::SetColours(*this, QColor(192, 192, 192), Qt::black);
     setAutoFillBackground(true);
     setFixedSize(639, 309);
     ordano::ShowFocusFromStart(*this);
 
     Label5 = ordano::PlaceControl<QLabel>(this, "Label5", ordano::TwipsRect(1920, 120, 3855, 375));
-    Label5->setText(QStringLiteral("What To Do ?"));
+    Label5->setText(tr("What To Do ?"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setFont(arial(18, true));
 
     Label1 = ordano::PlaceControl<QLabel>(this, "Label1", ordano::TwipsRect(480, 720, 6495, 495));
-    Label1->setText(QStringLiteral(
-        "Rename the selected files sequentially using the following string as the extension for that file(s).   "
-        "[up to 255 characters long]"));
+    Label1->setText(
+        tr("Rename the selected files sequentially using the following string as the extension for that file(s).   "
+           "[up to 255 characters long]"));
     Label1->setWordWrap(true);
     Label1->setFont(arial(9.6, true));
 
     ChangeString = ordano::PlaceControl<QLineEdit>(this, "ChangeString", ordano::TwipsRect(480, 1320, 6495, 375));
     ChangeString->setText(QStringLiteral("*"));
-    ChangeString->setAccessibleName(QStringLiteral("extension"));
+    ChangeString->setAccessibleName(tr("extension"));
 
     ChangeNote1 = ordano::PlaceControl<QLabel>(this, "ChangeNote1", ordano::TwipsRect(480, 1800, 6495, 495));
-    ChangeNote1->setText(QStringLiteral(
-        "Fill this box with an asterisk if you want to keep the file(s) extension(s) untouched.  Leaving it blank "
-        "will generate target file(s) with no extension."));
+    ChangeNote1->setText(
+        tr("Fill this box with an asterisk if you want to keep the file(s) extension(s) untouched.  Leaving it blank "
+           "will generate target file(s) with no extension."));
     ChangeNote1->setWordWrap(true);
     ChangeNote1->setFont(arial(9, false));
 
     Command1 = ordano::PlaceControl<QPushButton>(this, "Command1", ordano::TwipsRect(1440, 2520, 2055, 495));
-    Command1->setText(QStringLiteral("&Proceed"));
+    Command1->setText(tr("&Proceed"));
     Command1->setFont(arial(9.6, true));
     Command1->setDefault(true);
 
     Command2 = ordano::PlaceControl<QPushButton>(this, "Command2", ordano::TwipsRect(4200, 2520, 2055, 495));
-    Command2->setText(QStringLiteral("&forget it!"));
+    Command2->setText(tr("&forget it!"));
     Command2->setFont(arial(9.6, false));
     Command2->setAutoDefault(false);
 

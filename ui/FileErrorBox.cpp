@@ -2,6 +2,7 @@
 #include "FileErrorBox.h"
 
 #include "NativeNames.h"
+#include "SharedTexts.h"
 
 namespace ordano {
 
@@ -10,7 +11,7 @@ FileErrorAction ReportFileError(const SharedCode::FileError& error, MessageServi
     if (!message) {
         return FileErrorAction::Unrecognised;
     }
-    messages.showMessage(kDiskErrorTitle, *message);
+    messages.showMessage(ToUtf8(SharedText(kDiskErrorTitle)), ToUtf8(SharedText(*message)));
     return FileErrorAction::Acknowledged;
 }
 
@@ -19,7 +20,7 @@ void ShowFileError(const SharedCode::FileError& error) {
         case FileErrorAction::Acknowledged:
             return;
         case FileErrorAction::Unrecognised:
-            ShowMessage(FromUtf8(kDiskErrorTitle), DisplayName(SharedCode::FileErrorText(error)));
+            ShowMessage(SharedText(kDiskErrorTitle), DisplayName(SharedCode::FileErrorText(error)));
             return;
     }
 }

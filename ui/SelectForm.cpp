@@ -31,6 +31,7 @@
 #include "HintText.h"
 #include "Naming.h"
 #include "NumberList.h"
+#include "SharedTexts.h"
 #include "SourceListing.h"
 #include "TargetEdits.h"
 #include "TargetList.h"
@@ -132,15 +133,15 @@ void SelectForm::createControls() {
         box->setMaxLength(std::numeric_limits<int>::max());
     }
 
-    Accept = ordano::PlaceControl<ordano::CommandButton>(this, design::Accept, ">> &SELECT >>");
+    Accept = ordano::PlaceControl<ordano::CommandButton>(this, design::Accept, tr(">> &SELECT >>"));
     Accept->setFaceColour(QColor(255, 255, 0));
     QPalette blackText = Accept->palette();
     blackText.setColor(QPalette::ButtonText, Qt::black);
     Accept->setPalette(blackText);
-    Desmarcar = ordano::PlaceControl<ordano::CommandButton>(this, design::Desmarcar, "<< &UNSELECT <<");
-    Renomear = ordano::PlaceControl<ordano::CommandButton>(this, design::Renomear, "&RENAME");
+    Desmarcar = ordano::PlaceControl<ordano::CommandButton>(this, design::Desmarcar, tr("<< &UNSELECT <<"));
+    Renomear = ordano::PlaceControl<ordano::CommandButton>(this, design::Renomear, tr("&RENAME"));
     Renomear->setDefault(true);
-    Cancelar = ordano::PlaceControl<ordano::CommandButton>(this, design::Cancelar, "&QUIT");
+    Cancelar = ordano::PlaceControl<ordano::CommandButton>(this, design::Cancelar, tr("&QUIT"));
 
     List1 = ordano::PlaceControl<ordano::ListBox>(this, design::List1);
     List1->setModel(m_numbers);
@@ -172,7 +173,7 @@ void SelectForm::createControls() {
     Rodape->setFocusPolicy(Qt::NoFocus);
     Rodape->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    About = ordano::PlaceControl<ordano::CommandButton>(this, design::About, "&ABOUT THE PROGRAM");
+    About = ordano::PlaceControl<ordano::CommandButton>(this, design::About, tr("&ABOUT THE PROGRAM"));
 
     // Each control's name says what it is, without its chevrons or its access key.
     const struct {
@@ -513,8 +514,8 @@ void SelectForm::takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ord
             if (plan.osError != 0) {
                 tell([this, plan] { showDirectoryError(plan.osError, plan.directory); });
             } else {
-                tell([message = ordano::DisplayName(plan.message)] {
-                    ordano::ShowMessage(ordano::FromUtf8(ordano::kDropRefusedTitle), message);
+                tell([message = ordano::SharedText(plan.text, plan.textNames)] {
+                    ordano::ShowMessage(ordano::SharedText(ordano::kDropRefusedTitle), message);
                 });
             }
             return;
@@ -575,10 +576,10 @@ double SelectForm::Confere() const {
 }
 
 void SelectForm::IncrementError() {
-    ordano::ShowMessage(QStringLiteral("                    INVALID INCREMENT VALUE"),
-                        QStringLiteral("                                        ERROR\r\r"
-                                       "    INCREMENT value will produce NEGATIVE target file names!       \r"
-                                       "                 Change it or choose more files to rename!"));
+    ordano::ShowMessage(tr("                    INVALID INCREMENT VALUE"),
+                        tr("                                        ERROR\r\r"
+                           "    INCREMENT value will produce NEGATIVE target file names!       \r"
+                           "                 Change it or choose more files to rename!"));
 }
 
 void SelectForm::ReadDirectory() {
@@ -695,8 +696,8 @@ void SelectForm::offerUndo() {
         ordano::Beep();
         return;
     }
-    const QString question = QStringLiteral("Undo the renaming of %1 file(s)?").arg(m_undo.pairs.size());
-    if (!ordano::AskYesNo(QStringLiteral("UNDO"), question)) {
+    const QString question = tr("Undo the renaming of %n file(s)?", nullptr, static_cast<int>(m_undo.pairs.size()));
+    if (!ordano::AskYesNo(tr("UNDO"), question)) {
         return;
     }
     ordano::UndoOutcome undone;
@@ -705,7 +706,7 @@ void SelectForm::offerUndo() {
         undone = ordano::TakeBack(m_files, m_undo);
     }
     if (!undone.stranger.empty()) {
-        ordano::ShowMessage(QStringLiteral("UNDO"),
+        ordano::ShowMessage(tr("UNDO"),
                             tr("%1 holds another file now than the one the renaming left there, so nothing was "
                                "undone.")
                                 .arg(ordano::DisplayName(undone.stranger)));
@@ -721,7 +722,7 @@ void SelectForm::offerUndo() {
     }
     if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + static_cast<std::size_t>(taken)) {
         const std::string& name = m_undo.pairs.front().from;
-        ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
+        ordano::ShowMessage(ordano::SharedText(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
     }
     if (outcome.renamed > 0) {
         ReadDirectory();
@@ -737,7 +738,7 @@ QString SelectForm::hiddenFileText(const std::string& name, const std::string& h
 void SelectForm::showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed,
                                 const std::string& hiddenAs) {
     if (!hiddenAs.empty() && renamed < entries.size()) {
-        ordano::ShowMessage(ordano::FromUtf8(ordano::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
+        ordano::ShowMessage(ordano::SharedText(ordano::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
     }
 }
 

@@ -10,7 +10,7 @@ trap 'rm -rf "$out"' EXIT
 
 "$root/scripts/screenshot.sh" "$1" "$out"
 failures=0
-for picture in splash.png main-window.png extension-dialog.png about-window.png; do
+for picture in splash.png main-window.png extension-dialog.png about-window.png main-window-de.png; do
     expected=$(identify -format '%wx%h' "$root/docs/$picture")
     if [ ! -f "$out/$picture" ]; then
         echo "$picture: not taken"

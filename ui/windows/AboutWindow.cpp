@@ -29,7 +29,7 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
       m_printAddress(std::move(printAddress)) {
     setObjectName(QStringLiteral("AboutWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About Ordano"));
+    setWindowTitle(tr("About Ordano"));
     setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
     setFixedSize(kInterior);
     ordano::ShowFocusFromStart(*this);
@@ -45,13 +45,13 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     Picture1 = ordano::PlaceControl<ordano::TextPanel>(this, "Picture1", TwipsRect(480, 1575, 8535, 4335));
     ordano::SetColours(*Picture1, QColor(0, 128, 128), Qt::black);
 
-    Command1 = ordano::PlaceControl<QPushButton>(this, "Command1", TwipsRect(480, 6120, 1935, 495),
-                                                 QStringLiteral("&CONTACTING ME"));
+    Command1 =
+        ordano::PlaceControl<QPushButton>(this, "Command1", TwipsRect(480, 6120, 1935, 495), tr("&CONTACTING ME"));
     Command1->setFont(classicFont(7.8));
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
 
-    Quit = ordano::PlaceControl<QPushButton>(this, "Quit", TwipsRect(8040, 6120, 975, 495), QStringLiteral("&OK"));
+    Quit = ordano::PlaceControl<QPushButton>(this, "Quit", TwipsRect(8040, 6120, 975, 495), tr("&OK"));
     Quit->setFont(classicFont(9.6));
     Quit->setAutoDefault(true);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Contact.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <iterator>
@@ -8,6 +9,31 @@
 #include "Toolkit.h"
 
 namespace ordano {
+
+namespace {
+
+// The lines of contact.txt after the first, which names the version; the translations hold them under "AboutWindow".
+constexpr const char* kContactTexts[] = {
+    QT_TRANSLATE_NOOP("AboutWindow", "renames a block of files in one directory to sequential names"),
+    QT_TRANSLATE_NOOP("AboutWindow", "it never replaces an existing file"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Copyright (C) 2026 the Ordano developers"),
+    QT_TRANSLATE_NOOP("AboutWindow", "free software under the GNU General Public License,"),
+    QT_TRANSLATE_NOOP("AboutWindow", "version 3 or later (GPL-3.0-or-later), with no warranty"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Report problems and suggestions in the issue tracker"),
+    QT_TRANSLATE_NOOP("AboutWindow", "of the project's source repository."),
+    QT_TRANSLATE_NOOP("AboutWindow", "Keys"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Shift+SELECT, Shift+UNSELECT: all the files at once"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Alt+Up, Alt+Down: move the selected target files one row"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Drag and drop: put the target files in order, or bring files"),
+    QT_TRANSLATE_NOOP("AboutWindow", "in from the file list or from a file manager"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Ctrl+Z: undo the last batch"),
+};
+
+}  // namespace
+
+std::span<const char* const> ContactTexts() {
+    return kContactTexts;
+}
 
 ContactLines LoadContactLines() {
     QFile file(QStringLiteral(":/ordano/contact.txt"));
@@ -33,7 +59,7 @@ ContactLines LoadContactLines() {
             }
             blockEnded = false;
         }
-        blocks[block]->append(line);
+        blocks[block]->append(QCoreApplication::translate("AboutWindow", line.toUtf8().constData()));
     }
     return contact;
 }

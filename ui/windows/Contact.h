@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace ordano {
 
@@ -16,7 +17,10 @@ struct ContactLines {
     // The later blocks, an empty line before each.
     QStringList more;
 };
+// In the user's language.
 ContactLines LoadContactLines();
+// The contact lines a translation holds: every line but the product's first.
+std::span<const char* const> ContactTexts();
 
 // Prints each line indented by a few blanks, the way the About window shows the contact lines.
 void PrintContactLines(TextPanel& panel, const QStringList& lines);

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Ordano</source>
+        <translation>À propos d’Ordano</translation>
+    </message>
+    <message>
+        <source>&amp;CONTACTING ME</source>
+        <translation>&amp;CONTACT</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>renames a block of files in one directory to sequential names</source>
+        <translation>renomme un bloc de fichiers d’un dossier avec des noms numérotés</translation>
+    </message>
+    <message>
+        <source>it never replaces an existing file</source>
+        <translation>il ne remplace jamais un fichier existant</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Ordano developers</source>
+        <translation>Copyright (C) 2026 les développeurs d’Ordano</translation>
+    </message>
+    <message>
+        <source>free software under the GNU General Public License,</source>
+        <translation>logiciel libre sous la GNU General Public License,</translation>
+    </message>
+    <message>
+        <source>version 3 or later (GPL-3.0-or-later), with no warranty</source>
+        <translation>version 3 ou ultérieure (GPL-3.0-or-later), sans garantie</translation>
+    </message>
+    <message>
+        <source>Report problems and suggestions in the issue tracker</source>
+        <translation>Signalez problèmes et suggestions dans le suivi des tickets</translation>
+    </message>
+    <message>
+        <source>of the project&apos;s source repository.</source>
+        <translation>du dépôt de sources du projet.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Shift+SELECT, Shift+UNSELECT: all the files at once</source>
+        <translation>Maj+CHOISIR, Maj+RETIRER : tous les fichiers à la fois</translation>
+    </message>
+    <message>
+        <source>Alt+Up, Alt+Down: move the selected target files one row</source>
+        <translation>Alt+Haut, Alt+Bas : déplacer les cibles choisies d’une ligne</translation>
+    </message>
+    <message>
+        <source>Drag and drop: put the target files in order, or bring files</source>
+        <translation>Glisser-déposer : ordonner les fichiers cibles, ou ajouter des</translation>
+    </message>
+    <message>
+        <source>in from the file list or from a file manager</source>
+        <translation>fichiers de la liste ou d’un gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z: undo the last batch</source>
+        <translation>Ctrl+Z : annuler le dernier renommage</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: ordano [DIRECTORY | FILE...]
+Rename a block of files in one directory to sequential names.
+
+A directory opens in the browser. Files of one directory open that directory
+and go into the target list in the order given, as files dropped from a file
+manager do. Without arguments Ordano opens the current directory.
+
+Options:
+  -h, --help     print this help and exit
+  -v, --version  print the version and exit
+  --             take every later argument as a path, even one starting with -
+</source>
+        <translation>Usage : ordano [DOSSIER | FICHIER...]
+Renommer un bloc de fichiers d’un dossier avec des noms numérotés.
+
+Un dossier s’ouvre dans le navigateur. Des fichiers d’un même dossier ouvrent
+ce dossier et entrent dans la liste cible dans l’ordre donné, comme des
+fichiers déposés depuis un gestionnaire de fichiers. Sans argument, Ordano
+ouvre le dossier courant.
+
+Options :
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+  --             prendre chaque argument suivant comme chemin, même avec un -
+</translation>
+    </message>
+    <message>
+        <source>ordano %1
+Copyright (C) 2026 the Ordano developers.
+License GPL-3.0-or-later: the GNU General Public License, version 3 or later.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>ordano %1
+Copyright (C) 2026 les développeurs d’Ordano.
+Licence GPL-3.0-or-later : GNU General Public License, version 3 ou ultérieure.
+C’est un logiciel libre : vous pouvez le modifier et le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
+</translation>
+    </message>
+    <message>
+        <source>ordano: an empty argument names no file
+</source>
+        <translation>ordano : un argument vide ne désigne aucun fichier
+</translation>
+    </message>
+    <message>
+        <source>ordano: unknown option &apos;%1&apos;
+</source>
+        <translation>ordano : option inconnue &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>Usage: ordano [DIRECTORY | FILE...]
+Try &apos;ordano --help&apos; for more information.
+</source>
+        <translation>Usage : ordano [DOSSIER | FICHIER...]
+Essayez &apos;ordano --help&apos; pour plus d’informations.
+</translation>
+    </message>
+    <message>
+        <source>ordano: cannot open a display: %1
+</source>
+        <translation>ordano : impossible d’ouvrir un affichage : %1
+</translation>
+    </message>
+    <message>
+        <source>Ordano is a desktop program and DISPLAY and WAYLAND_DISPLAY are unset: start it from a graphical session.
+</source>
+        <translation>Ordano est un programme de bureau et DISPLAY et WAYLAND_DISPLAY ne sont pas définis : lancez-le depuis une session graphique.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Extension</name>
+    <message>
+        <source>EXTENSION FILE NAME</source>
+        <translation>EXTENSION DU NOM DE FICHIER</translation>
+    </message>
+    <message>
+        <source>What To Do ?</source>
+        <translation>Que Faire ?</translation>
+    </message>
+    <message>
+        <source>Rename the selected files sequentially using the following string as the extension for that file(s).   [up to 255 characters long]</source>
+        <translation>Renommer les fichiers choisis à la suite, avec le texte suivant comme extension de ces fichiers.   [255 caractères au plus]</translation>
+    </message>
+    <message>
+        <source>extension</source>
+        <translation>extension</translation>
+    </message>
+    <message>
+        <source>Fill this box with an asterisk if you want to keep the file(s) extension(s) untouched.  Leaving it blank will generate target file(s) with no extension.</source>
+        <translation>Un astérisque dans cette case garde les extensions des fichiers telles quelles.  Laissée vide, elle donne des fichiers cibles sans extension.</translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;forget it!</source>
+        <translation>&amp;laisser tomber !</translation>
+    </message>
+</context>
+<context>
+    <name>SelectForm</name>
+    <message>
+        <source>RENAMING PUT RIGHT</source>
+        <translation>RENOMMAGE RÉPARÉ</translation>
+    </message>
+    <message>
+        <source>&gt;&gt; &amp;SELECT &gt;&gt;</source>
+        <translation>&gt;&gt; &amp;CHOISIR &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;UNSELECT &lt;&lt;</source>
+        <translation>&lt;&lt; &amp;RETIRER &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;RENAME</source>
+        <translation>RE&amp;NOMMER</translation>
+    </message>
+    <message>
+        <source>&amp;QUIT</source>
+        <translation>&amp;QUITTER</translation>
+    </message>
+    <message>
+        <source>&amp;ABOUT THE PROGRAM</source>
+        <translation>&amp;À PROPOS DU PROGRAMME</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>lecteur</translation>
+    </message>
+    <message>
+        <source>directories</source>
+        <translation>dossiers</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>fichiers</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filtre</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>préfixe</translation>
+    </message>
+    <message>
+        <source>starting number</source>
+        <translation>numéro de départ</translation>
+    </message>
+    <message>
+        <source>increment</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>target numbers</source>
+        <translation>numéros cibles</translation>
+    </message>
+    <message>
+        <source>target files</source>
+        <translation>fichiers cibles</translation>
+    </message>
+    <message>
+        <source> Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped.</source>
+        <translation> Faites glisser les fichiers choisis vers le haut ou le bas pour changer leur ordre, ou déplacez-les d’une ligne avec Alt+Haut et Alt+Bas. Les fichiers glissés ici depuis la liste des fichiers ou un gestionnaire de fichiers sont ajoutés là où ils sont déposés.</translation>
+    </message>
+    <message>
+        <source>                    INVALID INCREMENT VALUE</source>
+        <translation>                    VALEUR DU PAS INVALIDE</translation>
+    </message>
+    <message>
+        <source>                                        ERROR<byte value="xd"/><byte value="xd"/>    INCREMENT value will produce NEGATIVE target file names!       <byte value="xd"/>                 Change it or choose more files to rename!</source>
+        <translation>                                        ERREUR<byte value="xd"/><byte value="xd"/>    Le PAS produira des noms de fichiers cibles NÉGATIFS !       <byte value="xd"/>                 Changez-le ou choisissez plus de fichiers à renommer !</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
+        <translation>
+            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichier, de nouveau sous son propre nom :</numerusform>
+            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichiers, chacun de nouveau sous son propre nom :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>    %1, kept as %2</source>
+        <translation>    %1, gardé sous %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another file has taken the name of %n file(s) that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</source>
+        <translation>
+            <numerusform>Un autre fichier a pris le nom de %n fichier qu’un renommage arrêté avait mis de côté ; il est gardé sous un nom caché dans ce dossier jusqu’à ce que son nom soit libre :</numerusform>
+            <numerusform>D’autres fichiers ont pris le nom de %n fichiers qu’un renommage arrêté avait mis de côté ; chacun est gardé sous un nom caché dans ce dossier jusqu’à ce que son nom soit libre :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the renaming of %n file(s)?</source>
+        <translation>
+            <numerusform>Annuler le renommage de %n fichier ?</numerusform>
+            <numerusform>Annuler le renommage de %n fichiers ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>%1 holds another file now than the one the renaming left there, so nothing was undone.</source>
+        <translation>%1 contient maintenant un autre fichier que celui laissé par le renommage ; rien n’a donc été annulé.</translation>
+    </message>
+    <message>
+        <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
+        <translation>%1 n’a pu ni prendre son nouveau nom ni reprendre l’ancien, et est gardé sous %2 dans ce dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedCode</name>
+    <message>
+        <source>Choose the disk drive... Use arrow keys or mouse</source>
+        <translation>Choisissez le lecteur... Avec les flèches ou la souris</translation>
+    </message>
+    <message>
+        <source>Choose the directory... Double click on directory or use arrows to move and space to select.</source>
+        <translation>Choisissez le dossier... Double-cliquez sur le dossier, ou flèches pour bouger et espace pour choisir.</translation>
+    </message>
+    <message>
+        <source>Click or double-click on file(s) to select (multiple selections allowed using SHIFT or CONTROL).  Use arrows with SHIFT for multiple selections using the keyboard.</source>
+        <translation>Cliquez ou double-cliquez pour choisir des fichiers (plusieurs avec MAJ ou CTRL).  Flèches avec MAJ pour en choisir plusieurs au clavier.</translation>
+    </message>
+    <message>
+        <source>Click here to quit.</source>
+        <translation>Cliquez ici pour quitter.</translation>
+    </message>
+    <message>
+        <source>use filter parameters to see only matching file(s)...   Click on the box to type a pattern and click again to process</source>
+        <translation>filtrez pour ne voir que les fichiers voulus...   Cliquez dans la case, tapez un motif et cliquez à nouveau pour l’appliquer</translation>
+    </message>
+    <message>
+        <source>Fill with a name to be used as a prefix on the target file(s)...</source>
+        <translation>Saisissez un nom servant de préfixe aux fichiers cibles...</translation>
+    </message>
+    <message>
+        <source>What is the starting number for the target file(s)...  After changing this number click on the TARGET FILES or TARGET NUMBER window to update the TARGET NUMBER LIST.</source>
+        <translation>Numéro de départ des fichiers cibles...  Après l’avoir changé, cliquez sur FICHIERS CIBLES ou NUMÉROS CIBLES pour mettre à jour la LISTE DES NUMÉROS.</translation>
+    </message>
+    <message>
+        <source>Numbers will grow or decay?  Fill here with the increment factor (positive or negative)...  After changing this number click on the TARGET FILES or TARGET NUMBER window to update the TARGET NUMBER LIST.</source>
+        <translation>Les numéros croissent ou décroissent ?  Saisissez le pas (positif ou négatif)...  Ensuite, cliquez sur FICHIERS CIBLES ou NUMÉROS CIBLES pour mettre à jour la LISTE.</translation>
+    </message>
+    <message>
+        <source>Click here to select the file(s) to rename...  Use SHIFT click to select all.</source>
+        <translation>Cliquez ici pour choisir les fichiers à renommer...  MAJ+clic les choisit tous.</translation>
+    </message>
+    <message>
+        <source>Click here to unselect the file(s) to rename...  Use SHIFT click to unselect all.</source>
+        <translation>Cliquez ici pour retirer les fichiers à renommer...  MAJ+clic les retire tous.</translation>
+    </message>
+    <message>
+        <source>Here you see the number assigned to the target file(s).  When scrolling this window, click on an item to update the TARGET FILES WINDOW</source>
+        <translation>Ici, le numéro de chaque fichier cible.  Après avoir fait défiler, cliquez sur un élément pour mettre à jour la FENÊTRE DES FICHIERS CIBLES</translation>
+    </message>
+    <message>
+        <source>In this column you see the file(s) to rename.  When scrolling this window, click on an item to update the TARGET NUMBER WINDOW</source>
+        <translation>Cette colonne montre les fichiers à renommer.  Après avoir fait défiler, cliquez sur un élément pour mettre à jour la FENÊTRE DES NUMÉROS</translation>
+    </message>
+    <message>
+        <source>Click here to start renaming</source>
+        <translation>Cliquez ici pour lancer le renommage</translation>
+    </message>
+    <message>
+        <source>Here you see a quick help about everything in this program; just place the mouse above the item</source>
+        <translation>Ici, une aide rapide sur tout le programme ; placez simplement la souris sur l’élément</translation>
+    </message>
+    <message>
+        <source>Click here to learn about this program and how to reach its makers.</source>
+        <translation>Cliquez ici pour en savoir plus sur ce programme et joindre ses auteurs.</translation>
+    </message>
+    <message>
+        <source>DISK ERROR</source>
+        <translation>ERREUR DE DISQUE</translation>
+    </message>
+    <message>
+        <source>That filename is illegal.</source>
+        <translation>Ce nom de fichier n’est pas permis.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open your file for that type of access.</source>
+        <translation>Impossible d’ouvrir votre fichier pour ce type d’accès.</translation>
+    </message>
+    <message>
+        <source>This file is already open.</source>
+        <translation>Ce fichier est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>Internal disk error.</source>
+        <translation>Erreur interne du disque.</translation>
+    </message>
+    <message>
+        <source>Renaming the file will result in two files with the same name on the same directory.  Please, change the prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!</source>
+        <translation>Le renommage donnerait deux fichiers du même nom dans le même dossier.  Veuillez changer le PRÉFIXE, le NUMÉRO DE DÉPART ou le PAS pour que les FICHIERS CIBLES ne tombent pas parmi les FICHIERS SOURCES !</translation>
+    </message>
+    <message>
+        <source>Disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyondthe end-of-file marker</source>
+        <translation>Ce fichier a une marque de fin de fichier non standard, ou une lecture au-delà de la marque de fin de fichier a été tentée</translation>
+    </message>
+    <message>
+        <source>That device appears unavailable.</source>
+        <translation>Ce périphérique semble indisponible.</translation>
+    </message>
+    <message>
+        <source>Insert a disk in the drive and close the door.</source>
+        <translation>Insérez un disque dans le lecteur et fermez-le.</translation>
+    </message>
+    <message>
+        <source>That path doesn&apos;t exist&apos;.</source>
+        <translation>Ce chemin n’existe pas.</translation>
+    </message>
+    <message>
+        <source>FILES NOT ADDED</source>
+        <translation>FICHIERS NON AJOUTÉS</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be added. This is not one of them:<byte value="xd"/>%1</source>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être ajoutés. Celui-ci n’en est pas un :<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The dropped files lie in more than one directory. The target list holds the files of one directory, the one the file list shows: drop the files of one directory at a time.</source>
+        <translation>Les fichiers déposés sont dans plusieurs dossiers. La liste cible contient les fichiers d’un seul dossier, celui de la liste des fichiers : déposez les fichiers d’un dossier à la fois.</translation>
+    </message>
+    <message>
+        <source>The files named on the command line lie in more than one directory. The target list holds the files of one directory, the one the file list shows: name the files of one directory at a time.</source>
+        <translation>Les fichiers nommés sur la ligne de commande sont dans plusieurs dossiers. La liste cible contient les fichiers d’un seul dossier, celui de la liste des fichiers : nommez les fichiers d’un dossier à la fois.</translation>
+    </message>
+    <message>
+        <source>The dropped files lie in<byte value="xd"/>%1<byte value="xd"/>but the target list holds files of the directory the file list shows,<byte value="xd"/>%2<byte value="xd"/>Rename or unselect those first, or drop files of that directory.</source>
+        <translation>Les fichiers déposés sont dans<byte value="xd"/>%1<byte value="xd"/>mais la liste cible contient des fichiers du dossier de la liste des fichiers,<byte value="xd"/>%2<byte value="xd"/>Renommez-les ou retirez-les d’abord, ou déposez des fichiers de ce dossier.</translation>
+    </message>
+    <message>
+        <source>The named files lie in<byte value="xd"/>%1<byte value="xd"/>but the target list holds files of the directory the file list shows,<byte value="xd"/>%2<byte value="xd"/>Rename or unselect those first, or name files of that directory.</source>
+        <translation>Les fichiers nommés sont dans<byte value="xd"/>%1<byte value="xd"/>mais la liste cible contient des fichiers du dossier de la liste des fichiers,<byte value="xd"/>%2<byte value="xd"/>Renommez-les ou retirez-les d’abord, ou nommez des fichiers de ce dossier.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>cannot be found.</source>
+        <translation>%1<byte value="xd"/>est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory dropped on its own opens it.</source>
+        <translation>%1<byte value="xd"/>n’est pas un fichier, et seuls des fichiers peuvent être ajoutés. Un dossier déposé seul s’ouvre.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
+        <translation>%1<byte value="xd"/>n’est pas un fichier, et seuls des fichiers peuvent être ajoutés. Un dossier nommé seul s’ouvre.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,72 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The translations of the texts in ui/ and app/.
+#   translations.sh update LUPDATE   brings every ordano_*.ts up to date with the texts: new texts come in
+#                                    unfinished, texts gone from the code go out
+#   translations.sh check LUPDATE    fails on a text that has no finished translation, a translation of a text
+#                                    that is gone from the code, or a .ts that differs from what update makes
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+mode=$1
+lupdate=$2
+here=resources/translations
+
+sources=()
+while IFS= read -r -d '' file; do
+    sources+=("$file")
+done < <(find ui app \( -name '*.cpp' -o -name '*.h' \) -type f -print0 | sort -z)
+includes=(-I ui -I ui/browser -I ui/windows -I selection -I core -I app)
+
+run_lupdate() {  # lupdate options, then the .ts files
+    "$lupdate" -silent -locations none -no-ui-lines "${includes[@]}" "${sources[@]}" "$@"
+}
+
+case "$mode" in
+    update)
+        run_lupdate -no-obsolete -ts "$here"/ordano_*.ts
+        ;;
+    check)
+        work=$(mktemp -d)
+        trap 'rm -rf "$work"' EXIT
+        cp "$here"/ordano_*.ts "$work"/
+        run_lupdate -ts "$work"/ordano_*.ts
+        failed=0
+        for ts in "$work"/ordano_*.ts; do
+            name=${ts##*/}
+            # Each message's source and whether its translation is unfinished, vanished, obsolete or empty.
+            if ! awk -v file="$name" '
+                /<source>/ { source = $0; sub(/^.*<source>/, "", source); sub(/<\/source>.*$/, "", source) }
+                /<translation/ {
+                    problem = ""
+                    if ($0 ~ /type="unfinished"/) problem = "has no finished translation"
+                    else if ($0 ~ /type="(vanished|obsolete)"/) problem = "is gone from the code"
+                    else if ($0 ~ /<translation>(<\/translation>)?$/ || $0 ~ /<translation><\/translation>/) {
+                        if ($0 !~ /<\/translation>/) numerus = 1
+                        else problem = "has an empty translation"
+                    }
+                    if (problem != "") { printf "%s: \"%s\" %s\n", file, source, problem; bad = 1 }
+                }
+                numerus && /<numerusform><\/numerusform>/ {
+                    printf "%s: \"%s\" has an empty plural form\n", file, source; bad = 1
+                }
+                /<\/translation>/ { numerus = 0 }
+                END { exit bad }' "$ts"; then
+                failed=1
+            fi
+            if [ $failed = 0 ] && ! diff -q "$ts" "$here/$name" >/dev/null; then
+                diff -u "$here/$name" "$ts" | head -40
+                echo "$name: differs from what lupdate makes of the code; run the update_translations target." >&2
+                failed=1
+            fi
+        done
+        if [ $failed = 1 ]; then
+            echo "translations: the findings above; add the translations and rerun the update_translations target." >&2
+            exit 1
+        fi
+        echo "translations: every text has a finished translation in each language."
+        ;;
+    *)
+        echo "usage: $0 update|check LUPDATE" >&2
+        exit 2
+        ;;
+esac

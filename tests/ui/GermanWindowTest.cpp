@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs as a German user would start the program: LANGUAGE=de and LC_ALL=de_DE.UTF-8.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "AboutWindow.h"
+#include "Contact.h"
+#include "Extension.h"
+#include "FileErrorBox.h"
+#include "FileErrors.h"
+#include "FormFixture.h"
+#include "Translations.h"
+
+class GermanWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theWindowsShowGermanTexts();
+    void numbersKeepTheirPoint();
+
+private:
+    // As the program does at start, from the user's locale.
+    ordano::Translations m_translations;
+};
+
+void GermanWindowTest::theWindowsShowGermanTexts() {
+    QVERIFY(m_translations.translated());
+    FormFixture f;
+    QCOMPARE(f.form->Renomear->text(), QStringLiteral("&UMBENENNEN"));
+    QCOMPARE(f.form->Accept->text(), QStringLiteral(">> &AUSWÄHLEN >>"));
+    QCOMPARE(f.form->Cancelar->accessibleDescription(), QStringLiteral("Hier klicken zum Beenden."));
+    f.form->ImprimaRodape(4);
+    QCOMPARE(f.form->Rodape->text(), QStringLiteral("Hier klicken zum Beenden."));
+
+    const auto dialog = std::make_unique<Extension>(*f.form);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("DATEINAMENSERWEITERUNG"));
+    QCOMPARE(dialog->Command1->text(), QStringLiteral("&Ausführen"));
+
+    const std::unique_ptr<AboutWindow> about(AboutWindow::open({}, nullptr));
+    about->Command1->click();
+    QVERIFY(about->Picture1->lines().contains(QStringLiteral("     Strg+Z: die letzte Umbenennung rückgängig machen")));
+
+    // The core's text through the shared table, and Qt's own buttons.
+    ordano::ReportFileError(SharedCode::MakeFileError(ENOSPC, "/x"), f.messages);
+    QCOMPARE(f.messages.shown.back().title, "DATENTRÄGERFEHLER");
+    QCOMPARE(f.messages.shown.back().text, "Der Datenträger ist voll.");
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+}
+
+// German writes 0,5; the number boxes, the number list and the names keep the point.
+void GermanWindowTest::numbersKeepTheirPoint() {
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    FormFixture f({"a", "b", "c"});
+    f.form->IncrementValue->setText(QStringLiteral("2.6"));
+    f.form->AddToRenlist(true);
+    f.form->RedrawNumbers();
+    QCOMPARE(f.numbers(), (Names{" 1", " 4", " 7"}));
+
+    f.form->IncrementValue->setText(QStringLiteral("0.5"));
+    f.form->Renomear->click();
+    Extension* dialog = f.form->extensionDialog();
+    QVERIFY(dialog != nullptr);
+    dialog->ChangeString->setText(QString());
+    dialog->Command1->click();
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED01.5"}));
+}
+
+QTEST_MAIN(GermanWindowTest)
+#include "GermanWindowTest.moc"

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace ordano {
+
+Translations::Translations(const QLocale& locale) {
+    if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&m_qt);
+    }
+    if (m_own.load(locale, QStringLiteral("ordano"), QStringLiteral("_"), QStringLiteral(":/ordano/translations"))) {
+        QCoreApplication::installTranslator(&m_own);
+    }
+}
+
+Translations::~Translations() {
+    QCoreApplication::removeTranslator(&m_own);
+    QCoreApplication::removeTranslator(&m_qt);
+}
+
+bool Translations::translated() const {
+    return !m_own.isEmpty();
+}
+
+}  // namespace ordano

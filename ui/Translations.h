@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace ordano {
+
+// The languages the program is translated into, as the names of its translations end: ordano_de, ...
+inline constexpr const char* kTranslatedLanguages[] = {"de", "fr", "es", "pt_BR"};
+
+// The program's own translation for a locale's languages and Qt's for its standard buttons, installed in the
+// application while this lives. For a language without a translation nothing changes.
+class Translations {
+public:
+    explicit Translations(const QLocale& locale = QLocale());
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // Whether the program's own translation was found.
+    bool translated() const;
+
+private:
+    QTranslator m_qt;
+    QTranslator m_own;
+};
+
+}  // namespace ordano
