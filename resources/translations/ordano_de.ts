@@ -64,8 +64,24 @@
         <translation>Dateiliste oder aus einer Dateiverwaltung hinzufügen</translation>
     </message>
     <message>
-        <source>Ctrl+Z: undo the last batch</source>
-        <translation>Strg+Z: die letzte Umbenennung rückgängig machen</translation>
+        <source>Ctrl+1 to Ctrl+4: order the target files by date taken, date</source>
+        <translation>Strg+1 bis Strg+4: die Zieldateien nach Aufnahmedatum,</translation>
+    </message>
+    <message>
+        <source>modified, name or size; Ctrl+5: reverse their order; the same</source>
+        <translation>Änderungsdatum, Namen oder Größe ordnen; Strg+5: umkehren;</translation>
+    </message>
+    <message>
+        <source>in a menu from the right button, Menu key or Shift+F10 on them</source>
+        <translation>dasselbe im Menü per rechter Maustaste, Menütaste, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z: take back the latest change, the last batch too</source>
+        <translation>Strg+Z: letzte Änderung zurücknehmen, auch die Umbenennung</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z: make it again</source>
+        <translation>Strg+Y, Strg+Umschalt+Z: wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -238,10 +254,6 @@ Try &apos;ordano --help&apos; for more information.
         <translation>Zieldateien</translation>
     </message>
     <message>
-        <source> Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped.</source>
-        <translation> Ziehen Sie die gewählten Dateien nach oben oder unten, um ihre Reihenfolge zu ändern, oder verschieben Sie sie mit Alt+Auf und Alt+Ab um eine Zeile. Aus der Dateiliste oder einer Dateiverwaltung hierher gezogene Dateien werden dort eingefügt, wo sie abgelegt werden.</translation>
-    </message>
-    <message>
         <source>                    INVALID INCREMENT VALUE</source>
         <translation>                    UNGÜLTIGE SCHRITTWEITE</translation>
     </message>
@@ -285,6 +297,30 @@ Try &apos;ordano --help&apos; for more information.
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
         <translation>%1 konnte weder den neuen Namen annehmen noch zum alten zurückkehren und ist in diesem Ordner als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
+        <translation>Ziehen Sie die ausgewählten Dateien nach oben oder unten, um ihre Reihenfolge zu ändern, oder verschieben Sie sie mit Alt+Auf und Alt+Ab um eine Zeile. Aus der Dateiliste oder einem Dateimanager hierher gezogene Dateien werden dort eingefügt, wo sie abgelegt werden. Strg+Z nimmt die letzte Änderung zurück, Strg+Y stellt sie wieder her.</translation>
     </message>
 </context>
 <context>
@@ -428,6 +464,73 @@ Try &apos;ordano --help&apos; for more information.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>ist keine Datei, und nur Dateien können hinzugefügt werden. Ein allein genannter Ordner wird geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::TargetOrdering</name>
+    <message>
+        <source>Reading the dates taken…</source>
+        <translation>Aufnahmedaten werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Reading the dates modified…</source>
+        <translation>Änderungsdaten werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Reading the sizes…</source>
+        <translation>Größen werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Order by &amp;date taken</source>
+        <translation>Nach &amp;Aufnahmedatum ordnen</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by the date each photo or video was taken; a file without a date taken counts by its modification time.</source>
+        <translation>Ordnet die ausgewählten Dateien, oder alle, nach dem Aufnahmedatum jedes Fotos oder Videos; eine Datei ohne Aufnahmedatum zählt nach ihrem Änderungsdatum.</translation>
+    </message>
+    <message>
+        <source>Order by date &amp;modified</source>
+        <translation>Nach Änderungs&amp;datum ordnen</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by the date each was last modified.</source>
+        <translation>Ordnet die ausgewählten Dateien, oder alle, nach dem Datum ihrer letzten Änderung.</translation>
+    </message>
+    <message>
+        <source>Order by &amp;name</source>
+        <translation>Nach &amp;Namen ordnen</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by name, as the file list shows them.</source>
+        <translation>Ordnet die ausgewählten Dateien, oder alle, nach Namen, wie die Dateiliste sie zeigt.</translation>
+    </message>
+    <message>
+        <source>Order by &amp;size</source>
+        <translation>Nach &amp;Größe ordnen</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, from the smallest to the largest.</source>
+        <translation>Ordnet die ausgewählten Dateien, oder alle, von der kleinsten zur größten.</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse the order</source>
+        <translation>Reihenfolge &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>Turns the order of the selected files, or of all of them, round.</source>
+        <translation>Kehrt die Reihenfolge der ausgewählten Dateien, oder aller, um.</translation>
+    </message>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v von %m</translation>
+    </message>
+    <message>
+        <source>files read</source>
+        <translation>Dateien gelesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

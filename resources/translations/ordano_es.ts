@@ -64,8 +64,24 @@
         <translation>archivos de la lista o de un gestor de archivos</translation>
     </message>
     <message>
-        <source>Ctrl+Z: undo the last batch</source>
-        <translation>Ctrl+Z: deshacer el último lote</translation>
+        <source>Ctrl+1 to Ctrl+4: order the target files by date taken, date</source>
+        <translation>Ctrl+1 a Ctrl+4: ordenar los archivos de destino por fecha</translation>
+    </message>
+    <message>
+        <source>modified, name or size; Ctrl+5: reverse their order; the same</source>
+        <translation>de captura, modificación, nombre o tamaño; Ctrl+5: invertir;</translation>
+    </message>
+    <message>
+        <source>in a menu from the right button, Menu key or Shift+F10 on them</source>
+        <translation>lo mismo en un menú: botón derecho, tecla Menú o Mayús+F10</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z: take back the latest change, the last batch too</source>
+        <translation>Ctrl+Z: deshacer el último cambio, también el renombrado</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z: make it again</source>
+        <translation>Ctrl+Y, Ctrl+Mayús+Z: rehacer</translation>
     </message>
 </context>
 <context>
@@ -238,10 +254,6 @@ Pruebe &apos;ordano --help&apos; para más información.
         <translation>archivos de destino</translation>
     </message>
     <message>
-        <source> Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped.</source>
-        <translation> Arrastre los archivos elegidos hacia arriba o hacia abajo para cambiar su orden, o muévalos una fila con Alt+Arriba y Alt+Abajo. Los archivos arrastrados aquí desde la lista de archivos o un gestor de archivos se añaden donde se sueltan.</translation>
-    </message>
-    <message>
         <source>                    INVALID INCREMENT VALUE</source>
         <translation>                    INCREMENTO NO VÁLIDO</translation>
     </message>
@@ -285,6 +297,30 @@ Pruebe &apos;ordano --help&apos; para más información.
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
         <translation>%1 no pudo tomar su nombre nuevo ni volver al antiguo, y se guarda como %2 en este directorio.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Deseleccionar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Acerca del programa</translation>
+    </message>
+    <message>
+        <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
+        <translation>Arrastre los archivos seleccionados hacia arriba o hacia abajo para cambiar su orden, o muévalos una fila con Alt+Arriba y Alt+Abajo. Los archivos arrastrados aquí desde la lista de archivos o un gestor de archivos se añaden donde se sueltan. Ctrl+Z deshace el último cambio y Ctrl+Y lo rehace.</translation>
     </message>
 </context>
 <context>
@@ -428,6 +464,73 @@ Pruebe &apos;ordano --help&apos; para más información.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>no es un archivo, y solo se pueden añadir archivos. Un directorio nombrado solo se abre.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::TargetOrdering</name>
+    <message>
+        <source>Reading the dates taken…</source>
+        <translation>Leyendo las fechas de captura…</translation>
+    </message>
+    <message>
+        <source>Reading the dates modified…</source>
+        <translation>Leyendo las fechas de modificación…</translation>
+    </message>
+    <message>
+        <source>Reading the sizes…</source>
+        <translation>Leyendo los tamaños…</translation>
+    </message>
+    <message>
+        <source>Order by &amp;date taken</source>
+        <translation>Ordenar por fecha de &amp;captura</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by the date each photo or video was taken; a file without a date taken counts by its modification time.</source>
+        <translation>Ordena los archivos seleccionados, o todos, por la fecha en que se tomó cada foto o vídeo; un archivo sin fecha de captura cuenta por su fecha de modificación.</translation>
+    </message>
+    <message>
+        <source>Order by date &amp;modified</source>
+        <translation>Ordenar por fecha de &amp;modificación</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by the date each was last modified.</source>
+        <translation>Ordena los archivos seleccionados, o todos, por la fecha de su última modificación.</translation>
+    </message>
+    <message>
+        <source>Order by &amp;name</source>
+        <translation>Ordenar por &amp;nombre</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by name, as the file list shows them.</source>
+        <translation>Ordena los archivos seleccionados, o todos, por nombre, como los muestra la lista de archivos.</translation>
+    </message>
+    <message>
+        <source>Order by &amp;size</source>
+        <translation>Ordenar por &amp;tamaño</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, from the smallest to the largest.</source>
+        <translation>Ordena los archivos seleccionados, o todos, del más pequeño al más grande.</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse the order</source>
+        <translation>&amp;Invertir el orden</translation>
+    </message>
+    <message>
+        <source>Turns the order of the selected files, or of all of them, round.</source>
+        <translation>Invierte el orden de los archivos seleccionados, o de todos.</translation>
+    </message>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v de %m</translation>
+    </message>
+    <message>
+        <source>files read</source>
+        <translation>archivos leídos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -64,8 +64,24 @@
         <translation>fichiers de la liste ou d’un gestionnaire de fichiers</translation>
     </message>
     <message>
-        <source>Ctrl+Z: undo the last batch</source>
-        <translation>Ctrl+Z : annuler le dernier renommage</translation>
+        <source>Ctrl+1 to Ctrl+4: order the target files by date taken, date</source>
+        <translation>Ctrl+1 à Ctrl+4 : trier les fichiers cibles par date de</translation>
+    </message>
+    <message>
+        <source>modified, name or size; Ctrl+5: reverse their order; the same</source>
+        <translation>prise de vue, modification, nom ou taille ; Ctrl+5 : inverser ;</translation>
+    </message>
+    <message>
+        <source>in a menu from the right button, Menu key or Shift+F10 on them</source>
+        <translation>de même par menu : bouton droit, touche Menu ou Maj+F10</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z: take back the latest change, the last batch too</source>
+        <translation>Ctrl+Z : annuler la dernière modification, renommage compris</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z: make it again</source>
+        <translation>Ctrl+Y, Ctrl+Maj+Z : rétablir</translation>
     </message>
 </context>
 <context>
@@ -238,10 +254,6 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
         <translation>fichiers cibles</translation>
     </message>
     <message>
-        <source> Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped.</source>
-        <translation> Faites glisser les fichiers choisis vers le haut ou le bas pour changer leur ordre, ou déplacez-les d’une ligne avec Alt+Haut et Alt+Bas. Les fichiers glissés ici depuis la liste des fichiers ou un gestionnaire de fichiers sont ajoutés là où ils sont déposés.</translation>
-    </message>
-    <message>
         <source>                    INVALID INCREMENT VALUE</source>
         <translation>                    VALEUR DU PAS INVALIDE</translation>
     </message>
@@ -285,6 +297,30 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
         <translation>%1 n’a pu ni prendre son nouveau nom ni reprendre l’ancien, et est gardé sous %2 dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
+        <translation>Faites glisser les fichiers sélectionnés vers le haut ou vers le bas pour changer leur ordre, ou déplacez-les d’une ligne avec Alt+Haut et Alt+Bas. Les fichiers glissés ici depuis la liste des fichiers ou un gestionnaire de fichiers sont ajoutés là où ils sont déposés. Ctrl+Z annule la dernière modification, Ctrl+Y la rétablit.</translation>
     </message>
 </context>
 <context>
@@ -428,6 +464,73 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>n’est pas un fichier, et seuls des fichiers peuvent être ajoutés. Un dossier nommé seul s’ouvre.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::TargetOrdering</name>
+    <message>
+        <source>Reading the dates taken…</source>
+        <translation>Lecture des dates de prise de vue…</translation>
+    </message>
+    <message>
+        <source>Reading the dates modified…</source>
+        <translation>Lecture des dates de modification…</translation>
+    </message>
+    <message>
+        <source>Reading the sizes…</source>
+        <translation>Lecture des tailles…</translation>
+    </message>
+    <message>
+        <source>Order by &amp;date taken</source>
+        <translation>Trier par date de &amp;prise de vue</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by the date each photo or video was taken; a file without a date taken counts by its modification time.</source>
+        <translation>Trie les fichiers sélectionnés, ou tous, par la date de prise de vue de chaque photo ou vidéo ; un fichier sans date de prise de vue compte par sa date de modification.</translation>
+    </message>
+    <message>
+        <source>Order by date &amp;modified</source>
+        <translation>Trier par date de &amp;modification</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by the date each was last modified.</source>
+        <translation>Trie les fichiers sélectionnés, ou tous, par la date de leur dernière modification.</translation>
+    </message>
+    <message>
+        <source>Order by &amp;name</source>
+        <translation>Trier par &amp;nom</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by name, as the file list shows them.</source>
+        <translation>Trie les fichiers sélectionnés, ou tous, par nom, comme la liste des fichiers les montre.</translation>
+    </message>
+    <message>
+        <source>Order by &amp;size</source>
+        <translation>Trier par &amp;taille</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, from the smallest to the largest.</source>
+        <translation>Trie les fichiers sélectionnés, ou tous, du plus petit au plus grand.</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse the order</source>
+        <translation>&amp;Inverser l’ordre</translation>
+    </message>
+    <message>
+        <source>Turns the order of the selected files, or of all of them, round.</source>
+        <translation>Inverse l’ordre des fichiers sélectionnés, ou de tous.</translation>
+    </message>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v sur %m</translation>
+    </message>
+    <message>
+        <source>files read</source>
+        <translation>fichiers lus</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

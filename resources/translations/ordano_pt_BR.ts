@@ -64,8 +64,24 @@
         <translation>arquivos da lista ou de um gerenciador de arquivos</translation>
     </message>
     <message>
-        <source>Ctrl+Z: undo the last batch</source>
-        <translation>Ctrl+Z: desfaz o último lote</translation>
+        <source>Ctrl+1 to Ctrl+4: order the target files by date taken, date</source>
+        <translation>Ctrl+1 a Ctrl+4: ordenar os arquivos de destino por data</translation>
+    </message>
+    <message>
+        <source>modified, name or size; Ctrl+5: reverse their order; the same</source>
+        <translation>de captura, modificação, nome ou tamanho; Ctrl+5: inverter;</translation>
+    </message>
+    <message>
+        <source>in a menu from the right button, Menu key or Shift+F10 on them</source>
+        <translation>o mesmo num menu: botão direito, tecla Menu ou Shift+F10</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z: take back the latest change, the last batch too</source>
+        <translation>Ctrl+Z: desfazer a última alteração, também a renomeação</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z: make it again</source>
+        <translation>Ctrl+Y, Ctrl+Shift+Z: refazer</translation>
     </message>
 </context>
 <context>
@@ -237,10 +253,6 @@ Tente &apos;ordano --help&apos; para mais informações.
         <translation>arquivos de destino</translation>
     </message>
     <message>
-        <source> Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped.</source>
-        <translation> Arraste os arquivos marcados para cima ou para baixo para mudar sua ordem, ou mova-os uma linha com Alt+Cima e Alt+Baixo. Arquivos arrastados para cá da lista de arquivos ou de um gerenciador de arquivos são adicionados onde são soltos.</translation>
-    </message>
-    <message>
         <source>                    INVALID INCREMENT VALUE</source>
         <translation>                    INCREMENTO INVÁLIDO</translation>
     </message>
@@ -284,6 +296,30 @@ Tente &apos;ordano --help&apos; para mais informações.
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
         <translation>%1 não pôde receber o novo nome nem voltar ao antigo, e fica guardado como %2 nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Sobre o programa</translation>
+    </message>
+    <message>
+        <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
+        <translation>Arraste os arquivos selecionados para cima ou para baixo para mudar sua ordem, ou mova-os uma linha com Alt+Cima e Alt+Baixo. Arquivos arrastados para cá da lista de arquivos ou de um gerenciador de arquivos são adicionados onde forem soltos. Ctrl+Z desfaz a última alteração e Ctrl+Y a refaz.</translation>
     </message>
 </context>
 <context>
@@ -427,6 +463,73 @@ Tente &apos;ordano --help&apos; para mais informações.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>não é um arquivo, e só arquivos podem ser adicionados. Uma pasta nomeada sozinha é aberta.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::TargetOrdering</name>
+    <message>
+        <source>Reading the dates taken…</source>
+        <translation>Lendo as datas de captura…</translation>
+    </message>
+    <message>
+        <source>Reading the dates modified…</source>
+        <translation>Lendo as datas de modificação…</translation>
+    </message>
+    <message>
+        <source>Reading the sizes…</source>
+        <translation>Lendo os tamanhos…</translation>
+    </message>
+    <message>
+        <source>Order by &amp;date taken</source>
+        <translation>Ordenar por data de &amp;captura</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by the date each photo or video was taken; a file without a date taken counts by its modification time.</source>
+        <translation>Ordena os arquivos selecionados, ou todos, pela data em que cada foto ou vídeo foi feito; um arquivo sem data de captura conta pela data de modificação.</translation>
+    </message>
+    <message>
+        <source>Order by date &amp;modified</source>
+        <translation>Ordenar por data de &amp;modificação</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by the date each was last modified.</source>
+        <translation>Ordena os arquivos selecionados, ou todos, pela data da última modificação.</translation>
+    </message>
+    <message>
+        <source>Order by &amp;name</source>
+        <translation>Ordenar por &amp;nome</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, by name, as the file list shows them.</source>
+        <translation>Ordena os arquivos selecionados, ou todos, por nome, como a lista de arquivos os mostra.</translation>
+    </message>
+    <message>
+        <source>Order by &amp;size</source>
+        <translation>Ordenar por &amp;tamanho</translation>
+    </message>
+    <message>
+        <source>Orders the selected files, or all of them, from the smallest to the largest.</source>
+        <translation>Ordena os arquivos selecionados, ou todos, do menor para o maior.</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse the order</source>
+        <translation>&amp;Inverter a ordem</translation>
+    </message>
+    <message>
+        <source>Turns the order of the selected files, or of all of them, round.</source>
+        <translation>Inverte a ordem dos arquivos selecionados, ou de todos.</translation>
+    </message>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v de %m</translation>
+    </message>
+    <message>
+        <source>files read</source>
+        <translation>arquivos lidos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,11 @@ constexpr const char* kContactTexts[] = {
     QT_TRANSLATE_NOOP("AboutWindow", "Alt+Up, Alt+Down: move the selected target files one row"),
     QT_TRANSLATE_NOOP("AboutWindow", "Drag and drop: put the target files in order, or bring files"),
     QT_TRANSLATE_NOOP("AboutWindow", "in from the file list or from a file manager"),
-    QT_TRANSLATE_NOOP("AboutWindow", "Ctrl+Z: undo the last batch"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Ctrl+1 to Ctrl+4: order the target files by date taken, date"),
+    QT_TRANSLATE_NOOP("AboutWindow", "modified, name or size; Ctrl+5: reverse their order; the same"),
+    QT_TRANSLATE_NOOP("AboutWindow", "in a menu from the right button, Menu key or Shift+F10 on them"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Ctrl+Z: take back the latest change, the last batch too"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Ctrl+Y, Ctrl+Shift+Z: make it again"),
 };
 
 }  // namespace
