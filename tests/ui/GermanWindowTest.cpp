@@ -40,7 +40,8 @@ void GermanWindowTest::theWindowsShowGermanTexts() {
 
     const std::unique_ptr<AboutWindow> about(AboutWindow::open({}, nullptr));
     about->Command1->click();
-    QVERIFY(about->Picture1->lines().contains(QStringLiteral("     Strg+Z: letzte Änderung zurücknehmen, auch die Umbenennung")));
+    QVERIFY(about->Picture1->lines().contains(
+        QStringLiteral("     Strg+Z: letzte Änderung zurücknehmen, auch die Umbenennung")));
 
     // The core's text through the shared table, and Qt's own buttons.
     ordano::ReportFileError(SharedCode::MakeFileError(ENOSPC, "/x"), f.messages);
