@@ -43,20 +43,27 @@ shot() {
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out/$file"
 }
 
+# The main window once it shows: every file chosen (Shift+SELECT), the pointer on the prefix box so the hint
+# line explains it. Prints the window's id.
+main_window() {
+    local window
+    window=$(await_window '^Ordano [0-9]')
+    sleep 0.5
+    click_control "$window" Accept shift
+    sleep 0.3
+    point_at "$window" FinalPreffix
+    sleep 0.3
+    shot "$window" "$1"
+    echo "$window"
+}
+
 cd "$work/Holiday 2026"
 "$program" &
 english=$!
 splash=$(await_window '^Ordano$')
 sleep 0.3
 shot "$splash" splash.png
-window=$(await_window '^Ordano [0-9]')
-sleep 0.5
-# Choose every file (Shift+SELECT), then point at the prefix box so the hint line explains it.
-click_control "$window" Accept shift
-sleep 0.3
-point_at "$window" FinalPreffix
-sleep 0.3
-shot "$window" main-window.png
+window=$(main_window main-window.png)
 click_control "$window" Renomear
 dialog=$(await_window '^EXTENSION FILE NAME$')
 sleep 0.5
@@ -74,10 +81,4 @@ kill "$english"
 wait "$english" 2>/dev/null || true
 
 LANGUAGE=de LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" &
-window=$(await_window '^Ordano [0-9]')
-sleep 0.5
-click_control "$window" Accept shift
-sleep 0.3
-point_at "$window" FinalPreffix
-sleep 0.3
-shot "$window" main-window-de.png
+main_window main-window-de.png >/dev/null

@@ -138,18 +138,7 @@ protected:
         }
     }
 
-    std::string contentOf(const std::string& name) const {
-        std::string content;
-        if (FILE* file = std::fopen((work + "/" + name).c_str(), "rb")) {
-            char buffer[256];
-            std::size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-                content.append(buffer, n);
-            }
-            std::fclose(file);
-        }
-        return content;
-    }
+    std::string contentOf(const std::string& name) const { return TempDir::contentAt(work, name); }
 
     TempDir local;
     std::unique_ptr<ExfatVolume> exfat;

@@ -51,9 +51,10 @@ public:
     }
     void mkdir(const std::string& name) const { std::filesystem::create_directory(file(name)); }
 
-    std::string contentOf(const std::string& name) const {
+    std::string contentOf(const std::string& name) const { return contentAt(m_path, name); }
+    static std::string contentAt(const std::string& directory, const std::string& name) {
         std::string content;
-        const int fd = ::open(file(name).c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open((directory + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             return "<missing>";
         }
