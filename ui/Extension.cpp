@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Controls.h"
+#include "DialogOfMainWindow.h"
 #include "NumberText.h"
 #include "SelectForm.h"
 #include "Toolkit.h"
@@ -28,6 +29,7 @@ Extension::Extension(SelectForm& main)
     setAutoFillBackground(true);
     setFixedSize(639, 309);
     ordano::ShowFocusFromStart(*this);
+    ordano::KeepFromMinimisingAlone(*this);
 
     Label5 = ordano::PlaceControl<QLabel>(this, "Label5", ordano::TwipsRect(1920, 120, 3855, 375));
     Label5->setText(tr("What To Do ?"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCursor>
 #include <QTest>
 #include <QWindow>
 
@@ -15,6 +16,7 @@ class WindowKindTest : public QObject {
     Q_OBJECT
 private slots:
     void theDialogsBelongToTheMainWindow();
+    void minimisingADialogAloneBringsTheProgramBack();
 };
 
 // The extension dialog and the About window are dialogs of the main window: no minimise or maximise button of
@@ -39,14 +41,43 @@ void WindowKindTest::theDialogsBelongToTheMainWindow() {
         QCOMPARE(dialog->windowHandle()->transientParent(), main->windowHandle());
     }
 
+    QCursor::setPos(0, 0);
     main->showMinimized();
     for (QWidget* dialog : dialogs) {
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->windowHandle()->isExposed(), 2000);
     }
+    QTest::qWait(300);
+    QVERIFY(main->isMinimized());
     main->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     for (QWidget* dialog : dialogs) {
         QTRY_VERIFY_WITH_TIMEOUT(dialog->windowHandle()->isExposed(), 2000);
+    }
+    delete main;
+    ordano::SetMessageService(nullptr);
+}
+
+// The window manager minimises a dialog together with its main window whatever the dialog hints; when the
+// request was the dialog's own (the pointer on its frame), both come back.
+void WindowKindTest::minimisingADialogAloneBringsTheProgramBack() {
+    RecordingMessages messages;
+    ordano::SetMessageService(&messages);
+    ordano::FileLayer files;
+    auto* main = new SelectForm(files);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    main->Renomear->setEnabled(true);
+    main->Renomear->click();
+    main->About->click();
+    QWidget* const dialogs[] = {main->extensionDialog(), main->findChild<AboutWindow*>()};
+    for (QWidget* dialog : dialogs) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCursor::setPos(dialog->frameGeometry().topLeft() + QPoint(dialog->frameGeometry().width() - 8, 4));
+        dialog->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isMinimized() && dialog->windowHandle()->isExposed(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!main->isMinimized() && main->windowHandle()->isExposed(), 2000);
     }
     delete main;
     ordano::SetMessageService(nullptr);

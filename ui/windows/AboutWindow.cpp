@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Contact.h"
+#include "DialogOfMainWindow.h"
 #include "Toolkit.h"
 
 using ordano::TwipsRect;
@@ -33,6 +34,7 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
     setFixedSize(kInterior);
     ordano::ShowFocusFromStart(*this);
+    ordano::KeepFromMinimisingAlone(*this);
     ordano::SetAccessibleRole(*this, QAccessible::Dialog);
     setAutoFillBackground(true);
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogOfMainWindow.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace ordano {
+
+namespace {
+
+class MinimiseRefusal : public QObject {
+public:
+    explicit MinimiseRefusal(QWidget& dialog) : QObject(&dialog), m_dialog(dialog) { dialog.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window manager minimises the main window and its dialogs together, from either's button; only
+        // the pointer tells whose button it was.
+        if (watched == &m_dialog && event->type() == QEvent::WindowStateChange && m_dialog.isMinimized() &&
+            m_dialog.frameGeometry().contains(QCursor::pos())) {
+            QTimer::singleShot(0, &m_dialog, [this] { restore(); });
+        }
+        return false;
+    }
+
+private:
+    void restore() {
+        QWidget* const main = m_dialog.parentWidget() != nullptr ? m_dialog.parentWidget()->window() : nullptr;
+        if (main != nullptr && main->isMinimized()) {
+            main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        }
+        m_dialog.setWindowState(m_dialog.windowState() & ~Qt::WindowMinimized);
+        m_dialog.activateWindow();
+    }
+
+    QWidget& m_dialog;
+};
+
+}  // namespace
+
+void KeepFromMinimisingAlone(QWidget& dialog) {
+    new MinimiseRefusal(dialog);
+}
+
+}  // namespace ordano
