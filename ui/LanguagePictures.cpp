@@ -10,7 +10,7 @@ namespace ordano {
 QString PicturePath(const QString& name) {
     const QString language = Translations::installedLanguage();
     if (!language.isEmpty()) {
-        const QString translated = QStringLiteral(":/ordano/pictures/%1/%2").arg(language, name);
+        QString translated = QStringLiteral(":/ordano/pictures/%1/%2").arg(language, name);
         if (QFile::exists(translated)) {
             return translated;
         }
