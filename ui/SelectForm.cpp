@@ -29,6 +29,7 @@
 #include "FileErrorBox.h"
 #include "FileList.h"
 #include "HintText.h"
+#include "LanguagePictures.h"
 #include "Naming.h"
 #include "NumberList.h"
 #include "SharedTexts.h"
@@ -117,7 +118,7 @@ SelectForm::~SelectForm() = default;
 
 void SelectForm::createControls() {
     Image1 = ordano::PlaceControl<ordano::StretchedPicture>(this, design::Image1);
-    Image1->setPicture(QStringLiteral(":/ordano/background.bmp"), QSize(631, 447));
+    Image1->setPicture(ordano::PicturePath(QStringLiteral("background.bmp")), QSize(631, 447));
     Image1->lower();
 
     Drive1 = ordano::PlaceControl<ordano::DriveList>(this, design::Drive1, m_files);

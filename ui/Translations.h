@@ -20,6 +20,8 @@ public:
 
     // Whether the program's own translation was found.
     bool translated() const;
+    // The language of the program's own translation installed now ("de", "pt_BR"); empty when none is.
+    static QString installedLanguage();
 
 private:
     QTranslator m_qt;

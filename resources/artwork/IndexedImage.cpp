@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -161,6 +162,8 @@ QImage ToIndexed8(const QImage& picture, const QList<QRgb>& reserved) {
     }
 
     QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    // The rows' padding goes into the bitmap as it is, so it is cleared for the same file on every run.
+    std::memset(indexed.bits(), 0, static_cast<std::size_t>(indexed.sizeInBytes()));
     indexed.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "IndexedImage.h"
 #include "MainWindowDesign.h"
 #include "Version.h"
 
@@ -83,12 +85,14 @@ struct Caption {
     QPoint baseline;  // left end, or right end when alignRight
     Relief relief;
     bool alignRight = false;
-    int grooveTo = 0;  // a heading's etched rule runs on to this x
+    int grooveTo = 0;  // a heading's column ends here, and its etched rule runs on to it
 };
 
 constexpr QRect kMark(24, 9, 32, 32);
 
 // Headings sit above the controls they name and labels beside or above their boxes, so they move with them.
+// The labels are the boxes' own names, so that a translation names a box alike in the picture and to a
+// screen reader.
 std::vector<Caption> captions() {
     const QFont heading = sans(11, QFont::Bold, 1.2);
     const QFont label = sans(11, QFont::Normal);
@@ -97,25 +101,30 @@ std::vector<Caption> captions() {
     };
     return {
         {QStringLiteral("ORDANO"), sans(34, QFont::Bold, 4), {66, 38}, Relief::Title},
-        {QStringLiteral("sequential file renamer"), sans(13, QFont::Normal, 0.5), {0, 38}, Relief::Engraved},
-        {QStringLiteral("SOURCE FILES"), heading, above(design::Drive1), Relief::Raised, false,
+        {QCoreApplication::translate("Pictures", "sequential file renamer"),
+         sans(13, QFont::Normal, 0.5),
+         {0, 38},
+         Relief::Engraved},
+        {QCoreApplication::translate("Pictures", "SOURCE FILES"), heading, above(design::Drive1), Relief::Raised, false,
          design::Drive1.pixelRight()},
-        {QStringLiteral("TARGET FILES & NUMBERS"), heading, above(design::List1), Relief::Raised, false,
-         design::RenFiles.pixelRight()},
-        {QStringLiteral("filter"),
+        {QCoreApplication::translate("Pictures", "TARGET FILES & NUMBERS"), heading, above(design::List1),
+         Relief::Raised, false, design::RenFiles.pixelRight()},
+        {QCoreApplication::translate("SelectForm", "filter"),
          label,
          {design::FiltSt.pixelLeft() - 6, design::FiltSt.pixelTop() + 13},
          Relief::Engraved,
          true},
-        {QStringLiteral("TARGET PARAMETERS"),
+        {QCoreApplication::translate("Pictures", "TARGET PARAMETERS"),
          heading,
          {design::Accept.pixelLeft(), design::FinalPreffix.pixelTop() - 24},
          Relief::Raised,
          false,
-         design::FinalPreffix.pixelRight()},
-        {QStringLiteral("prefix"), label, above(design::FinalPreffix), Relief::Engraved},
-        {QStringLiteral("starting number"), label, above(design::StNumber), Relief::Engraved},
-        {QStringLiteral("increment"), label, above(design::IncrementValue), Relief::Engraved},
+         design::Accept.pixelRight()},
+        {QCoreApplication::translate("SelectForm", "prefix"), label, above(design::FinalPreffix), Relief::Engraved},
+        {QCoreApplication::translate("SelectForm", "starting number"), label, above(design::StNumber),
+         Relief::Engraved},
+        {QCoreApplication::translate("SelectForm", "increment"), label, above(design::IncrementValue),
+         Relief::Engraved},
     };
 }
 
@@ -314,6 +323,27 @@ QString svgPathData(const QPainterPath& path) {
     return data.join(QLatin1Char(' '));
 }
 
+constexpr QSize kSplashSize(300, 200);
+const QPointF kSplashVersionAt(113, 106);
+const QRectF kSplashSummaryBox(20, 134, 260, 18);
+constexpr int kSplashMargin = 20;
+
+QFont splashVersionFont() {
+    return sans(13, QFont::Normal, 0.5);
+}
+
+QFont splashSummaryFont() {
+    return sans(12, QFont::Normal);
+}
+
+QString splashVersion() {
+    return QCoreApplication::translate("Pictures", "version %1").arg(QLatin1String(ordano::kVersion));
+}
+
+QString splashSummary() {
+    return QCoreApplication::translate("Pictures", "Renames a block of files to sequential names");
+}
+
 QImage canvas(QSize size, int scale) {
     QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
@@ -338,7 +368,9 @@ QList<QRgb> BackgroundColours() {
 
 QString CheckBackgroundLayout() {
     QStringList problems;
-    for (const Caption& caption : placedCaptions()) {
+    const std::vector<Caption> placed = placedCaptions();
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Caption& caption = placed[i];
         std::vector<QRect> ink{inkRect(caption)};
         if (hasGroove(caption)) {
             ink.push_back(grooveRect(caption));
@@ -352,7 +384,28 @@ QString CheckBackgroundLayout() {
                     problems << QStringLiteral("\"%1\" lies under %2").arg(caption.text, QLatin1String(control.name));
                 }
             }
+            if (caption.grooveTo > 0 && rect.right() > caption.grooveTo) {
+                problems << QStringLiteral("\"%1\" runs past its column").arg(caption.text);
+            }
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                if (rect.intersects(inkRect(placed[j]))) {
+                    problems << QStringLiteral("\"%1\" runs into \"%2\"").arg(caption.text, placed[j].text);
+                }
+            }
         }
+    }
+    return problems.join(QLatin1Char('\n'));
+}
+
+QString CheckSplashLayout() {
+    QStringList problems;
+    const int versionEnd =
+        qRound(kSplashVersionAt.x()) + QFontMetrics(splashVersionFont()).horizontalAdvance(splashVersion());
+    if (versionEnd > kSplashSize.width() - kSplashMargin) {
+        problems << QStringLiteral("\"%1\" runs into the splash's margin").arg(splashVersion());
+    }
+    if (QFontMetrics(splashSummaryFont()).horizontalAdvance(splashSummary()) > kSplashSummaryBox.width()) {
+        problems << QStringLiteral("\"%1\" is wider than the splash's line").arg(splashSummary());
     }
     return problems.join(QLatin1Char('\n'));
 }
@@ -380,7 +433,7 @@ QImage DrawBackground(int scale) {
 }
 
 QImage DrawSplash(int scale) {
-    const QSize size(300, 200);
+    const QSize size = kSplashSize;
     QImage image = canvas(size, scale);
     QPainter painter(&image);
     painter.scale(scale, scale);
@@ -403,16 +456,15 @@ QImage DrawSplash(int scale) {
     painter.setPen(QColor(250, 252, 252));
     painter.drawText(QPointF(111, 85), QStringLiteral("Ordano"));
 
-    painter.setFont(sans(13, QFont::Normal, 0.5));
+    painter.setFont(splashVersionFont());
     painter.setPen(QColor(150, 204, 208));
-    painter.drawText(QPointF(113, 106), QStringLiteral("version ") + QLatin1String(ordano::kVersion));
+    painter.drawText(kSplashVersionAt, splashVersion());
 
     painter.fillRect(QRectF(30, 126, 240, 1), QColor(70, 120, 130));
 
-    painter.setFont(sans(12, QFont::Normal));
+    painter.setFont(splashSummaryFont());
     painter.setPen(QColor(222, 234, 236));
-    painter.drawText(QRectF(20, 134, 260, 18), Qt::AlignCenter,
-                     QStringLiteral("Renames a block of files to sequential names"));
+    painter.drawText(kSplashSummaryBox, Qt::AlignCenter, splashSummary());
 
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::Monospace);
@@ -422,6 +474,16 @@ QImage DrawSplash(int scale) {
     painter.drawText(QRectF(20, 160, 260, 16), Qt::AlignCenter,
                      QStringLiteral("photo001.jpg  photo002.jpg  photo003.jpg"));
     return image;
+}
+
+std::vector<NamedPicture> DrawTextPictures() {
+    std::vector<NamedPicture> pictures;
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.bmp");
+        pictures.push_back({"background" + suffix, ToIndexed8(DrawBackground(scale), BackgroundColours())});
+        pictures.push_back({"splash" + suffix, ToIndexed8(DrawSplash(scale), {})});
+    }
+    return pictures;
 }
 
 QByteArray DrawIconSvg() {

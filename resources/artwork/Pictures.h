@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRgb>
 #include <QString>
+#include <vector>
 
 namespace ordano::artwork {
 
@@ -19,7 +20,18 @@ QByteArray DrawIconSvg();
 // The colours the indexed pictures must keep exactly.
 QList<QRgb> BackgroundColours();
 
-// Empty when every caption of the background lies clear of the controls; otherwise what overlaps.
+// Empty when every caption of the background lies clear of the controls and of each other; otherwise what
+// overlaps.
 QString CheckBackgroundLayout();
+// Empty when the splash's lines fit it; otherwise which do not.
+QString CheckSplashLayout();
+
+// The pictures that carry text, in the language of the translations installed now, in the indexed colours they
+// are kept in: background.bmp and splash.bmp, each also at twice the resolution.
+struct NamedPicture {
+    QString name;
+    QImage image;
+};
+std::vector<NamedPicture> DrawTextPictures();
 
 }  // namespace ordano::artwork

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws Ordano's pictures. Regenerate them with
+// Draws Ordano's pictures, those with text once in English and once in each translation's language
+// (pictures/de/...), from the translations the program is built with. Regenerate them with
 //   cmake --build <build> --target ordano_artwork && <build>/resources/ordano_artwork resources
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTranslator>
 #include <cstdio>
 
 #include "IndexedImage.h"
 #include "Pictures.h"
+#include "Translations.h"
 
 namespace {
 
@@ -20,6 +23,22 @@ bool save(const QImage& image, const QString& path) {
     }
     std::printf("%s  %d x %d\n", qPrintable(path), image.width(), image.height());
     return true;
+}
+
+// The background and the splash in the language of the translations installed now, into the directory.
+bool saveTextPictures(const QDir& directory, const QString& language) {
+    using namespace ordano::artwork;
+    QStringList problems{CheckBackgroundLayout(), CheckSplashLayout()};
+    problems.removeAll(QString());
+    if (!problems.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(language), qPrintable(problems.join(QLatin1Char('\n'))));
+        return false;
+    }
+    bool ok = true;
+    for (const NamedPicture& picture : DrawTextPictures()) {
+        ok &= save(picture.image, directory.filePath(picture.name));
+    }
+    return ok;
 }
 
 bool write(const QByteArray& data, const QString& path) {
@@ -45,19 +64,21 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     using namespace ordano::artwork;
-    const QString problems = CheckBackgroundLayout();
-    if (!problems.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problems));
-        return 1;
-    }
-
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    bool ok = true;
+    bool ok = saveTextPictures(out, QStringLiteral("en"));
+    for (const char* name : ordano::kTranslatedLanguages) {
+        const QString language = QLatin1String(name);
+        QTranslator translation;
+        if (!translation.load(QStringLiteral(ORDANO_QM_DIR "/ordano_") + language)) {
+            std::fprintf(stderr, "cannot read the translation %s in %s\n", name, ORDANO_QM_DIR);
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translation);
+        ok &= saveTextPictures(QDir(out.filePath(QStringLiteral("pictures/") + language)), language);
+        QCoreApplication::removeTranslator(&translation);
+    }
     for (int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-        ok &=
-            save(ToIndexed8(DrawBackground(scale), BackgroundColours()), out.filePath("background" + suffix + ".bmp"));
-        ok &= save(ToIndexed8(DrawSplash(scale), {}), out.filePath("splash" + suffix + ".bmp"));
         ok &= save(DrawIcon(32 * scale), out.filePath("icon" + suffix + ".png"));
     }
     // The sizes of the icon theme's application icons, and the scalable one.

@@ -192,6 +192,33 @@ Try &apos;ordano --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>sequential file renamer</source>
+        <translation>fortlaufendes Umbenennen von Dateien</translation>
+    </message>
+    <message>
+        <source>SOURCE FILES</source>
+        <translation>QUELLDATEIEN</translation>
+    </message>
+    <message>
+        <source>TARGET FILES &amp; NUMBERS</source>
+        <translation>ZIELDATEIEN &amp; NUMMERN</translation>
+    </message>
+    <message>
+        <source>TARGET PARAMETERS</source>
+        <translation>ZIELPARAMETER</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Renames a block of files to sequential names</source>
+        <translation>Benennt einen Block von Dateien fortlaufend um</translation>
+    </message>
+</context>
+<context>
     <name>SelectForm</name>
     <message>
         <source>RENAMING PUT RIGHT</source>

@@ -192,6 +192,33 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>sequential file renamer</source>
+        <translation>renombrado secuencial de archivos</translation>
+    </message>
+    <message>
+        <source>SOURCE FILES</source>
+        <translation>ARCHIVOS DE ORIGEN</translation>
+    </message>
+    <message>
+        <source>TARGET FILES &amp; NUMBERS</source>
+        <translation>ARCHIVOS DESTINO Y NÚMEROS</translation>
+    </message>
+    <message>
+        <source>TARGET PARAMETERS</source>
+        <translation>PARÁMETROS DESTINO</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>Renames a block of files to sequential names</source>
+        <translation>Renombra un bloque de archivos en secuencia</translation>
+    </message>
+</context>
+<context>
     <name>SelectForm</name>
     <message>
         <source>RENAMING PUT RIGHT</source>

@@ -192,6 +192,33 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>sequential file renamer</source>
+        <translation>renommage séquentiel de fichiers</translation>
+    </message>
+    <message>
+        <source>SOURCE FILES</source>
+        <translation>FICHIERS SOURCES</translation>
+    </message>
+    <message>
+        <source>TARGET FILES &amp; NUMBERS</source>
+        <translation>FICHIERS CIBLES &amp; NUMÉROS</translation>
+    </message>
+    <message>
+        <source>TARGET PARAMETERS</source>
+        <translation>PARAMÈTRES CIBLES</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>Renames a block of files to sequential names</source>
+        <translation>Renomme un bloc de fichiers en série</translation>
+    </message>
+</context>
+<context>
     <name>SelectForm</name>
     <message>
         <source>RENAMING PUT RIGHT</source>

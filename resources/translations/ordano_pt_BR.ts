@@ -191,6 +191,33 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>sequential file renamer</source>
+        <translation>renomeação sequencial de arquivos</translation>
+    </message>
+    <message>
+        <source>SOURCE FILES</source>
+        <translation>ARQUIVOS DE ORIGEM</translation>
+    </message>
+    <message>
+        <source>TARGET FILES &amp; NUMBERS</source>
+        <translation>ARQUIVOS DESTINO E NÚMEROS</translation>
+    </message>
+    <message>
+        <source>TARGET PARAMETERS</source>
+        <translation>PARÂMETROS DESTINO</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versão %1</translation>
+    </message>
+    <message>
+        <source>Renames a block of files to sequential names</source>
+        <translation>Renomeia um bloco de arquivos em sequência</translation>
+    </message>
+</context>
+<context>
     <name>SelectForm</name>
     <message>
         <source>RENAMING PUT RIGHT</source>

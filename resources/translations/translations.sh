@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The translations of the texts in ui/ and app/.
+# The translations of the texts in ui/ and app/, and of those painted into the pictures (resources/artwork).
 #   translations.sh update LUPDATE   brings every ordano_*.ts up to date with the texts: new texts come in
 #                                    unfinished, texts gone from the code go out
 #   translations.sh check LUPDATE    fails on a text that has no finished translation, a translation of a text
@@ -14,8 +14,8 @@ here=resources/translations
 sources=()
 while IFS= read -r -d '' file; do
     sources+=("$file")
-done < <(find ui app \( -name '*.cpp' -o -name '*.h' \) -type f -print0 | sort -z)
-includes=(-I ui -I ui/browser -I ui/windows -I selection -I core -I app)
+done < <(find ui app resources/artwork \( -name '*.cpp' -o -name '*.h' \) -type f -print0 | sort -z)
+includes=(-I ui -I ui/browser -I ui/windows -I selection -I core -I app -I resources/artwork -I resources/design)
 
 run_lupdate() {  # lupdate options, then the .ts files
     "$lupdate" -silent -locations none -no-ui-lines "${includes[@]}" "${sources[@]}" "$@"

@@ -2,6 +2,7 @@
 // Runs as a German user would start the program: LANGUAGE=de and LC_ALL=de_DE.UTF-8.
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -31,6 +32,7 @@ void GermanWindowTest::theWindowsShowGermanTexts() {
     QCOMPARE(f.form->Renomear->text(), QStringLiteral("&UMBENENNEN"));
     QCOMPARE(f.form->Accept->text(), QStringLiteral(">> &AUSWÄHLEN >>"));
     QCOMPARE(f.form->Cancelar->accessibleDescription(), QStringLiteral("Hier klicken zum Beenden."));
+    QCOMPARE(f.form->Image1->picture().toImage(), QPixmap(":/ordano/pictures/de/background.bmp").toImage());
     f.form->ImprimaRodape(4);
     QCOMPARE(f.form->Rodape->text(), QStringLiteral("Hier klicken zum Beenden."));
 

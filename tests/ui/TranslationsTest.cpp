@@ -14,6 +14,7 @@
 #include "Extension.h"
 #include "FileErrorBox.h"
 #include "FileErrors.h"
+#include "Form1.h"
 #include "FormFixture.h"
 #include "HintText.h"
 #include "SharedTexts.h"
@@ -82,6 +83,8 @@ private slots:
     void everyTextFitsItsControl();
     void theSharedTableHoldsEveryTextOfTheCoreAndTheSelection();
     void aNameInASharedTextStaysAsItIs();
+    void theWindowsShowThePicturesOfTheirLanguage_data();
+    void theWindowsShowThePicturesOfTheirLanguage();
 };
 
 void TranslationsTest::everyLanguageHasItsTranslation() {
@@ -202,6 +205,34 @@ void TranslationsTest::aNameInASharedTextStaysAsItIs() {
     const ordano::Translations translations{QLocale(QLocale::German)};
     QCOMPARE(ordano::SharedText("%1\rcannot be found.", {"/tmp/%2 100%"}),
              QStringLiteral("/tmp/%2 100%\rist nicht zu finden."));
+}
+
+void TranslationsTest::theWindowsShowThePicturesOfTheirLanguage_data() {
+    everyTextFitsItsControl_data();
+}
+
+// The main window's background and the splash, each the picture drawn in the language of the window's texts.
+void TranslationsTest::theWindowsShowThePicturesOfTheirLanguage() {
+    QFETCH(QString, language);
+    const ordano::Translations translations{QLocale(language)};
+    const QString directory =
+        language == QLatin1String("en") ? QStringLiteral(":/ordano/") : ":/ordano/pictures/" + language + "/";
+    const auto shows = [](const ordano::StretchedPicture& shown, const QString& path) {
+        const QImage expected(path);
+        return !expected.isNull() &&
+               shown.picture().toImage() == expected.convertToFormat(shown.picture().toImage().format());
+    };
+
+    FormFixture f;
+    QVERIFY(shows(*f.form->Image1, directory + "background.bmp"));
+    QVERIFY(language == QLatin1String("en") || !shows(*f.form->Image1, QStringLiteral(":/ordano/background.bmp")));
+
+    QPointer<Form1> splash = new Form1([]() { return new QWidget; });
+    splash->show();
+    QVERIFY(shows(*splash->Image1, directory + "splash.bmp"));
+    QVERIFY(language == QLatin1String("en") || !shows(*splash->Image1, QStringLiteral(":/ordano/splash.bmp")));
+    splash->close();
+    QTRY_VERIFY(splash.isNull());
 }
 
 QTEST_MAIN(TranslationsTest)

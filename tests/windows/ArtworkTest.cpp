@@ -1,11 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include "Pictures.h"
 #include "Toolkit.h"
+#include "Translations.h"
+
+namespace {
+
+// Where the pictures with text are kept for each language, English first.
+QList<std::pair<QString, QString>> textPictureDirectories() {
+    QList<std::pair<QString, QString>> directories{{QStringLiteral("en"), QStringLiteral(":/ordano/")}};
+    for (const char* language : ordano::kTranslatedLanguages) {
+        directories.append({QLatin1String(language), QStringLiteral(":/ordano/pictures/%1/").arg(language)});
+    }
+    return directories;
+}
+
+}  // namespace
 
 class ArtworkTest : public QObject {
     Q_OBJECT
@@ -19,15 +35,22 @@ private slots:
     void themeIconsHaveTheirSizes_data();
     void themeIconsHaveTheirSizes();
     void scalableIconIsPlainShapesOnTheDesignGrid();
+    void textPicturesAreDrawnFromTheTranslations_data();
+    void textPicturesAreDrawnFromTheTranslations();
 };
 
 void ArtworkTest::picturesHaveTheirSizes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("background") << "background.bmp" << QSize(631, 447);
-    QTest::newRow("background, drawn at twice the resolution") << "background@2x.bmp" << QSize(1262, 894);
-    QTest::newRow("splash") << "splash.bmp" << QSize(300, 200);
-    QTest::newRow("splash, drawn at twice the resolution") << "splash@2x.bmp" << QSize(600, 400);
+    for (const auto& [language, directory] : textPictureDirectories()) {
+        const QString name = directory.mid(QStringLiteral(":/ordano/").size());
+        QTest::addRow("%s background", qPrintable(language)) << name + "background.bmp" << QSize(631, 447);
+        QTest::addRow("%s background, drawn at twice the resolution", qPrintable(language))
+            << name + "background@2x.bmp" << QSize(1262, 894);
+        QTest::addRow("%s splash", qPrintable(language)) << name + "splash.bmp" << QSize(300, 200);
+        QTest::addRow("%s splash, drawn at twice the resolution", qPrintable(language))
+            << name + "splash@2x.bmp" << QSize(600, 400);
+    }
     QTest::newRow("icon") << "icon.png" << QSize(32, 32);
     QTest::newRow("icon, drawn at twice the resolution") << "icon@2x.png" << QSize(64, 64);
 }
@@ -42,8 +65,11 @@ void ArtworkTest::picturesHaveTheirSizes() {
 
 void ArtworkTest::bitmapsAreIndexedWith256Colours_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"background.bmp", "background@2x.bmp", "splash.bmp", "splash@2x.bmp"}) {
-        QTest::newRow(name) << name;
+    for (const auto& [language, directory] : textPictureDirectories()) {
+        for (const char* name : {"background.bmp", "background@2x.bmp", "splash.bmp", "splash@2x.bmp"}) {
+            QTest::addRow("%s %s", qPrintable(language), name)
+                << directory.mid(QStringLiteral(":/ordano/").size()) + name;
+        }
     }
 }
 
@@ -76,22 +102,27 @@ void ArtworkTest::backgroundFramesEveryControl_data() {
 // Nothing drawn lies where a control will cover it, and each has its sunken edge: darker left, lighter right.
 void ArtworkTest::backgroundFramesEveryControl() {
     QFETCH(QRect, control);
-    for (const int scale : {1, 2}) {
-        const QImage background = QImage(scale == 1 ? ":/ordano/background.bmp" : ":/ordano/background@2x.bmp")
-                                      .convertToFormat(QImage::Format_RGB32);
-        const QRect area(control.topLeft() * scale, control.size() * scale);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (background.pixel(x, y) != qRgb(128, 128, 128)) {
-                    QFAIL(qPrintable(
-                        QStringLiteral("scale %1: pixel %2,%3 is not the base grey").arg(scale).arg(x).arg(y)));
+    for (const auto& [language, directory] : textPictureDirectories()) {
+        for (const int scale : {1, 2}) {
+            const QImage background = QImage(directory + (scale == 1 ? "background.bmp" : "background@2x.bmp"))
+                                          .convertToFormat(QImage::Format_RGB32);
+            const QRect area(control.topLeft() * scale, control.size() * scale);
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (background.pixel(x, y) != qRgb(128, 128, 128)) {
+                        QFAIL(qPrintable(QStringLiteral("%1, scale %2: pixel %3,%4 is not the base grey")
+                                             .arg(language)
+                                             .arg(scale)
+                                             .arg(x)
+                                             .arg(y)));
+                    }
                 }
             }
-        }
-        const int middle = area.center().y();
-        for (int step = 1; step <= 2 * scale; ++step) {
-            QVERIFY(qGray(background.pixel(area.left() - step, middle)) < 128);
-            QVERIFY(qGray(background.pixel(area.right() + step, middle)) > 128);
+            const int middle = area.center().y();
+            for (int step = 1; step <= 2 * scale; ++step) {
+                QVERIFY(qGray(background.pixel(area.left() - step, middle)) < 128);
+                QVERIFY(qGray(background.pixel(area.right() + step, middle)) > 128);
+            }
         }
     }
 }
@@ -129,6 +160,36 @@ void ArtworkTest::scalableIconIsPlainShapesOnTheDesignGrid() {
     }
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
     QVERIFY(paths > 0);
+}
+
+void ArtworkTest::textPicturesAreDrawnFromTheTranslations_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("directory");
+    for (const auto& [language, directory] : textPictureDirectories()) {
+        QTest::newRow(qPrintable(language)) << language << directory;
+    }
+}
+
+// The pictures kept are those the artwork draws of the translations now, byte for byte, and every text fits.
+void ArtworkTest::textPicturesAreDrawnFromTheTranslations() {
+    QFETCH(QString, language);
+    QFETCH(QString, directory);
+    const ordano::Translations translations{QLocale(language)};
+    QCOMPARE(translations.translated(), language != QLatin1String("en"));
+    QCOMPARE(ordano::artwork::CheckBackgroundLayout(), QString());
+    QCOMPARE(ordano::artwork::CheckSplashLayout(), QString());
+    for (const ordano::artwork::NamedPicture& picture : ordano::artwork::DrawTextPictures()) {
+        QByteArray drawn;
+        QBuffer buffer(&drawn);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.image.save(&buffer, "BMP"));
+        QFile kept(directory + picture.name);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY2(kept.readAll() == drawn,
+                 qPrintable(kept.fileName() +
+                            " is not what the artwork draws now; run: cmake --build <build> --target ordano_artwork "
+                            "&& <build>/resources/ordano_artwork resources"));
+    }
 }
 
 QTEST_MAIN(ArtworkTest)

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <utility>
 
+#include "LanguagePictures.h"
 #include "Toolkit.h"
 
 namespace {
@@ -47,7 +48,7 @@ void Form1::setVisible(bool visible) {
     QWidget::setVisible(true);
     // Loaded once shown, so that the picture matches the screen's pixel density.
     Image1->setGeometry(rect());
-    Image1->setPicture(QStringLiteral(":/ordano/splash.bmp"), kInterior);
+    Image1->setPicture(ordano::PicturePath(QStringLiteral("splash.bmp")), kInterior);
     Timer1->setInterval(kSplashMilliseconds);
     Timer1->start();
     Image1->installEventFilter(this);

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LanguagePictures.h"
+
+#include <QFile>
+
+#include "Translations.h"
+
+namespace ordano {
+
+QString PicturePath(const QString& name) {
+    const QString language = Translations::installedLanguage();
+    if (!language.isEmpty()) {
+        QString translated = QStringLiteral(":/ordano/pictures/%1/%2").arg(language, name);
+        if (QFile::exists(translated)) {
+            return translated;
+        }
+    }
+    return QStringLiteral(":/ordano/") + name;
+}
+
+}  // namespace ordano
