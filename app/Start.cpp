@@ -88,8 +88,8 @@ DisplayGuard::~DisplayGuard() {
     }
 }
 
-SelectForm* MakeMainWindow(FileLayer& files, const std::vector<std::string>& paths) {
-    auto* form = new SelectForm(files);
+SelectForm* MakeMainWindow(FileLayer& files, MessageService& messages, const std::vector<std::string>& paths) {
+    auto* form = new SelectForm(files, messages);
     if (!paths.empty()) {
         form->openPaths(paths);
     }

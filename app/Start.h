@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FileLayer.h"
+#include "Toolkit.h"
 
 class SelectForm;
 
@@ -22,6 +23,6 @@ public:
 };
 
 // The main window, made and not yet shown, with what the command line names opened.
-SelectForm* MakeMainWindow(FileLayer& files, const std::vector<std::string>& paths);
+SelectForm* MakeMainWindow(FileLayer& files, MessageService& messages, const std::vector<std::string>& paths);
 
 }  // namespace ordano

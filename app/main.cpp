@@ -11,6 +11,7 @@
 #include "Form1.h"
 #include "SelectForm.h"
 #include "Start.h"
+#include "Toolkit.h"
 #include "Translations.h"
 #include "Version.h"
 
@@ -54,7 +55,9 @@ int main(int argc, char* argv[]) {
     const ordano::Translations translations;
 
     ordano::FileLayer files;
-    auto* splash = new Form1([&files, &line]() -> QWidget* { return ordano::MakeMainWindow(files, line.paths); });
+    ordano::QtMessageService messages;
+    auto* splash = new Form1(
+        [&files, &messages, &line]() -> QWidget* { return ordano::MakeMainWindow(files, messages, line.paths); });
     splash->show();
     return QApplication::exec();
 }

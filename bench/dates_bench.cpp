@@ -39,6 +39,7 @@
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "TargetOrdering.h"
+#include "Toolkit.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ int benchOrder(const std::string& root, std::size_t count) {
     const std::vector<std::string> byDate = writePhotos(directory, count);
 
     ordano::FileLayer files;
-    SelectForm form(files);
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;

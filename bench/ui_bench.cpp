@@ -35,6 +35,7 @@
 #include "SelectForm.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
+#include "Toolkit.h"
 
 #include "BenchFiles.h"
 
@@ -106,7 +107,8 @@ std::string makeFolders(int count) {
 int benchFolders(int count) {
     const std::string root = makeFolders(count);
     ordano::FileLayer files;
-    SelectForm form(files);
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
@@ -135,7 +137,8 @@ int benchFolders(int count) {
 int benchFiles(int count) {
     const std::string root = makeFiles(count);
     ordano::FileLayer files;
-    SelectForm form(files);
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
@@ -209,7 +212,8 @@ int benchFiles(int count) {
 int benchMemory(int count) {
     const std::string root = makeFiles(count);
     ordano::FileLayer files;
-    SelectForm form(files);
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;

@@ -15,12 +15,12 @@ FileErrorAction ReportFileError(const SharedCode::FileError& error, MessageServi
     return FileErrorAction::Acknowledged;
 }
 
-void ShowFileError(const SharedCode::FileError& error) {
-    switch (ReportFileError(error, Messages())) {
+void ShowFileError(const SharedCode::FileError& error, MessageService& messages) {
+    switch (ReportFileError(error, messages)) {
         case FileErrorAction::Acknowledged:
             return;
         case FileErrorAction::Unrecognised:
-            ShowMessage(SharedText(kDiskErrorTitle), DisplayName(SharedCode::FileErrorText(error)));
+            ShowMessage(messages, SharedText(kDiskErrorTitle), DisplayName(SharedCode::FileErrorText(error)));
             return;
     }
 }

@@ -43,10 +43,11 @@
 
 namespace design = ordano::design;
 
-SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
+SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_files(files),
+      m_messages(messages),
       m_targets(new ordano::TargetList(this)),
       m_numbers(new ordano::NumberList(this)),
       m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)),
@@ -88,7 +89,7 @@ void SelectForm::setVisible(bool visible) {
         showDirectoryError(error, path);
     }
     if (visible && !m_repairReport.isEmpty()) {
-        ordano::ShowMessage(tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
+        ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
     }
     QWidget::setVisible(visible);
     if (visible && m_untold) {
@@ -410,7 +411,7 @@ void SelectForm::reorderTargets(const std::vector<std::size_t>& order) {
 
 void SelectForm::undoLatest() {
     if (!m_history->canUndo()) {
-        ordano::Beep();
+        m_messages.beep();
         return;
     }
     const QUndoCommand* latest = m_history->command(m_history->index() - 1);
@@ -428,7 +429,7 @@ void SelectForm::undoLatest() {
 
 void SelectForm::redoLatest() {
     if (!m_history->canRedo()) {
-        ordano::Beep();
+        m_messages.beep();
         return;
     }
     const auto* edit = dynamic_cast<const ordano::TargetEdit*>(m_history->command(m_history->index()));
@@ -514,8 +515,8 @@ void SelectForm::takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ord
             if (plan.osError != 0) {
                 tell([this, plan] { showDirectoryError(plan.osError, plan.directory); });
             } else {
-                tell([message = ordano::SharedText(plan.text, plan.textNames)] {
-                    ordano::ShowMessage(ordano::SharedText(ordano::kDropRefusedTitle), message);
+                tell([this, message = ordano::SharedText(plan.text, plan.textNames)] {
+                    ordano::ShowMessage(m_messages, ordano::SharedText(ordano::kDropRefusedTitle), message);
                 });
             }
             return;
@@ -576,7 +577,7 @@ double SelectForm::Confere() const {
 }
 
 void SelectForm::IncrementError() {
-    ordano::ShowMessage(tr("                    INVALID INCREMENT VALUE"),
+    ordano::ShowMessage(m_messages, tr("                    INVALID INCREMENT VALUE"),
                         tr("                                        ERROR\r\r"
                            "    INCREMENT value will produce NEGATIVE target file names!       \r"
                            "                 Change it or choose more files to rename!"));
@@ -631,7 +632,7 @@ void SelectForm::putRightStoppedBatches() {
     }
     m_repairReport = report.join(QStringLiteral("\r\r"));
     if (isVisible()) {
-        ordano::ShowMessage(tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
+        ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
     }
 }
 
@@ -675,7 +676,7 @@ ordano::BatchResult SelectForm::RenameIt() {
 
     ordano::BatchResult result = ordano::RunBatch(request, m_files);
     if (result.failure) {
-        ordano::ShowFileError(*result.failure);
+        ordano::ShowFileError(*result.failure, m_messages);
     }
     m_undo = ordano::RecordForUndo(m_files, request, result);
     showHiddenFile(request.entries, result.renamed, result.hiddenAs);
@@ -693,11 +694,11 @@ ordano::BatchResult SelectForm::RenameIt() {
 
 void SelectForm::offerUndo() {
     if (m_undo.pairs.empty()) {
-        ordano::Beep();
+        m_messages.beep();
         return;
     }
     const QString question = tr("Undo the renaming of %n file(s)?", nullptr, static_cast<int>(m_undo.pairs.size()));
-    if (!ordano::AskYesNo(tr("UNDO"), question)) {
+    if (!ordano::AskYesNo(m_messages, tr("UNDO"), question)) {
         return;
     }
     ordano::UndoOutcome undone;
@@ -706,7 +707,7 @@ void SelectForm::offerUndo() {
         undone = ordano::TakeBack(m_files, m_undo);
     }
     if (!undone.stranger.empty()) {
-        ordano::ShowMessage(tr("UNDO"),
+        ordano::ShowMessage(m_messages, tr("UNDO"),
                             tr("%1 holds another file now than the one the renaming left there, so nothing was "
                                "undone.")
                                 .arg(ordano::DisplayName(undone.stranger)));
@@ -718,11 +719,12 @@ void SelectForm::offerUndo() {
     m_undo.pairs.erase(m_undo.pairs.begin(), m_undo.pairs.begin() + taken);
     m_undo.identities.erase(m_undo.identities.begin(), m_undo.identities.begin() + taken);
     if (outcome.failure) {
-        ordano::ShowFileError(*outcome.failure);
+        ordano::ShowFileError(*outcome.failure, m_messages);
     }
     if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + static_cast<std::size_t>(taken)) {
         const std::string& name = m_undo.pairs.front().from;
-        ordano::ShowMessage(ordano::SharedText(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
+        ordano::ShowMessage(m_messages, ordano::SharedText(ordano::kDiskErrorTitle),
+                            hiddenFileText(name, outcome.hiddenAs));
     }
     if (outcome.renamed > 0) {
         ReadDirectory();
@@ -738,7 +740,8 @@ QString SelectForm::hiddenFileText(const std::string& name, const std::string& h
 void SelectForm::showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed,
                                 const std::string& hiddenAs) {
     if (!hiddenAs.empty() && renamed < entries.size()) {
-        ordano::ShowMessage(ordano::SharedText(ordano::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
+        ordano::ShowMessage(m_messages, ordano::SharedText(ordano::kDiskErrorTitle),
+                            hiddenFileText(entries[renamed], hiddenAs));
     }
 }
 
@@ -768,7 +771,7 @@ void SelectForm::openAboutWindow() {
 }
 
 void SelectForm::showDirectoryError(int osError, const std::string& path) {
-    ordano::ShowFileError(SharedCode::MakeFileError(osError, path, true));
+    ordano::ShowFileError(SharedCode::MakeFileError(osError, path, true), m_messages);
 }
 
 std::string SelectForm::startingNumberText() const {

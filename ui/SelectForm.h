@@ -33,6 +33,7 @@ class ListBox;
 class StretchedPicture;
 class TargetEdit;
 class TargetListBox;
+class MessageService;
 class TargetOrdering;
 class TextBox;
 class TextPanel;
@@ -42,7 +43,7 @@ class TextPanel;
 class SelectForm : public QWidget {
     Q_OBJECT
 public:
-    explicit SelectForm(ordano::FileLayer& files, QWidget* parent = nullptr);
+    SelectForm(ordano::FileLayer& files, ordano::MessageService& messages, QWidget* parent = nullptr);
     ~SelectForm() override;
 
     void AddToRenlist(bool ShiftDown);
@@ -127,6 +128,7 @@ private:
     std::string incrementText() const;
 
     ordano::FileLayer& m_files;
+    ordano::MessageService& m_messages;
     ordano::TargetList* m_targets = nullptr;
     ordano::NumberList* m_numbers = nullptr;
     ordano::HintWatcher* m_hints = nullptr;

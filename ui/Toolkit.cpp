@@ -182,41 +182,16 @@ bool QtMessageService::askYesNo(std::string_view title, std::string_view text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-namespace {
-MessageService* installedService = nullptr;
+void QtMessageService::beep() {
+    QApplication::beep();
 }
 
-MessageService& Messages() {
-    static QtMessageService real;
-    return installedService != nullptr ? *installedService : real;
+void ShowMessage(MessageService& messages, const QString& title, const QString& text) {
+    messages.showMessage(ToUtf8(title), ToUtf8(text));
 }
 
-void SetMessageService(MessageService* service) {
-    installedService = service;
-}
-
-void ShowMessage(const QString& title, const QString& text) {
-    Messages().showMessage(ToUtf8(title), ToUtf8(text));
-}
-
-bool AskYesNo(const QString& title, const QString& text) {
-    return Messages().askYesNo(ToUtf8(title), ToUtf8(text));
-}
-
-namespace {
-std::function<void()> installedBeep;
-}
-
-void Beep() {
-    if (installedBeep) {
-        installedBeep();
-    } else {
-        QApplication::beep();
-    }
-}
-
-void SetBeepService(std::function<void()> beep) {
-    installedBeep = std::move(beep);
+bool AskYesNo(MessageService& messages, const QString& title, const QString& text) {
+    return messages.askYesNo(ToUtf8(title), ToUtf8(text));
 }
 
 void StretchedPicture::setPicture(const QString& path, QSize logicalSize) {

@@ -78,7 +78,9 @@ private:
     QWidget& m_window;
 };
 
-// Message boxes; each call returns once the box is closed. A carriage return in the text breaks the line.
+// What the program tells the user: message boxes, each call returning once the box is closed (a carriage return in
+// the text breaks the line), and the beep for a key that finds nothing to do. The windows are given one, so that
+// tests can record and answer it.
 class MessageService {
 public:
     virtual ~MessageService() = default;
@@ -86,23 +88,18 @@ public:
     virtual void showMessage(std::string_view title, std::string_view text) = 0;
     // A question with Yes and No; true for Yes. Closing the box answers No.
     virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
+    virtual void beep() = 0;
 };
 
-// Every message box of the program goes through here, so that tests can record and answer them.
+// The toolkit's own boxes and beep.
 class QtMessageService : public MessageService {
 public:
     void showMessage(std::string_view title, std::string_view text) override;
     bool askYesNo(std::string_view title, std::string_view text) override;
+    void beep() override;
 };
-MessageService& Messages();
-// Installs another service (nullptr restores the real one).
-void SetMessageService(MessageService* service);
-void ShowMessage(const QString& title, const QString& text);
-bool AskYesNo(const QString& title, const QString& text);
-
-// The toolkit's beep, for a key that finds nothing to do. Tests install their own (an empty one restores it).
-void Beep();
-void SetBeepService(std::function<void()> beep);
+void ShowMessage(MessageService& messages, const QString& title, const QString& text);
+bool AskYesNo(MessageService& messages, const QString& title, const QString& text);
 
 // A bitmap drawn stretched over the widget's whole rectangle, beneath its siblings.
 class StretchedPicture : public QWidget {

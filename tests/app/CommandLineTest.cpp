@@ -165,7 +165,6 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
         TempDir::touchAt(root.file("other"), "x.jpg");
         const WorkingDirectory start(root.file("start"));
         MessagesOverTheWindow messages;
-        ordano::SetMessageService(&messages);
 
         // As the program does: read the line, make the window while the splash shows, then show it.
         Names arguments;
@@ -175,7 +174,7 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
         const ordano::CommandLine line = ordano::ParseCommandLine(arguments);
         QVERIFY2(line.action == ordano::CommandLine::Action::Start, c.rule);
         ordano::FileLayer files;
-        const std::unique_ptr<SelectForm> form(ordano::MakeMainWindow(files, line.paths));
+        const std::unique_ptr<SelectForm> form(ordano::MakeMainWindow(files, messages, line.paths));
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         messages.window = form.get();
         QVERIFY2(messages.shown.empty(), c.rule);
@@ -196,7 +195,6 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
             QVERIFY2(messages.shown[0].text == under(root, c.text), c.rule);
             QVERIFY2(messages.overTheWindow[0], c.rule);
         }
-        ordano::SetMessageService(nullptr);
     }
 }
 

@@ -39,18 +39,12 @@ struct FormFixture {
         for (const auto& name : files) {
             dir.touch(name);
         }
-        ordano::SetMessageService(&messages);
-        ordano::SetBeepService([this] { ++beeps; });
-        form = new SelectForm(fileLayer);
+        form = new SelectForm(fileLayer, messages);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
         open(dir.path());
     }
-    ~FormFixture() {
-        delete form.data();
-        ordano::SetMessageService(nullptr);
-        ordano::SetBeepService({});
-    }
+    ~FormFixture() { delete form.data(); }
 
     void open(const std::string& path) const {
         QVERIFY(form->Dir1->setPath(path) == 0);
@@ -92,6 +86,5 @@ struct FormFixture {
     TempDir dir;
     FailingFileLayer fileLayer;
     RecordingMessages messages;
-    int beeps = 0;
     QPointer<SelectForm> form;
 };

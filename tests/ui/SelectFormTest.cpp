@@ -240,7 +240,8 @@ void SelectFormTest::openingADirectoryReadsItOnceForBothLists() {
     dir.touch("b.txt");
     dir.touch("a.txt");
     CountingFileLayer files;
-    SelectForm form(files);
+    RecordingMessages messages;
+    SelectForm form(files, messages);
     files.readings = 0;
 
     QCOMPARE(form.Dir1->setPath(dir.path()), 0);

@@ -204,9 +204,9 @@ void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn() {
                                                                .arg(step - 1)
                                                                .arg(describe(listsOf(f)), describe(steps[step - 1]))));
     }
-    QCOMPARE(f.beeps, 0);
+    QCOMPARE(f.messages.beeps, 0);
     QVERIFY(undo(f).empty());
-    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.messages.beeps, 1);
     QVERIFY(listsOf(f) == steps.front());
     for (std::size_t step = 1; step < steps.size(); ++step) {
         redo(f, step % 2 == 0);
@@ -216,7 +216,7 @@ void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn() {
     }
     redo(f, true);
     redo(f, false);
-    QCOMPARE(f.beeps, 3);
+    QCOMPARE(f.messages.beeps, 3);
     QVERIFY(listsOf(f) == steps.back());
     QVERIFY(f.messages.shown.empty());
 }
@@ -280,9 +280,9 @@ void UndoTest::aChangeOfDirectoryForgetsTheEditsButNotTheBatch() {
     f.open(f.dir.file("sub"));
     QVERIFY(f.targets().empty());
     QVERIFY(undo(f).empty());
-    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.messages.beeps, 1);
     redo(f, true);
-    QCOMPARE(f.beeps, 2);
+    QCOMPARE(f.messages.beeps, 2);
     QVERIFY(f.targets().empty());
 
     f.open(f.dir.path());
@@ -298,7 +298,7 @@ void UndoTest::aChangeOfDirectoryForgetsTheEditsButNotTheBatch() {
     // The batch is taken back, not made again.
     redo(f, false);
     QVERIFY(undo(f).empty());
-    QCOMPARE(f.beeps, 4);
+    QCOMPARE(f.messages.beeps, 4);
     QCOMPARE(f.dir.names(), (Names{"a", "b", "c", "sub"}));
 }
 
@@ -468,7 +468,9 @@ void UndoTest::theRealQuestionHasYesAndNo() {
             }
         });
         watcher.start();
-        QCOMPARE(ordano::AskYesNo(QStringLiteral("UNDO"), QStringLiteral("Undo the renaming of 1 file(s)?")), yes);
+        ordano::QtMessageService real;
+        QCOMPARE(ordano::AskYesNo(real, QStringLiteral("UNDO"), QStringLiteral("Undo the renaming of 1 file(s)?")),
+                 yes);
         QCOMPARE(seen, QStringLiteral("UNDO|Undo the renaming of 1 file(s)?"));
     }
 }

@@ -56,10 +56,10 @@ void verifyCentred(QWidget* window, bool framed) {
 
 void CentringTest::everyWindowIsCentredByItsFrame() {
     RecordingMessages messages;
-    ordano::SetMessageService(&messages);
     ordano::FileLayer files;
     QPointer<SelectForm> main;
-    auto* splash = new Form1([&main, &files]() -> QWidget* { return main = new SelectForm(files); });
+    auto* splash =
+        new Form1([&main, &files, &messages]() -> QWidget* { return main = new SelectForm(files, messages); });
     splash->show();
     verifyCentred(splash, false);
 
@@ -73,7 +73,6 @@ void CentringTest::everyWindowIsCentredByItsFrame() {
     main->About->click();
     verifyCentred(main->findChild<AboutWindow*>(), true);
     delete main.data();
-    ordano::SetMessageService(nullptr);
 }
 
 QTEST_MAIN(CentringTest)

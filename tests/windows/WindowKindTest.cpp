@@ -21,9 +21,8 @@ private slots:
 // their own, and minimising the main window takes them along.
 void WindowKindTest::theDialogsBelongToTheMainWindow() {
     RecordingMessages messages;
-    ordano::SetMessageService(&messages);
     ordano::FileLayer files;
-    auto* main = new SelectForm(files);
+    auto* main = new SelectForm(files, messages);
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
     main->Renomear->setEnabled(true);
@@ -49,7 +48,6 @@ void WindowKindTest::theDialogsBelongToTheMainWindow() {
         QTRY_VERIFY_WITH_TIMEOUT(dialog->windowHandle()->isExposed(), 2000);
     }
     delete main;
-    ordano::SetMessageService(nullptr);
 }
 
 QTEST_MAIN(WindowKindTest)
