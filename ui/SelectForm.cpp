@@ -31,6 +31,7 @@
 #include "HintText.h"
 #include "Naming.h"
 #include "NumberList.h"
+#include "NumberText.h"
 #include "SharedTexts.h"
 #include "SourceListing.h"
 #include "TargetEdits.h"
@@ -285,16 +286,10 @@ void SelectForm::followScrolling(ordano::ListBox* from, ordano::ListBox* to) {
 
 // Reached only by keys the focused control, its popup or its context menu left unused.
 void SelectForm::keyPressEvent(QKeyEvent* event) {
+    if (ordano::PressDefaultOrCancel(*event, *Renomear, *Cancelar)) {
+        return;
+    }
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (Renomear->isEnabled()) {
-                Renomear->click();
-            }
-            break;
-        case Qt::Key_Escape:
-            Cancelar->click();
-            break;
         // A text box keeps these for its own typing; they never come here.
         case Qt::Key_Z:
             if (event->modifiers() == Qt::ControlModifier) {
@@ -664,12 +659,29 @@ void SelectForm::OpenHighlightedDirectory() {
     }
 }
 
-ordano::BatchResult SelectForm::RenameIt() {
+std::optional<ordano::BatchResult> SelectForm::proceedWith(const std::string& extensionChoice) {
+    if (SharedCode::Sign(SharedCode::TextToNumber(incrementText())) == -1 && Confere() < 0) {
+        IncrementError();
+        return std::nullopt;
+    }
+    ordano::BusyPointer busy(*this, ordano::kArrowHourglass);
+    return RenameIt(extensionChoice);
+}
+
+void SelectForm::followBatch(bool completed, std::size_t renamed) {
+    if (completed) {
+        ReadDirectory();
+    } else if (renamed > 0) {
+        RefreshFileList();
+    }
+}
+
+ordano::BatchResult SelectForm::RenameIt(const std::string& extensionChoice) {
     ordano::BatchRequest request;
     request.prefix = ordano::NativeName(FinalPreffix->text());
     request.startingNumber = startingNumberText();
     request.increment = incrementText();
-    request.extensionChoice = m_extension ? ordano::NativeName(m_extension->ChangeString->text()) : std::string("*");
+    request.extensionChoice = extensionChoice;
     request.directory = NameList->path();
     request.entries = m_targets->names();
     request.listing = NameList->listing();
@@ -763,11 +775,19 @@ Extension* SelectForm::extensionDialog() const {
 }
 
 void SelectForm::openExtensionDialog() {
-    m_extension = Extension::open(*this, m_extension);
+    if (!m_extension) {
+        m_extension =
+            new Extension(*this, [this](const std::string& extensionChoice) { return proceedWith(extensionChoice); });
+        connect(m_extension, &Extension::batchEnded, this, &SelectForm::followBatch);
+    }
+    m_extension->present();
 }
 
 void SelectForm::openAboutWindow() {
-    m_about = AboutWindow::open([this](ordano::TextPanel& panel) { ImprimaAddress(panel); }, this);
+    if (!m_about) {
+        m_about = new AboutWindow([this](ordano::TextPanel& panel) { ImprimaAddress(panel); }, this);
+    }
+    m_about->present();
 }
 
 void SelectForm::showDirectoryError(int osError, const std::string& path) {

@@ -55,9 +55,9 @@ public:
     void ReadDirectory();
     void ChangeDrive();
     void OpenHighlightedDirectory();
-    // Renames the target list with the open extension dialog's choice; after a run that stopped partway the
-    // renamed entries take their new names. A failure has been shown.
-    ordano::BatchResult RenameIt();
+    // Renames the target list with the extension chosen; after a run that stopped partway the renamed entries take
+    // their new names. A failure has been shown.
+    ordano::BatchResult RenameIt(const std::string& extensionChoice);
     void ImprimaRodape(int Index);
     void ImprimaAddress(ordano::TextPanel& panel);
 
@@ -95,6 +95,10 @@ private:
     void setRenameEnabled(bool enabled);
     void followScrolling(ordano::ListBox* from, ordano::ListBox* to);
     void openExtensionDialog();
+    // The extension dialog's Proceed: refuses an increment that would reach negative numbers, else renames.
+    std::optional<ordano::BatchResult> proceedWith(const std::string& extensionChoice);
+    // The lists once the extension dialog has closed after a batch.
+    void followBatch(bool completed, std::size_t renamed);
     void openAboutWindow();
     // Shows the message of a failure to read or open a directory, whatever its number.
     void showDirectoryError(int osError, const std::string& path);
@@ -144,8 +148,7 @@ private:
     // What putting right a stopped batch did in the start directory, told once the window shows.
     QString m_repairReport;
 
-public:
-    // The controls, named as in the window's design.
+    // The controls, named as in the window's design; tests find them by these names.
     ordano::StretchedPicture* Image1 = nullptr;
     ordano::DriveList* Drive1 = nullptr;
     ordano::DirectoryList* Dir1 = nullptr;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Toolkit.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -147,8 +149,28 @@ void CenterOnScreen(QWidget& window) {
     centring->centre();
 }
 
+void ShowInFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void ShowFocusFromStart(QWidget& window) {
     window.installEventFilter(new FocusFromStart(&window));
+}
+
+bool PressDefaultOrCancel(const QKeyEvent& key, QAbstractButton& defaultButton, QAbstractButton& cancelButton) {
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            defaultButton.click();  // a disabled button ignores it
+            return true;
+        case Qt::Key_Escape:
+            cancelButton.click();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void SetPointer(QWidget& window, int pointer) {

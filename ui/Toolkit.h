@@ -17,6 +17,9 @@
 #include "MainWindowDesign.h"
 #include "NativeNames.h"
 
+class QAbstractButton;
+class QKeyEvent;
+
 namespace ordano {
 
 QRect TwipsRect(int left, int top, int width, int height);
@@ -55,12 +58,19 @@ Control* PlaceControl(QWidget* parent, const design::Control& design, Args&&... 
 // manager reports a frame of another size, which it does only after the window is shown.
 void CenterOnScreen(QWidget& window);
 
+// Shows a window in front of the others, active.
+void ShowInFront(QWidget& window);
+
 // Shows the focus from the window's first display on, not only after the first Tab.
 void ShowFocusFromStart(QWidget& window);
 
-// The role screen readers are told for a widget whose kind its class does not show: a window is a frame, a dialog
-// made of a plain widget a dialog. Set before they first ask.
+// The role screen readers are told for a widget whose kind its class does not show, such as a window made of a
+// plain widget (a frame). Set before they first ask.
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
+
+// Enter and Escape that no control of a window used, whatever the modifiers: Enter clicks the window's default
+// button when it is enabled, Escape its cancel button. True when the key was one of the two.
+bool PressDefaultOrCancel(const QKeyEvent& key, QAbstractButton& defaultButton, QAbstractButton& cancelButton);
 
 // Mouse pointers: 0 the default arrow, 11 the hourglass, 13 the arrow with hourglass.
 enum Pointer { kDefaultPointer = 0, kHourglass = 11, kArrowHourglass = 13 };

@@ -19,6 +19,7 @@
 #include "TargetList.h"
 #include "TempDir.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -183,10 +184,10 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
         QCoreApplication::processEvents();
 
         const std::string shown = under(root, c.shown);
-        QVERIFY2(form->Dir1->path() == shown && form->NameList->path() == shown, c.rule);
+        QVERIFY2(Controls(form.get()).Dir1->path() == shown && Controls(form.get()).NameList->path() == shown, c.rule);
         QVERIFY2(form->targets().names() == c.targets, c.rule);
         QVERIFY2(form->numbers().texts().size() == c.targets.size(), c.rule);
-        QVERIFY2(form->Renomear->isEnabled() == !c.targets.empty(), c.rule);
+        QVERIFY2(Controls(form.get()).Renomear->isEnabled() == !c.targets.empty(), c.rule);
         if (c.title.empty()) {
             QVERIFY2(messages.shown.empty(), c.rule);
         } else {

@@ -21,6 +21,7 @@
 #include "TargetListBox.h"
 #include "TempDir.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
 
 using Names = std::vector<std::string>;
 
@@ -47,14 +48,14 @@ struct FormFixture {
     ~FormFixture() { delete form.data(); }
 
     void open(const std::string& path) const {
-        QVERIFY(form->Dir1->setPath(path) == 0);
-        QCOMPARE(form->NameList->path(), path);
+        QVERIFY(Controls(form).Dir1->setPath(path) == 0);
+        QCOMPARE(Controls(form).NameList->path(), path);
     }
 
     Names listed() const {
         Names names;
-        for (std::size_t row = 0; row < form->NameList->count(); ++row) {
-            names.push_back(form->NameList->nativeName(row));
+        for (std::size_t row = 0; row < Controls(form).NameList->count(); ++row) {
+            names.push_back(Controls(form).NameList->nativeName(row));
         }
         return names;
     }
@@ -68,8 +69,8 @@ struct FormFixture {
         }
     }
     void choose(const std::vector<int>& sourceRows) const {
-        selectRows(form->NameList, sourceRows);
-        release(form->Accept);
+        selectRows(Controls(form).NameList, sourceRows);
+        release(Controls(form).Accept);
     }
     // A real double-click: the view only reports one that follows a press on the same row.
     static void doubleClick(QAbstractItemView* view, int row) {

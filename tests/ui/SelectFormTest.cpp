@@ -80,15 +80,15 @@ void SelectFormTest::firstStateIsAsDesigned() {
     QCOMPARE(form.size(), QSize(632, 448));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!form.Renomear->isEnabled());
-    QCOMPARE(form.FinalPreffix->text(), QStringLiteral("UNTITLED"));
-    QCOMPARE(form.StNumber->text(), QStringLiteral("0001"));
-    QCOMPARE(form.IncrementValue->text(), QStringLiteral("0001"));
-    QCOMPARE(form.FiltSt->text(), QStringLiteral("*.*"));
-    QCOMPARE(form.RenFiles->model()->rowCount(), 0);
-    QCOMPARE(form.List1->model()->rowCount(), 0);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.Drive1));
-    QCOMPARE(form.Rodape->text(), SharedCode::HintText(1));
+    QVERIFY(!Controls(&form).Renomear->isEnabled());
+    QCOMPARE(Controls(&form).FinalPreffix->text(), QStringLiteral("UNTITLED"));
+    QCOMPARE(Controls(&form).StNumber->text(), QStringLiteral("0001"));
+    QCOMPARE(Controls(&form).IncrementValue->text(), QStringLiteral("0001"));
+    QCOMPARE(Controls(&form).FiltSt->text(), QStringLiteral("*.*"));
+    QCOMPARE(Controls(&form).RenFiles->model()->rowCount(), 0);
+    QCOMPARE(Controls(&form).List1->model()->rowCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Controls(&form).Drive1));
+    QCOMPARE(Controls(&form).Rodape->text(), SharedCode::HintText(1));
 }
 
 void SelectFormTest::controlsSitWhereDesigned() {
@@ -163,27 +163,27 @@ void SelectFormTest::everyRefreshEmptiesTheTargetListsButKeepsRenameEnabled() {
 
     f.form->AddToRenlist(true);
     QCOMPARE(f.targets().size(), 2u);
-    QVERIFY(f.form->Renomear->isEnabled());
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
 
     f.open(f.dir.file("sub"));  // a change of directory
     QCOMPARE(f.listed(), (Names{"c.txt"}));
     QVERIFY(f.targets().empty());
     QVERIFY(f.numbers().empty());
-    QVERIFY(f.form->Renomear->isEnabled());
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
 
     f.form->AddToRenlist(true);
-    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);  // a click in the pattern box
+    QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);  // a click in the pattern box
     QVERIFY(f.targets().empty());
     QVERIFY(f.numbers().empty());
-    QVERIFY(f.form->Renomear->isEnabled());
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
 }
 
 void SelectFormTest::theFilterTakesEffectOnAClickInItsBox() {
     FormFixture f({"a.jpg", "b.png", "c.txt", "README"});
     QCOMPARE(f.listed(), (Names{"a.jpg", "b.png", "c.txt", "README"}));
-    f.form->FiltSt->setText(QStringLiteral("*.jpg;*.PNG"));
+    Controls(f.form).FiltSt->setText(QStringLiteral("*.jpg;*.PNG"));
     QCOMPARE(f.listed().size(), 4u);  // typing alone changes nothing
-    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);
+    QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);
     QCOMPARE(f.listed(), (Names{"a.jpg", "b.png"}));
 }
 
@@ -194,7 +194,7 @@ void SelectFormTest::spaceOpensTheHighlightedDirectory() {
     f.open(f.dir.path());
     f.form->AddToRenlist(true);
 
-    ordano::DirectoryList* dirs = f.form->Dir1;
+    ordano::DirectoryList* dirs = Controls(f.form).Dir1;
     dirs->setFocus();
     // The subdirectory is the last entry of the list.
     QTest::keyClick(dirs, Qt::Key_End);
@@ -212,7 +212,7 @@ void SelectFormTest::enterOrADoubleClickOnTheShownDirectoryReadsItAgain() {
         FormFixture f({"a"});
         f.form->AddToRenlist(true);
         f.dir.touch("b");
-        ordano::DirectoryList* dirs = f.form->Dir1;
+        ordano::DirectoryList* dirs = Controls(f.form).Dir1;
         dirs->setFocus();
         QCOMPARE(dirs->highlightedPath(), f.dir.path());
         if (byEnter) {
@@ -244,27 +244,27 @@ void SelectFormTest::openingADirectoryReadsItOnceForBothLists() {
     SelectForm form(files, messages);
     files.readings = 0;
 
-    QCOMPARE(form.Dir1->setPath(dir.path()), 0);
+    QCOMPARE(Controls(&form).Dir1->setPath(dir.path()), 0);
     QCOMPARE(files.readings, 1);
-    QCOMPARE(form.Dir1->text(form.Dir1->count() - 1), QStringLiteral("sub"));
-    QCOMPARE(form.NameList->count(), 2u);
-    QCOMPARE(form.NameList->nativeName(0), std::string("a.txt"));
+    QCOMPARE(Controls(&form).Dir1->text(Controls(&form).Dir1->count() - 1), QStringLiteral("sub"));
+    QCOMPARE(Controls(&form).NameList->count(), 2u);
+    QCOMPARE(Controls(&form).NameList->nativeName(0), std::string("a.txt"));
 
     // Every later refresh reads the directory anew.
     dir.touch("c.txt");
-    QTest::mouseClick(form.FiltSt, Qt::LeftButton);
+    QTest::mouseClick(Controls(&form).FiltSt, Qt::LeftButton);
     QCOMPARE(files.readings, 2);
-    QCOMPARE(form.NameList->count(), 3u);
+    QCOMPARE(Controls(&form).NameList->count(), 3u);
 
     // Space on the directory shown reads it anew, once for both lists.
     dir.touch("d.txt");
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.Dir1->highlightedPath(), dir.path());
-    form.Dir1->setFocus();
-    QTest::keyClick(form.Dir1, Qt::Key_Space);
+    QCOMPARE(Controls(&form).Dir1->highlightedPath(), dir.path());
+    Controls(&form).Dir1->setFocus();
+    QTest::keyClick(Controls(&form).Dir1, Qt::Key_Space);
     QCOMPARE(files.readings, 3);
-    QCOMPARE(form.NameList->count(), 4u);
+    QCOMPARE(Controls(&form).NameList->count(), 4u);
 }
 
 void SelectFormTest::aBatchChecksItsNamesAgainstTheListingOnShow() {
@@ -274,11 +274,11 @@ void SelectFormTest::aBatchChecksItsNamesAgainstTheListingOnShow() {
     f.fileLayer.reportedVolumeType = 0x01021994;
     f.fileLayer.directorySize = 0;
     QTest::qWait(20);
-    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);
+    QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);
     f.form->AddToRenlist(true);
     const int readings = f.fileLayer.calls(FailingFileLayer::Call::ReadDirectory);
 
-    const auto result = f.form->RenameIt();
+    const auto result = f.form->RenameIt("*");
 
     QCOMPARE(result.renamed, 2u);
     QCOMPARE(f.fileLayer.calls(FailingFileLayer::Call::ReadDirectory), readings);
@@ -303,7 +303,7 @@ void SelectFormTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay() {
     f.dir.mkdir("doomed");
     const std::string doomed = f.dir.file("doomed");
     TempDir::touchAt(doomed, "x.txt");
-    ordano::DirectoryList* dirs = f.form->Dir1;
+    ordano::DirectoryList* dirs = Controls(f.form).Dir1;
     switch (trigger) {
         case Trigger::PatternBoxClick:
             f.open(doomed);
@@ -314,8 +314,8 @@ void SelectFormTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay() {
             QCOMPARE(dirs->highlightedPath(), doomed);
             break;
         case Trigger::DriveChange:
-            f.form->Drive1->setVolumes({ordano::Volume{"/", QString(), "/dev/root"}, ordano::Volume{doomed, {}, {}}},
-                                       0);
+            Controls(f.form).Drive1->setVolumes(
+                {ordano::Volume{"/", QString(), "/dev/root"}, ordano::Volume{doomed, {}, {}}}, 0);
             break;
     }
     f.form->AddToRenlist(true);
@@ -328,14 +328,14 @@ void SelectFormTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay() {
 
     switch (trigger) {
         case Trigger::PatternBoxClick:
-            QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);
+            QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);
             break;
         case Trigger::DirectoryChange:
             FormFixture::doubleClick(dirs, dirs->currentRow());
             break;
         case Trigger::DriveChange:
-            f.form->Drive1->setCurrentIndex(1);
-            emit f.form->Drive1->activated(1);
+            Controls(f.form).Drive1->setCurrentIndex(1);
+            emit Controls(f.form).Drive1->activated(1);
             break;
     }
 
@@ -347,7 +347,7 @@ void SelectFormTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay() {
         QCOMPARE(message.text, expected);
     }
     if (trigger != Trigger::DirectoryChange) {
-        QCOMPARE(f.form->NameList->count(), 0u);
+        QCOMPARE(Controls(f.form).NameList->count(), 0u);
         QVERIFY(f.targets().empty());
     }
     QVERIFY(f.form->isVisible());
@@ -357,10 +357,10 @@ void SelectFormTest::aDriveThatCannotBeReadReportsEachFailingStep() {
     FormFixture f({"a"});
     f.form->AddToRenlist(true);
     const std::string gone = f.dir.file("unplugged");
-    f.form->Drive1->setVolumes(
+    Controls(f.form).Drive1->setVolumes(
         {ordano::Volume{"/", QString(), "/dev/root"}, ordano::Volume{gone, QString(), "/dev/sdz1"}}, 0);
-    f.form->Drive1->setCurrentIndex(1);
-    emit f.form->Drive1->activated(1);
+    Controls(f.form).Drive1->setCurrentIndex(1);
+    emit Controls(f.form).Drive1->activated(1);
 
     QCOMPARE(f.messages.shown.size(), 2u);  // the file list, then the directory list
     for (const auto& message : f.messages.shown) {
@@ -369,29 +369,29 @@ void SelectFormTest::aDriveThatCannotBeReadReportsEachFailingStep() {
     }
     QVERIFY(f.targets().empty());
     QVERIFY(f.numbers().empty());
-    QVERIFY(f.form->Renomear->isEnabled());
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
     QVERIFY(f.form->isVisible());
 }
 
 void SelectFormTest::releaseOnSelectAddsTheSelectionInSourceOrder() {
     FormFixture f({"a", "b", "c", "d"});
-    FormFixture::selectRows(f.form->NameList, {3, 1});
-    FormFixture::release(f.form->Accept);
+    FormFixture::selectRows(Controls(f.form).NameList, {3, 1});
+    FormFixture::release(Controls(f.form).Accept);
     QCOMPARE(f.targets(), (Names{"b", "d"}));
     QCOMPARE(f.numbers(), (Names{" 1", " 2"}));
-    QVERIFY(f.form->Renomear->isEnabled());
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
 
     // Choosing again refuses the duplicate.
-    FormFixture::selectRows(f.form->NameList, {0, 1});
-    FormFixture::release(f.form->Accept);
+    FormFixture::selectRows(Controls(f.form).NameList, {0, 1});
+    FormFixture::release(Controls(f.form).Accept);
     QCOMPARE(f.targets(), (Names{"b", "d", "a"}));
     QCOMPARE(f.numbers(), (Names{" 1", " 2", " 3"}));
 
     // A double-click on the file list adds too; nothing selected adds nothing.
-    FormFixture::selectRows(f.form->NameList, {});
-    FormFixture::release(f.form->Accept);
+    FormFixture::selectRows(Controls(f.form).NameList, {});
+    FormFixture::release(Controls(f.form).Accept);
     QCOMPARE(f.targets().size(), 3u);
-    FormFixture::doubleClick(f.form->NameList, 2);
+    FormFixture::doubleClick(Controls(f.form).NameList, 2);
     QCOMPARE(f.targets(), (Names{"b", "d", "a", "c"}));
 }
 
@@ -399,63 +399,63 @@ void SelectFormTest::shiftReleaseAddsEveryFileSkippingThoseAlreadyChosen() {
     FormFixture f({"img10.jpg", "img2.jpg", "img1.jpg"});
     f.choose({2});
     QCOMPARE(f.targets(), (Names{"img10.jpg"}));
-    FormFixture::selectRows(f.form->NameList, {});
-    FormFixture::release(f.form->Accept, Qt::ShiftModifier);
+    FormFixture::selectRows(Controls(f.form).NameList, {});
+    FormFixture::release(Controls(f.form).Accept, Qt::ShiftModifier);
     QCOMPARE(f.targets(), (Names{"img10.jpg", "img1.jpg", "img2.jpg"}));
 }
 
 void SelectFormTest::ctrlAndAltDoNotCountAsShift() {
     FormFixture f({"a", "b"});
-    FormFixture::selectRows(f.form->NameList, {0});
-    FormFixture::release(f.form->Accept, Qt::ControlModifier | Qt::AltModifier);
+    FormFixture::selectRows(Controls(f.form).NameList, {0});
+    FormFixture::release(Controls(f.form).Accept, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(f.targets(), (Names{"a"}));
 }
 
 void SelectFormTest::accessKeysAndSpaceActLikeARelease() {
     FormFixture f({"a", "b", "c"});
-    FormFixture::selectRows(f.form->NameList, {1});
+    FormFixture::selectRows(Controls(f.form).NameList, {1});
     QTest::keyClick(f.form, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(f.targets(), (Names{"b"}));
 
     QTest::keyClick(f.form, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
     QTRY_COMPARE(f.targets(), (Names{"b", "a", "c"}));
 
-    FormFixture::selectRows(f.form->RenFiles, {0});
-    f.form->Desmarcar->setFocus();
-    QTest::keyClick(f.form->Desmarcar, Qt::Key_Space);
+    FormFixture::selectRows(Controls(f.form).RenFiles, {0});
+    Controls(f.form).Desmarcar->setFocus();
+    QTest::keyClick(Controls(f.form).Desmarcar, Qt::Key_Space);
     QTRY_COMPARE(f.targets(), (Names{"a", "c"}));
 
     QTest::keyClick(f.form, Qt::Key_U, Qt::AltModifier | Qt::ShiftModifier);
     QTRY_VERIFY(f.targets().empty());
-    QVERIFY(!f.form->Renomear->isEnabled());
+    QVERIFY(!Controls(f.form).Renomear->isEnabled());
 }
 
 void SelectFormTest::unselectRemovesExactlyTheSelectedEntries() {
     FormFixture f({"a", "b", "c", "d", "e"});
     f.form->AddToRenlist(true);
-    FormFixture::selectRows(f.form->RenFiles, {0, 2, 4});
-    FormFixture::release(f.form->Desmarcar);
+    FormFixture::selectRows(Controls(f.form).RenFiles, {0, 2, 4});
+    FormFixture::release(Controls(f.form).Desmarcar);
     QCOMPARE(f.targets(), (Names{"b", "d"}));
     QCOMPARE(f.numbers(), (Names{" 1", " 2"}));
 
     // A double-click on the target list removes the selected entries as well.
-    FormFixture::doubleClick(f.form->RenFiles, 1);
+    FormFixture::doubleClick(Controls(f.form).RenFiles, 1);
     QCOMPARE(f.targets(), (Names{"b"}));
 }
 
 void SelectFormTest::unselectingTheLastEntryDisablesRename() {
     FormFixture f({"a", "b"});
     f.form->AddToRenlist(true);
-    FormFixture::release(f.form->Desmarcar, Qt::ShiftModifier);
+    FormFixture::release(Controls(f.form).Desmarcar, Qt::ShiftModifier);
     QVERIFY(f.targets().empty());
     QVERIFY(f.numbers().empty());
-    QVERIFY(!f.form->Renomear->isEnabled());
+    QVERIFY(!Controls(f.form).Renomear->isEnabled());
 }
 
 void SelectFormTest::aNegativeLastNumberWarnsAndKeepsTheFiles() {
     FormFixture f({"a", "b", "c"});
-    f.form->IncrementValue->setText(QStringLiteral("-1"));
-    FormFixture::release(f.form->Accept, Qt::ShiftModifier);
+    Controls(f.form).IncrementValue->setText(QStringLiteral("-1"));
+    FormFixture::release(Controls(f.form).Accept, Qt::ShiftModifier);
 
     QCOMPARE(f.messages.shown.size(), 1u);
     QCOMPARE(f.messages.shown[0].title, std::string("                    INVALID INCREMENT VALUE"));
@@ -465,19 +465,19 @@ void SelectFormTest::aNegativeLastNumberWarnsAndKeepsTheFiles() {
                          "                 Change it or choose more files to rename!"));
     QCOMPARE(f.targets(), (Names{"a", "b", "c"}));
     QCOMPARE(f.numbers(), (Names{" 1", " 0", "-1"}));
-    QVERIFY(f.form->Renomear->isEnabled());
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
 
     // With an empty list the check tests start minus increment.
     FormFixture g;
-    g.form->StNumber->setText(QStringLiteral("0"));
-    g.form->IncrementValue->setText(QStringLiteral("1"));
-    FormFixture::release(g.form->Accept);
+    Controls(g.form).StNumber->setText(QStringLiteral("0"));
+    Controls(g.form).IncrementValue->setText(QStringLiteral("1"));
+    FormFixture::release(Controls(g.form).Accept);
     QCOMPARE(g.messages.shown.size(), 1u);
 }
 
 void SelectFormTest::anOutOfRangeStartIsANormalStart() {
     FormFixture f({"a", "b"});
-    f.form->StNumber->setText(QStringLiteral("40000"));
+    Controls(f.form).StNumber->setText(QStringLiteral("40000"));
     f.form->AddToRenlist(true);
     QVERIFY(f.messages.shown.empty());
     QCOMPARE(f.numbers(), (Names{" 40000", " 40001"}));
@@ -486,11 +486,11 @@ void SelectFormTest::anOutOfRangeStartIsANormalStart() {
 void SelectFormTest::thePreviewFollowsEveryEdit() {
     FormFixture f({"a", "b", "c"});
     f.form->AddToRenlist(true);
-    f.form->StNumber->setFocus();
-    f.form->StNumber->selectAll();
-    QTest::keyClicks(f.form->StNumber, "10");
+    Controls(f.form).StNumber->setFocus();
+    Controls(f.form).StNumber->selectAll();
+    QTest::keyClicks(Controls(f.form).StNumber, "10");
     QCOMPARE(f.numbers(), (Names{" 10", " 11", " 12"}));
-    f.form->IncrementValue->setText(QStringLiteral("2.5"));
+    Controls(f.form).IncrementValue->setText(QStringLiteral("2.5"));
     QCOMPARE(f.numbers(), (Names{" 10", " 12", " 14"}));
 }
 
@@ -498,46 +498,51 @@ void SelectFormTest::clickingATargetListScrollsTheOtherAlike() {
     FormFixture f(ManyFiles(200, 1000));
     f.form->AddToRenlist(true);
 
-    f.form->RenFiles->setTopIndex(120);
-    QTest::mouseClick(f.form->RenFiles->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(f.form->List1->topIndex(), 120);
+    Controls(f.form).RenFiles->setTopIndex(120);
+    QTest::mouseClick(Controls(f.form).RenFiles->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(Controls(f.form).List1->topIndex(), 120);
 
-    f.form->List1->setTopIndex(40);
-    QTest::mouseClick(f.form->List1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(f.form->RenFiles->topIndex(), 40);
-    QVERIFY2(f.form->List1->selectionModel()->isRowSelected(40, QModelIndex()), "the clicked number stays selected");
+    Controls(f.form).List1->setTopIndex(40);
+    QTest::mouseClick(Controls(f.form).List1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(Controls(f.form).RenFiles->topIndex(), 40);
+    QVERIFY2(Controls(f.form).List1->selectionModel()->isRowSelected(40, QModelIndex()),
+             "the clicked number stays selected");
 }
 
 void SelectFormTest::hintsFollowTheFocusAndTheMouse() {
     FormFixture f;
     SelectForm& form = *f.form;
     QTest::mouseMove(&form, QPoint(5, 5));
-    form.IncrementValue->setFocus();
-    QTest::keyClick(form.IncrementValue, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.StNumber));
-    QCOMPARE(form.Rodape->text(), SharedCode::HintText(7));
+    Controls(&form).IncrementValue->setFocus();
+    QTest::keyClick(Controls(&form).IncrementValue, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Controls(&form).StNumber));
+    QCOMPARE(Controls(&form).Rodape->text(), SharedCode::HintText(7));
 
     const struct {
         QWidget* target;
         int row;
     } pointed[] = {
-        {form.List1->viewport(), 11}, {form.RenFiles->viewport(), 12},      {form.Rodape, 14},
-        {form.Cancelar, 4},           {form.About, SharedCode::kAboutHint}, {form.FiltSt, 5},
+        {Controls(&form).List1->viewport(), 11},
+        {Controls(&form).RenFiles->viewport(), 12},
+        {Controls(&form).Rodape, 14},
+        {Controls(&form).Cancelar, 4},
+        {Controls(&form).About, SharedCode::kAboutHint},
+        {Controls(&form).FiltSt, 5},
     };
     for (const auto& p : pointed) {
         QTest::mouseMove(p.target, p.target->rect().center());
-        QTRY_COMPARE(form.Rodape->text(), SharedCode::HintText(p.row));
+        QTRY_COMPARE(Controls(&form).Rodape->text(), SharedCode::HintText(p.row));
     }
     // The drive list shows its hint on focus only; the last hint stays.
-    QTest::mouseMove(form.Drive1, form.Drive1->rect().center());
-    QCOMPARE(form.Rodape->text(), SharedCode::HintText(5));
+    QTest::mouseMove(Controls(&form).Drive1, Controls(&form).Drive1->rect().center());
+    QCOMPARE(Controls(&form).Rodape->text(), SharedCode::HintText(5));
 
     // A hint too long for one line makes the line grow downwards.
     form.ImprimaRodape(4);
-    const int oneLine = form.Rodape->height();
+    const int oneLine = Controls(&form).Rodape->height();
     form.ImprimaRodape(3);
-    QVERIFY(form.Rodape->height() > oneLine);
-    QCOMPARE(form.Rodape->y(), ordano::TwipsToPixels(5880));
+    QVERIFY(Controls(&form).Rodape->height() > oneLine);
+    QCOMPARE(Controls(&form).Rodape->y(), ordano::TwipsToPixels(5880));
 }
 
 void SelectFormTest::controlsCarryTheirCaptionsForScreenReaders() {
@@ -547,22 +552,22 @@ void SelectFormTest::controlsCarryTheirCaptionsForScreenReaders() {
         const char* name;
         int row;
     } captions[] = {
-        {f.form->Drive1, "drive", 1},
-        {f.form->Dir1, "directories", 2},
-        {f.form->NameList, "files", 3},
-        {f.form->FiltSt, "filter", 5},
-        {f.form->FinalPreffix, "prefix", 6},
-        {f.form->StNumber, "starting number", 7},
-        {f.form->IncrementValue, "increment", 8},
-        {f.form->List1, "target numbers", 11},
+        {Controls(f.form).Drive1, "drive", 1},
+        {Controls(f.form).Dir1, "directories", 2},
+        {Controls(f.form).NameList, "files", 3},
+        {Controls(f.form).FiltSt, "filter", 5},
+        {Controls(f.form).FinalPreffix, "prefix", 6},
+        {Controls(f.form).StNumber, "starting number", 7},
+        {Controls(f.form).IncrementValue, "increment", 8},
+        {Controls(f.form).List1, "target numbers", 11},
     };
     for (const auto& c : captions) {
         QCOMPARE(c.control->accessibleName(), QLatin1String(c.name));
         QCOMPARE(c.control->accessibleDescription(), SharedCode::HintText(c.row));
     }
     // The target list also tells how to change its order.
-    QCOMPARE(f.form->RenFiles->accessibleName(), QLatin1String("target files"));
-    const QString described = f.form->RenFiles->accessibleDescription();
+    QCOMPARE(Controls(f.form).RenFiles->accessibleName(), QLatin1String("target files"));
+    const QString described = Controls(f.form).RenFiles->accessibleDescription();
     QVERIFY(described.startsWith(SharedCode::HintText(12)));
     for (const char* words : {"Drag", "Alt+Up", "Alt+Down", "file manager"}) {
         QVERIFY2(described.contains(QLatin1String(words)), words);
@@ -577,9 +582,10 @@ void SelectFormTest::screenReadersHearWhatEachControlAndWindowIs() {
         QObject* object;
         const char* name;
     } names[] = {
-        {f.form->Drive1, "drive"},          {f.form->Accept, "Select"}, {f.form->Desmarcar, "Unselect"},
-        {f.form->Renomear, "Rename"},       {f.form->Cancelar, "Quit"}, {f.form->About, "About the program"},
-        {f.form->RenFiles, "target files"},
+        {Controls(f.form).Drive1, "drive"},          {Controls(f.form).Accept, "Select"},
+        {Controls(f.form).Desmarcar, "Unselect"},    {Controls(f.form).Renomear, "Rename"},
+        {Controls(f.form).Cancelar, "Quit"},         {Controls(f.form).About, "About the program"},
+        {Controls(f.form).RenFiles, "target files"},
     };
     for (const auto& n : names) {
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(n.object);
@@ -589,16 +595,17 @@ void SelectFormTest::screenReadersHearWhatEachControlAndWindowIs() {
     QCOMPARE(QAccessible::queryAccessibleInterface(f.form)->role(), QAccessible::Window);
 
     // The target list's description is sentences, each with its full stop.
-    const QString described = QAccessible::queryAccessibleInterface(f.form->RenFiles)->text(QAccessible::Description);
+    const QString described =
+        QAccessible::queryAccessibleInterface(Controls(f.form).RenFiles)->text(QAccessible::Description);
     QVERIFY(described.startsWith(SharedCode::HintText(12) + QStringLiteral(". ")));
     QVERIFY(described.endsWith(QLatin1Char('.')));
     for (const QString& sentence : described.split(QRegularExpression(QStringLiteral("\\.\\s+")))) {
         QVERIFY2(sentence.front().isUpper(), qPrintable(sentence));
     }
 
-    f.form->Renomear->setEnabled(true);
-    f.form->Renomear->click();
-    f.form->About->click();
+    Controls(f.form).Renomear->setEnabled(true);
+    Controls(f.form).Renomear->click();
+    Controls(f.form).About->click();
     for (QWidget* window :
          {static_cast<QWidget*>(f.form->extensionDialog()), static_cast<QWidget*>(f.form->findChild<AboutWindow*>())}) {
         QVERIFY(window != nullptr);
@@ -617,18 +624,18 @@ void SelectFormTest::aNameThatIsNotUtf8IsListedAndChosenIntact() {
 
 void SelectFormTest::enterRenamesOnlyWhileRenameIsEnabled() {
     FormFixture f({"a"});
-    f.form->FinalPreffix->setFocus();
-    QTest::keyClick(f.form->FinalPreffix, Qt::Key_Return);
+    Controls(f.form).FinalPreffix->setFocus();
+    QTest::keyClick(Controls(f.form).FinalPreffix, Qt::Key_Return);
     QVERIFY(f.form->extensionDialog() == nullptr);
 
     f.form->AddToRenlist(true);
-    QTest::keyClick(f.form->FinalPreffix, Qt::Key_Return);
+    QTest::keyClick(Controls(f.form).FinalPreffix, Qt::Key_Return);
     QTRY_VERIFY(f.form->extensionDialog() != nullptr);
 }
 
 void SelectFormTest::escapeQuits() {
     FormFixture f;
-    QTest::keyClick(f.form->FinalPreffix, Qt::Key_Escape);
+    QTest::keyClick(Controls(f.form).FinalPreffix, Qt::Key_Escape);
     QTRY_VERIFY(f.form.isNull());
 }
 
@@ -648,8 +655,8 @@ QWidget* openPopup() {
 void SelectFormTest::keysThatAnOpenPopupUsesStayThere() {
     FormFixture f({"a"});
     f.form->AddToRenlist(true);
-    QVERIFY(f.form->Renomear->isEnabled());
-    ordano::DriveList* drives = f.form->Drive1;
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
+    ordano::DriveList* drives = Controls(f.form).Drive1;
     drives->setVolumes({ordano::Volume{"/", QString(), "/dev/root"}, ordano::Volume{f.dir.path(), QString(), "/dev/x"}},
                        0);
 
@@ -667,21 +674,21 @@ void SelectFormTest::keysThatAnOpenPopupUsesStayThere() {
     }
 
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        f.form->FinalPreffix->setFocus();
+        Controls(f.form).FinalPreffix->setFocus();
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                  f.form->FinalPreffix->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(f.form->FinalPreffix, &menuKey);
+                                  Controls(f.form).FinalPreffix->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Controls(f.form).FinalPreffix, &menuKey);
         QPointer<QWidget> menu = openPopup();
         QVERIFY(qobject_cast<QMenu*>(menu.data()) != nullptr);
         QTest::keyClick(menu, key);
         QTRY_VERIFY(menu.isNull() || !menu->isVisible());
         QVERIFY2(!f.form.isNull(), "the key quit the program");
         QVERIFY2(f.form->extensionDialog() == nullptr, "the key opened the extension dialog");
-        QCOMPARE(f.form->FinalPreffix->text(), QStringLiteral("UNTITLED"));
+        QCOMPARE(Controls(f.form).FinalPreffix->text(), QStringLiteral("UNTITLED"));
     }
 
     // Keys nobody used still reach the window.
-    QTest::keyClick(f.form->FinalPreffix, Qt::Key_Enter);
+    QTest::keyClick(Controls(f.form).FinalPreffix, Qt::Key_Enter);
     QTRY_VERIFY(f.form->extensionDialog() != nullptr);
 }
 
@@ -691,7 +698,7 @@ void SelectFormTest::enterThatAListBoxUsesStaysThere() {
     f.dir.mkdir("inner");
     f.open(f.dir.path());
     f.form->AddToRenlist(true);
-    ordano::DirectoryList* dirs = f.form->Dir1;
+    ordano::DirectoryList* dirs = Controls(f.form).Dir1;
     dirs->setFocus();
     QTest::keyClick(dirs, Qt::Key_End);
     QTest::keyClick(dirs, Qt::Key_Return);
@@ -702,12 +709,13 @@ void SelectFormTest::enterThatAListBoxUsesStaysThere() {
 
     f.open(f.dir.path());
     f.form->AddToRenlist(true);
-    for (QWidget* list : {static_cast<QWidget*>(f.form->NameList), static_cast<QWidget*>(f.form->RenFiles)}) {
+    for (QWidget* list :
+         {static_cast<QWidget*>(Controls(f.form).NameList), static_cast<QWidget*>(Controls(f.form).RenFiles)}) {
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Escape);
         QVERIFY(!f.form.isNull());
     }
-    QTest::keyClick(f.form->RenFiles, Qt::Key_Return);
+    QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_Return);
     QTRY_VERIFY(f.form->extensionDialog() != nullptr);
 }
 
@@ -738,13 +746,13 @@ void SelectFormTest::numbersOfSevenDigitsShowWhole() {
     QFETCH(QString, start);
     QFETCH(QString, increment);
     FormFixture f(ManyFiles(40, 100));
-    f.form->StNumber->setText(start);
-    f.form->IncrementValue->setText(increment);
+    Controls(f.form).StNumber->setText(start);
+    Controls(f.form).IncrementValue->setText(increment);
     f.form->AddToRenlist(true);
     f.messages.shown.clear();
     QApplication::processEvents();
 
-    ordano::ListBox* list = f.form->List1;
+    ordano::ListBox* list = Controls(f.form).List1;
     QCOMPARE(list->width(), ordano::TwipsToPixels(852));
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     QVERIFY(!list->verticalScrollBar()->isVisible());
@@ -768,8 +776,8 @@ void SelectFormTest::theNumberListFollowsTheTargetListsScrolling() {
     FormFixture f(files);
     f.form->AddToRenlist(true);
     QApplication::processEvents();
-    ordano::ListBox* targets = f.form->RenFiles;
-    ordano::ListBox* numbers = f.form->List1;
+    ordano::ListBox* targets = Controls(f.form).RenFiles;
+    ordano::ListBox* numbers = Controls(f.form).List1;
     QVERIFY(targets->horizontalScrollBar()->isVisible());
 
     targets->verticalScrollBar()->setValue(17);
@@ -793,7 +801,7 @@ void SelectFormTest::theNumberListFollowsTheTargetListsScrolling() {
 
     // Editing the numbers keeps both where they are.
     targets->verticalScrollBar()->setValue(30);
-    f.form->StNumber->setText(QStringLiteral("7"));
+    Controls(f.form).StNumber->setText(QStringLiteral("7"));
     QApplication::processEvents();
     QCOMPARE(targets->topIndex(), 30);
     QCOMPARE(numbers->topIndex(), 30);
@@ -802,10 +810,10 @@ void SelectFormTest::theNumberListFollowsTheTargetListsScrolling() {
 // The drive list has the focus at first display and shows it without a Tab first.
 void SelectFormTest::theFocusIsVisibleAtFirstDisplay() {
     FormFixture f;
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.form->Drive1));
-    const QImage focused = f.form->Drive1->grab().toImage();
-    f.form->Dir1->setFocus(Qt::MouseFocusReason);
-    const QImage unfocused = f.form->Drive1->grab().toImage();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Controls(f.form).Drive1));
+    const QImage focused = Controls(f.form).Drive1->grab().toImage();
+    Controls(f.form).Dir1->setFocus(Qt::MouseFocusReason);
+    const QImage unfocused = Controls(f.form).Drive1->grab().toImage();
     QVERIFY2(focused != unfocused, "the drive list looks the same with and without the focus");
 }
 
@@ -816,14 +824,14 @@ void SelectFormTest::aFocusedListIsFramedEmptyOrNot() {
         FormFixture f(empty ? Names{} : Names{"a", "b"});
         if (!empty) {
             f.form->AddToRenlist(true);
-            FormFixture::selectRows(f.form->RenFiles, {0});
+            FormFixture::selectRows(Controls(f.form).RenFiles, {0});
         }
-        QCOMPARE(f.form->RenFiles->model()->rowCount() == 0, empty);
-        QCOMPARE(f.form->NameList->model()->rowCount() == 0, empty);
-        for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{f.form->Dir1, f.form->NameList,
-                                                                                 f.form->List1, f.form->RenFiles}) {
+        QCOMPARE(Controls(f.form).RenFiles->model()->rowCount() == 0, empty);
+        QCOMPARE(Controls(f.form).NameList->model()->rowCount() == 0, empty);
+        for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{
+                 Controls(f.form).Dir1, Controls(f.form).NameList, Controls(f.form).List1, Controls(f.form).RenFiles}) {
             const QString which = list->objectName() + (empty ? QStringLiteral(", empty") : QString());
-            f.form->FinalPreffix->setFocus(Qt::TabFocusReason);
+            Controls(f.form).FinalPreffix->setFocus(Qt::TabFocusReason);
             const QImage without = list->grab().toImage();
             list->setFocus(Qt::TabFocusReason);
             QVERIFY(list->hasFocus());
@@ -861,7 +869,7 @@ void SelectFormTest::selectHasAFlatYellowFaceInEveryStyle() {
     std::unique_ptr<QStyle> look(QStyleFactory::create(style));
     QVERIFY(look != nullptr);
     FormFixture f;
-    ordano::CommandButton* select = f.form->Accept;
+    ordano::CommandButton* select = Controls(f.form).Accept;
     select->setStyle(look.get());
     QTest::mouseMove(f.form, QPoint(2, 2));
     for (const bool hovered : {false, true}) {
@@ -890,13 +898,13 @@ void SelectFormTest::theAboutButtonOpensTheAboutWindow() {
     FormFixture f;
     QVERIFY(f.form->findChild<AboutWindow*>() == nullptr);
 
-    QTest::mouseClick(f.form->About, Qt::LeftButton);
+    QTest::mouseClick(Controls(f.form).About, Qt::LeftButton);
 
     AboutWindow* about = f.form->findChild<AboutWindow*>();
     QVERIFY(about != nullptr);
     QTRY_VERIFY(about->isVisible());
-    QCOMPARE(about->Title->text(), QStringLiteral("ORDANO - 1.31"));
-    QTest::mouseClick(f.form->About, Qt::LeftButton);
+    QCOMPARE(Controls(about).Title->text(), QStringLiteral("ORDANO - 1.31"));
+    QTest::mouseClick(Controls(f.form).About, Qt::LeftButton);
     QCOMPARE(f.form->findChildren<AboutWindow*>().size(), 1);
 }
 
@@ -918,19 +926,19 @@ void SelectFormTest::aVolumeThatComesAndGoesTouchesTheListsOnlyWhenShown() {
     TempDir::touchAt(f.dir.file("stick"), "photo.jpg");
     const std::string stick = std::filesystem::canonical(f.dir.file("stick"));
     f.form->AddToRenlist(true);
-    const std::string directory = f.form->Dir1->path();
+    const std::string directory = Controls(f.form).Dir1->path();
 
     BindMount mount(stick, stick);
     if (!mount.mounted()) {
         QSKIP(mount.error().c_str());
     }
-    ordano::DriveList* drives = f.form->Drive1;
+    ordano::DriveList* drives = Controls(f.form).Drive1;
     if (!lists(ordano::DriveList(f.fileLayer), stick)) {
         QSKIP("needs a mount: a bind mount here is not of a disk's file system, so it is no volume to list");
     }
     QTRY_VERIFY(lists(*drives, stick));
     QCOMPARE(f.targets(), (Names{"a", "b"}));
-    QCOMPARE(f.form->Dir1->path(), directory);
+    QCOMPARE(Controls(f.form).Dir1->path(), directory);
     QVERIFY(f.messages.shown.empty());
 
     const auto& volumes = drives->volumes();
@@ -940,7 +948,7 @@ void SelectFormTest::aVolumeThatComesAndGoesTouchesTheListsOnlyWhenShown() {
                          volumes.begin());
     drives->setCurrentIndex(entry);
     emit drives->activated(entry);
-    QCOMPARE(f.form->Dir1->path(), stick);
+    QCOMPARE(Controls(f.form).Dir1->path(), stick);
     f.form->AddToRenlist(true);
     QCOMPARE(f.targets(), (Names{"photo.jpg"}));
 
@@ -951,8 +959,8 @@ void SelectFormTest::aVolumeThatComesAndGoesTouchesTheListsOnlyWhenShown() {
     QVERIFY(!lists(*drives, stick));
     QVERIFY(f.targets().empty());
     QVERIFY(f.numbers().empty());
-    QCOMPARE(f.form->Dir1->path(), drives->currentDirectory());
-    QCOMPARE(f.form->NameList->path(), f.form->Dir1->path());
+    QCOMPARE(Controls(f.form).Dir1->path(), drives->currentDirectory());
+    QCOMPARE(Controls(f.form).NameList->path(), Controls(f.form).Dir1->path());
     QVERIFY(f.form->isVisible());
 }
 

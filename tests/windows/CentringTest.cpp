@@ -12,6 +12,7 @@
 #include "RecordingMessages.h"
 #include "SelectForm.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
 
 // Run under a window manager, which reports each frame only after its window is shown.
 class CentringTest : public QObject {
@@ -66,11 +67,11 @@ void CentringTest::everyWindowIsCentredByItsFrame() {
     QTRY_VERIFY_WITH_TIMEOUT(!main.isNull() && main->isVisible(), 20000);
     verifyCentred(main, true);
 
-    main->Renomear->setEnabled(true);
-    main->Renomear->click();
+    Controls(main).Renomear->setEnabled(true);
+    Controls(main).Renomear->click();
     verifyCentred(main->extensionDialog(), true);
 
-    main->About->click();
+    Controls(main).About->click();
     verifyCentred(main->findChild<AboutWindow*>(), true);
     delete main.data();
 }

@@ -9,6 +9,7 @@
 #include "RecordingMessages.h"
 #include "SelectForm.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
 
 // Run under a window manager, which minimises a window together with the dialogs that belong to it.
 class WindowKindTest : public QObject {
@@ -25,9 +26,9 @@ void WindowKindTest::theDialogsBelongToTheMainWindow() {
     auto* main = new SelectForm(files, messages);
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
-    main->Renomear->setEnabled(true);
-    main->Renomear->click();
-    main->About->click();
+    Controls(main).Renomear->setEnabled(true);
+    Controls(main).Renomear->click();
+    Controls(main).About->click();
     QWidget* const dialogs[] = {main->extensionDialog(), main->findChild<AboutWindow*>()};
     for (QWidget* dialog : dialogs) {
         QVERIFY(dialog != nullptr);

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <utility>
 
@@ -24,7 +23,7 @@ QFont classicFont(qreal points) {
 }  // namespace
 
 AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       m_printAddress(std::move(printAddress)) {
     setObjectName(QStringLiteral("AboutWindow"));
@@ -33,7 +32,6 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
     setFixedSize(kInterior);
     ordano::ShowFocusFromStart(*this);
-    ordano::SetAccessibleRole(*this, QAccessible::Dialog);
     setAutoFillBackground(true);
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
 
@@ -60,31 +58,19 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     Command1->setFocus();
 }
 
-AboutWindow* AboutWindow::open(std::function<void(ordano::TextPanel&)> printAddress, QWidget* owner) {
-    static QPointer<AboutWindow> loaded;
-    if (loaded.isNull()) {
-        loaded = new AboutWindow(std::move(printAddress), owner);
-        loaded->resize(kInterior);
-        ordano::CenterOnScreen(*loaded);
+void AboutWindow::present() {
+    if (!m_placed) {
+        m_placed = true;
+        resize(kInterior);
+        ordano::CenterOnScreen(*this);
     }
-    loaded->show();
-    loaded->raise();
-    loaded->activateWindow();
-    return loaded;
+    ordano::ShowInFront(*this);
 }
 
+// Keys no button took.
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys no button took: Enter presses the default button, Escape the cancel button.
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Command1->click();
-            break;
-        case Qt::Key_Escape:
-            Quit->click();
-            break;
-        default:
-            QWidget::keyPressEvent(event);
+    if (!ordano::PressDefaultOrCancel(*event, *Command1, *Quit)) {
+        QDialog::keyPressEvent(event);
     }
 }
 
