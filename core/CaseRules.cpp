@@ -38,14 +38,4 @@ CaseRule RuleFromSample(FileLayer& files, int dirfd, const std::string& flipped,
     return files.statAt(dirfd, flipped, other, false) == 0 ? CaseRule::Folded : CaseRule::Exact;
 }
 
-CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::string>& listed) {
-    const auto sample =
-        std::find_if(listed.begin(), listed.end(), [](const std::string& name) { return HasAsciiLetter(name); });
-    if (sample == listed.end()) {
-        return ProbeCaseRule(files, dirfd, nullptr);
-    }
-    const std::string flipped = FlipAsciiCase(*sample);
-    return RuleFromSample(files, dirfd, flipped, std::find(listed.begin(), listed.end(), flipped) != listed.end());
-}
-
 }  // namespace ordano

@@ -49,11 +49,6 @@ std::string TargetFileName(std::string_view prefix, std::string_view numberText,
     return name;
 }
 
-std::string BuildTargetName(std::string_view directory, std::string_view prefix, std::string_view numberText,
-                            std::string_view extension) {
-    return JoinPath(directory, TargetFileName(prefix, numberText, extension));
-}
-
 double LastTargetNumber(std::string_view startText, std::string_view incrementText, std::size_t count) {
     const double steps = static_cast<double>(count) - 1.0;
     return RoundHalfEven(TextToNumber(startText) + steps * TextToNumber(incrementText));

@@ -134,14 +134,6 @@ double RoundHalfEven(double number) {
     return std::nearbyint(number);
 }
 
-std::optional<std::int16_t> RoundToInt16(double number) {
-    const double rounded = RoundHalfEven(number);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(rounded);
-}
-
 int Sign(double number) {
     return number < 0 ? -1 : (number > 0 ? 1 : 0);
 }
