@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The start of the program: a missing display told in the program's words, and the main window made.
 #include "Start.h"
 
 #include <QByteArray>

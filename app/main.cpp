@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program: the command line, then the splash and the main window with the real file layer and message boxes.
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>

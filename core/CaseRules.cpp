@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Whether a directory folds case: from a listed name, or by the probe.
 #include "CaseRules.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of a target name: the padded number, the extension, the name and its path.
 #pragma once
 
 #include <cstddef>

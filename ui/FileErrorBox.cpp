@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The one way a file error reaches the user: the message box of its number.
 #include "FileErrorBox.h"
 
 #include "NativeNames.h"

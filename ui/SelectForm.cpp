@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: its controls, how they are wired, and what each of its actions does.
 #include "SelectForm.h"
 
 #include <QAccessible>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What every window draws on: design places and fonts, centring, focus, pointers, the message service, pictures.
 #include "Toolkit.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The command line: its options, and what starting on paths opens.
 #include <unistd.h>
 
 #include <QPointer>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of a target name.
 #include "Naming.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers read from and written as texts.
 #include "NumberText.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A message service that records what the windows tell the user.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The extension dialog and the batch it runs, from choosing to the refreshed window.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Ordering the target list by what the files know, on photos and movies the test makes.
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>

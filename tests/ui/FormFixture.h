@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A main window on a fresh directory, for the windows' tests.
 #pragma once
 
 #include <QAbstractItemModel>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A stopped batch put right when its directory is shown.
 #include <QTest>
 #include <filesystem>
 

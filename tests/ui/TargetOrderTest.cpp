@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Putting the target list in order: dragging, Alt+Up and Alt+Down, and drops from a file manager.
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QMimeData>

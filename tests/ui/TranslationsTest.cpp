@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The translations: every text translated, and each fitting its place.
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The history of the target list, and taking the last batch back.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>

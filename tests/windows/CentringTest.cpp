@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Every window centred by its frame under a real window manager.
 #include <QPointer>
 #include <QScreen>
 #include <QTest>

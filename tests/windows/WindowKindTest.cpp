@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The dialogs as dialogs of the main window under a real window manager.
 #include <QTest>
 #include <QWindow>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The splash window, and its hand-over to the main window.
 #include "Form1.h"
 
 #include <QCloseEvent>
