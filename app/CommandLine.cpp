@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reads the program's arguments and writes the texts of --help, --version and a usage error.
 #include "CommandLine.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's arguments: what they ask for, and the texts of --help, --version and a usage error.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The start of the program: a missing display told in the program's words, and the main window made.
 #include "Start.h"
 
 #include <QByteArray>
@@ -88,8 +89,8 @@ DisplayGuard::~DisplayGuard() {
     }
 }
 
-SelectForm* MakeMainWindow(FileLayer& files, const std::vector<std::string>& paths) {
-    auto* form = new SelectForm(files);
+SelectForm* MakeMainWindow(FileLayer& files, MessageService& messages, const std::vector<std::string>& paths) {
+    auto* form = new SelectForm(files, messages);
     if (!paths.empty()) {
         form->openPaths(paths);
     }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The start of the program: a missing display told in the program's words, and the main window made.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "FileLayer.h"
+#include "Toolkit.h"
 
 class SelectForm;
 
@@ -22,6 +24,6 @@ public:
 };
 
 // The main window, made and not yet shown, with what the command line names opened.
-SelectForm* MakeMainWindow(FileLayer& files, const std::vector<std::string>& paths);
+SelectForm* MakeMainWindow(FileLayer& files, MessageService& messages, const std::vector<std::string>& paths);
 
 }  // namespace ordano

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program: the command line, then the splash and the main window with the real file layer and message boxes.
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "Form1.h"
 #include "SelectForm.h"
 #include "Start.h"
+#include "Toolkit.h"
 #include "Translations.h"
 #include "Version.h"
 
@@ -54,7 +56,9 @@ int main(int argc, char* argv[]) {
     const ordano::Translations translations;
 
     ordano::FileLayer files;
-    auto* splash = new Form1([&files, &line]() -> QWidget* { return ordano::MakeMainWindow(files, line.paths); });
+    ordano::QtMessageService messages;
+    auto* splash = new Form1(
+        [&files, &messages, &line]() -> QWidget* { return ordano::MakeMainWindow(files, messages, line.paths); });
     splash->show();
     return QApplication::exec();
 }

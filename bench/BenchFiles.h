@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The directories of empty files the benchmarks read.
 #pragma once
 
 #include <fcntl.h>

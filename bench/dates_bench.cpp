@@ -39,6 +39,8 @@
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "TargetOrdering.h"
+#include "Toolkit.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -96,12 +98,14 @@ int benchOrder(const std::string& root, std::size_t count) {
     const std::vector<std::string> byDate = writePhotos(directory, count);
 
     ordano::FileLayer files;
-    SelectForm form(files);
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
+    const MainWindowControls controls(&form);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.Dir1->setPath(directory);
+    controls.Dir1->setPath(directory);
     QApplication::processEvents();
 
     std::vector<double> alone;
@@ -124,21 +128,21 @@ int benchOrder(const std::string& root, std::size_t count) {
         alone.push_back(milliseconds(timer));
         right = right && list.names() == byDate;
 
-        form.RenFiles->clearSelection();
+        controls.RenFiles->clearSelection();
         QApplication::processEvents();
         timer.restart();
-        QTest::keyClick(form.RenFiles, Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(controls.RenFiles, Qt::Key_1, Qt::ControlModifier);
         while (form.ordering().reading()) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
-        form.RenFiles->repaint();
+        controls.RenFiles->repaint();
         window.push_back(milliseconds(timer));
         right = right && form.targets().names() == byDate;
 
         // By name, which reads nothing, on the window's own thread.
         timer.restart();
-        QTest::keyClick(form.RenFiles, Qt::Key_3, Qt::ControlModifier);
-        form.RenFiles->repaint();
+        QTest::keyClick(controls.RenFiles, Qt::Key_3, Qt::ControlModifier);
+        controls.RenFiles->repaint();
         byName.push_back(milliseconds(timer));
         right = right && form.targets().names() == names;
     }

@@ -35,6 +35,8 @@
 #include "SelectForm.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
+#include "Toolkit.h"
+#include "WindowControls.h"
 
 #include "BenchFiles.h"
 
@@ -106,24 +108,26 @@ std::string makeFolders(int count) {
 int benchFolders(int count) {
     const std::string root = makeFolders(count);
     ordano::FileLayer files;
-    SelectForm form(files);
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
+    const MainWindowControls controls(&form);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
     std::vector<double> times;
     for (int round = 0; round < kRounds; ++round) {
-        form.Dir1->setPath(root);
+        controls.Dir1->setPath(root);
         QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        form.Dir1->setPath(root + "/home");
-        form.Dir1->repaint();
-        form.NameList->repaint();
+        controls.Dir1->setPath(root + "/home");
+        controls.Dir1->repaint();
+        controls.NameList->repaint();
         times.push_back(milliseconds(timer));
         QApplication::processEvents();
     }
-    std::printf("folders listed: %d\n", form.Dir1->count());
+    std::printf("folders listed: %d\n", controls.Dir1->count());
     char what[64];
     std::snprintf(what, sizeof what, "open %d folders", count);
     print(what, SpreadOf(times));
@@ -135,7 +139,9 @@ int benchFolders(int count) {
 int benchFiles(int count) {
     const std::string root = makeFiles(count);
     ordano::FileLayer files;
-    SelectForm form(files);
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
+    const MainWindowControls controls(&form);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
@@ -144,40 +150,40 @@ int benchFiles(int count) {
     std::size_t listed = 0;
     std::size_t chosen = 0;
     for (int round = 0; round < kRounds; ++round) {
-        form.Dir1->setPath(root);
-        form.IncrementValue->setText(QStringLiteral("1"));
+        controls.Dir1->setPath(root);
+        controls.IncrementValue->setText(QStringLiteral("1"));
         QApplication::processEvents();
 
         QElapsedTimer timer;
         timer.start();
-        form.Dir1->setPath(root + "/photos");
-        form.NameList->repaint();
+        controls.Dir1->setPath(root + "/photos");
+        controls.NameList->repaint();
         listing.push_back(milliseconds(timer));
-        listed = form.NameList->count();
+        listed = controls.NameList->count();
         reading.push_back(bareReading(root + "/photos"));
 
         timer.restart();
         form.AddToRenlist(true);
-        form.RenFiles->repaint();
-        form.List1->repaint();
+        controls.RenFiles->repaint();
+        controls.List1->repaint();
         selectAll.push_back(milliseconds(timer));
         chosen = form.targets().count();
         appending.push_back(bareAppending(chosen));
 
         timer.restart();
-        form.IncrementValue->setText(QStringLiteral("2"));
-        form.List1->repaint();
+        controls.IncrementValue->setText(QStringLiteral("2"));
+        controls.List1->repaint();
         edit.push_back(milliseconds(timer));
 
         timer.restart();
         form.EraseFromRenlist(true);
-        form.RenFiles->repaint();
+        controls.RenFiles->repaint();
         unselectAll.push_back(milliseconds(timer));
 
         timer.restart();
         form.undoLatest();
-        form.RenFiles->repaint();
-        form.List1->repaint();
+        controls.RenFiles->repaint();
+        controls.List1->repaint();
         undoUnselect.push_back(milliseconds(timer));
         if (form.targets().count() != chosen) {
             return 1;
@@ -185,7 +191,7 @@ int benchFiles(int count) {
 
         timer.restart();
         form.redoLatest();
-        form.RenFiles->repaint();
+        controls.RenFiles->repaint();
         redoUnselect.push_back(milliseconds(timer));
         QApplication::processEvents();
     }
@@ -209,15 +215,17 @@ int benchFiles(int count) {
 int benchMemory(int count) {
     const std::string root = makeFiles(count);
     ordano::FileLayer files;
-    SelectForm form(files);
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
+    const MainWindowControls controls(&form);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.Dir1->setPath(root + "/photos");
+    controls.Dir1->setPath(root + "/photos");
     form.AddToRenlist(true);
-    form.RenFiles->repaint();
-    form.List1->repaint();
+    controls.RenFiles->repaint();
+    controls.List1->repaint();
     const std::size_t chosen = form.targets().count();
     const double peak = peakMebibytes();
     std::printf("files chosen: %zu\n", chosen);

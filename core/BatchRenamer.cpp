@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The batch: plan, pre-check, renames, in that order.
 #include "BatchRenamer.h"
 
 #include <cerrno>

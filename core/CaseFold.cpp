@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Case folding of names: the Unicode mapping table and its look-up.
 #include "CaseFold.h"
 
 #include <algorithm>

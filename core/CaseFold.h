@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Case folding of names, for directories that take two spellings for one name.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Whether a directory folds case: from a listed name, or by the probe.
 #include "CaseRules.h"
 
 #include <sys/stat.h>
@@ -36,16 +37,6 @@ CaseRule RuleFromSample(FileLayer& files, int dirfd, const std::string& flipped,
     // Its identity would say so too, but FUSE volumes number the names they are asked for, not their files.
     struct stat other {};
     return files.statAt(dirfd, flipped, other, false) == 0 ? CaseRule::Folded : CaseRule::Exact;
-}
-
-CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::string>& listed) {
-    const auto sample =
-        std::find_if(listed.begin(), listed.end(), [](const std::string& name) { return HasAsciiLetter(name); });
-    if (sample == listed.end()) {
-        return ProbeCaseRule(files, dirfd, nullptr);
-    }
-    const std::string flipped = FlipAsciiCase(*sample);
-    return RuleFromSample(files, dirfd, flipped, std::find(listed.begin(), listed.end(), flipped) != listed.end());
 }
 
 }  // namespace ordano

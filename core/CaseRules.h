@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "FileLayer.h"
 #include "RenameJournal.h"
@@ -21,9 +20,5 @@ CaseRule ProbeCaseRule(FileLayer& files, int dirfd, RenameJournal* journal);
 
 // The rule from a listed name with an ASCII letter, given whether its case-flipped spelling is listed too.
 CaseRule RuleFromSample(FileLayer& files, int dirfd, const std::string& flipped, bool flippedListed);
-
-// Whether the open directory folds case, found from a listed name with an ASCII letter: its case-flipped
-// spelling is then the same file rather than a name of its own. Where no listed name has one, the probe asks.
-CaseRule DirectoryCaseRule(FileLayer& files, int dirfd, const std::vector<std::string>& listed);
 
 }  // namespace ordano

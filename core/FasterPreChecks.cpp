@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The pre-checks that answer as the in-order one does, faster: by look-up, and side by side.
 #include "FasterPreChecks.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What tells a file from the one that later takes its name.
 #pragma once
 
 #include <sys/stat.h>

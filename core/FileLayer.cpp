@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Every call the program makes to the file system, and the rungs of a move that never replaces.
 #include "FileLayer.h"
 
 #include <dirent.h>

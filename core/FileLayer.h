@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Every call the program makes to the file system, in one class that tests can wrap and fail.
 #pragma once
 
 #include <sys/stat.h>

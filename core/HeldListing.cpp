@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A reading of a directory kept with the stamp that tells whether the directory is unchanged since.
 #include "HeldListing.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Many native names in one buffer.
 #pragma once
 
 #include <cstddef>

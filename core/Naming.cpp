@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of a target name: the padded number, the extension, the name and its path.
 #include "Naming.h"
 
 #include "NumberText.h"
@@ -47,11 +48,6 @@ std::string TargetFileName(std::string_view prefix, std::string_view numberText,
         name += extension;
     }
     return name;
-}
-
-std::string BuildTargetName(std::string_view directory, std::string_view prefix, std::string_view numberText,
-                            std::string_view extension) {
-    return JoinPath(directory, TargetFileName(prefix, numberText, extension));
 }
 
 double LastTargetNumber(std::string_view startText, std::string_view incrementText, std::size_t count) {

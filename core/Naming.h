@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of a target name: the padded number, the extension, the name and its path.
 #pragma once
 
 #include <cstddef>
@@ -22,9 +23,6 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 
 // prefix + numberText + "." + extension, without the dot when the extension is empty.
 std::string TargetFileName(std::string_view prefix, std::string_view numberText, std::string_view extension);
-
-std::string BuildTargetName(std::string_view directory, std::string_view prefix, std::string_view numberText,
-                            std::string_view extension);
 
 // The number the last of count entries receives, rounded half to even without a 16-bit bound.
 double LastTargetNumber(std::string_view startText, std::string_view incrementText, std::size_t count);

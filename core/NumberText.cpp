@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers read from and written as the window's texts.
 #include "NumberText.h"
 
 #include <charconv>
@@ -132,14 +133,6 @@ std::string NumberToText(double number) {
 double RoundHalfEven(double number) {
     // The default floating-point environment rounds to nearest, ties to even.
     return std::nearbyint(number);
-}
-
-std::optional<std::int16_t> RoundToInt16(double number) {
-    const double rounded = RoundHalfEven(number);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(rounded);
 }
 
 int Sign(double number) {

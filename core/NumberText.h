@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers read from and written as the window's texts.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +14,7 @@ double TextToNumber(std::string_view text);
 // Decimal form behind one sign position: " 12", "-3", " 2.5", " 1E+20". At most 15 significant digits.
 std::string NumberToText(double number);
 
-// Nearest integer, halves to the even neighbour; nullopt outside -32768..32767.
-std::optional<std::int16_t> RoundToInt16(double number);
-
-// The rounding of RoundToInt16 without its bound.
+// Nearest integer, halves to the even neighbour.
 double RoundHalfEven(double number);
 
 int Sign(double number);

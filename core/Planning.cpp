@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The plan of a batch: each entry's target name, and the first that is not a legal name.
 #include "Planning.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The check before a batch moves anything, and the in-order reference the faster checks answer as.
 #include "PreCheck.h"
 
 #include <algorithm>

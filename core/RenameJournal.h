@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The journal of the rename under way, and putting right what a stopped batch left.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The renames of a batch: one by one, case-only in two steps, and what a failure leaves.
 #include "Renaming.h"
 
 #include <fcntl.h>

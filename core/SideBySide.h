@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Work spread over the processors, for the largest batches and listings.
 #pragma once
 
 #include <sched.h>

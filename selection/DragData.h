@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the program's own drags carry between its lists.
 #pragma once
 
 #include <QAbstractItemModel>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What a drop of files or the command line asks for: the rules that open a directory or add its files.
 #include "DroppedFiles.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the date taken of photos and movies, and the other keys of a file.
 #include "FileKeys.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the files of the target list can be ordered by: date taken, date modified, size.
 #pragma once
 
 #include <QObject>

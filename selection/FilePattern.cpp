@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The file filter of the file list.
 #include "FilePattern.h"
 
 #include <QList>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Names in the order a list shows them.
 #pragma once
 
 #include <cstddef>

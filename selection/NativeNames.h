@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Native names as bytes, and their display.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The volumes a user would browse, from the mount table.
 #pragma once
 
 #include <QByteArray>

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The extension dialog.
 #include "Extension.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "Controls.h"
 #include "DialogOfMainWindow.h"
-#include "NumberText.h"
-#include "SelectForm.h"
 #include "Toolkit.h"
 
 namespace {
@@ -19,9 +20,9 @@ QFont arial(double points, bool bold) {
 
 }  // namespace
 
-Extension::Extension(SelectForm& main)
-    : QDialog(&main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_main(main) {
+Extension::Extension(QWidget& owner, BatchRunner runBatch)
+    : QDialog(&owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_runBatch(std::move(runBatch)) {
     setObjectName(QStringLiteral("Extension"));
     setModal(false);
     setWindowTitle(tr("EXTENSION FILE NAME"));
@@ -72,15 +73,17 @@ Extension::Extension(SelectForm& main)
     connect(Command2, &QPushButton::clicked, this, &Extension::reject);
 }
 
-Extension* Extension::open(SelectForm& main, Extension* loaded) {
-    Extension* dialog = loaded != nullptr ? loaded : new Extension(main);
-    dialog->setFixedSize(639, 309);
+void Extension::present() {
+    setFixedSize(639, 309);
     // Placed before it is mapped, so that the window manager starts from this place, not from its own.
-    ordano::CenterOnScreen(*dialog);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    return dialog;
+    ordano::CenterOnScreen(*this);
+    ordano::ShowInFront(*this);
+}
+
+void Extension::keyPressEvent(QKeyEvent* event) {
+    if (!ordano::PressDefaultOrCancel(*event, *Command1, *Command2)) {
+        QDialog::keyPressEvent(event);
+    }
 }
 
 // Every way out (forget it, Escape, the title bar, Proceed) ends here: the dialog is unloaded.
@@ -90,23 +93,11 @@ void Extension::reject() {
 }
 
 void Extension::Proceed() {
-    // The dialog's verdict: whether the run went to its end, so that the lists show the new names.
-    bool BatchCompleted = true;
-    ordano::BatchResult result;
-    const double increment = SharedCode::TextToNumber(ordano::ToUtf8(m_main.IncrementValue->text()));
-    if (SharedCode::Sign(increment) == -1 && m_main.Confere() < 0) {
-        m_main.IncrementError();
-        // Refused, not completed: the lists keep what the user built.
-        BatchCompleted = false;
-    } else {
-        ordano::BusyPointer busy(m_main, ordano::kArrowHourglass);
-        result = m_main.RenameIt();
-        BatchCompleted = !result.failure;
-    }
+    const std::optional<ordano::BatchResult> result = m_runBatch(ordano::NativeName(ChangeString->text()));
+    // The dialog's verdict: whether the run went to its end, so that the lists show the new names. A refused run
+    // did not complete: the lists keep what the user built.
+    const bool BatchCompleted = result && !result->failure;
+    const std::size_t renamed = result ? result->renamed : 0;
     close();
-    if (BatchCompleted) {
-        m_main.ReadDirectory();
-    } else if (result.renamed > 0) {
-        m_main.RefreshFileList();
-    }
+    emit batchEnded(BatchCompleted, renamed);
 }

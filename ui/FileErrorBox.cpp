@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The one way a file error reaches the user: the message box of its number.
 #include "FileErrorBox.h"
 
 #include "NativeNames.h"
@@ -15,12 +16,12 @@ FileErrorAction ReportFileError(const SharedCode::FileError& error, MessageServi
     return FileErrorAction::Acknowledged;
 }
 
-void ShowFileError(const SharedCode::FileError& error) {
-    switch (ReportFileError(error, Messages())) {
+void ShowFileError(const SharedCode::FileError& error, MessageService& messages) {
+    switch (ReportFileError(error, messages)) {
         case FileErrorAction::Acknowledged:
             return;
         case FileErrorAction::Unrecognised:
-            ShowMessage(SharedText(kDiskErrorTitle), DisplayName(SharedCode::FileErrorText(error)));
+            ShowMessage(messages, SharedText(kDiskErrorTitle), DisplayName(SharedCode::FileErrorText(error)));
             return;
     }
 }

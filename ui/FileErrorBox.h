@@ -23,6 +23,6 @@ FileErrorAction ReportFileError(const SharedCode::FileError& error, MessageServi
 
 // Any file error: ReportFileError's message where it has one, else the system's description and the path in the
 // same box.
-void ShowFileError(const SharedCode::FileError& error);
+void ShowFileError(const SharedCode::FileError& error, MessageService& messages);
 
 }  // namespace ordano

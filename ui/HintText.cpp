@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The texts of the hint line.
 #include "HintText.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: its controls, how they are wired, and what each of its actions does.
 #include "SelectForm.h"
 
 #include <QAccessible>
@@ -32,6 +33,7 @@
 #include "LanguagePictures.h"
 #include "Naming.h"
 #include "NumberList.h"
+#include "NumberText.h"
 #include "SharedTexts.h"
 #include "SourceListing.h"
 #include "TargetEdits.h"
@@ -44,10 +46,11 @@
 
 namespace design = ordano::design;
 
-SelectForm::SelectForm(ordano::FileLayer& files, QWidget* parent)
+SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_files(files),
+      m_messages(messages),
       m_targets(new ordano::TargetList(this)),
       m_numbers(new ordano::NumberList(this)),
       m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)),
@@ -89,7 +92,7 @@ void SelectForm::setVisible(bool visible) {
         showDirectoryError(error, path);
     }
     if (visible && !m_repairReport.isEmpty()) {
-        ordano::ShowMessage(tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
+        ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
     }
     QWidget::setVisible(visible);
     if (visible && m_untold) {
@@ -285,16 +288,10 @@ void SelectForm::followScrolling(ordano::ListBox* from, ordano::ListBox* to) {
 
 // Reached only by keys the focused control, its popup or its context menu left unused.
 void SelectForm::keyPressEvent(QKeyEvent* event) {
+    if (ordano::PressDefaultOrCancel(*event, *Renomear, *Cancelar)) {
+        return;
+    }
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (Renomear->isEnabled()) {
-                Renomear->click();
-            }
-            break;
-        case Qt::Key_Escape:
-            Cancelar->click();
-            break;
         // A text box keeps these for its own typing; they never come here.
         case Qt::Key_Z:
             if (event->modifiers() == Qt::ControlModifier) {
@@ -411,7 +408,7 @@ void SelectForm::reorderTargets(const std::vector<std::size_t>& order) {
 
 void SelectForm::undoLatest() {
     if (!m_history->canUndo()) {
-        ordano::Beep();
+        m_messages.beep();
         return;
     }
     const QUndoCommand* latest = m_history->command(m_history->index() - 1);
@@ -429,7 +426,7 @@ void SelectForm::undoLatest() {
 
 void SelectForm::redoLatest() {
     if (!m_history->canRedo()) {
-        ordano::Beep();
+        m_messages.beep();
         return;
     }
     const auto* edit = dynamic_cast<const ordano::TargetEdit*>(m_history->command(m_history->index()));
@@ -515,8 +512,8 @@ void SelectForm::takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ord
             if (plan.osError != 0) {
                 tell([this, plan] { showDirectoryError(plan.osError, plan.directory); });
             } else {
-                tell([message = ordano::SharedText(plan.text, plan.textNames)] {
-                    ordano::ShowMessage(ordano::SharedText(ordano::kDropRefusedTitle), message);
+                tell([this, message = ordano::SharedText(plan.text, plan.textNames)] {
+                    ordano::ShowMessage(m_messages, ordano::SharedText(ordano::kDropRefusedTitle), message);
                 });
             }
             return;
@@ -577,7 +574,7 @@ double SelectForm::Confere() const {
 }
 
 void SelectForm::IncrementError() {
-    ordano::ShowMessage(tr("                    INVALID INCREMENT VALUE"),
+    ordano::ShowMessage(m_messages, tr("                    INVALID INCREMENT VALUE"),
                         tr("                                        ERROR\r\r"
                            "    INCREMENT value will produce NEGATIVE target file names!       \r"
                            "                 Change it or choose more files to rename!"));
@@ -632,7 +629,7 @@ void SelectForm::putRightStoppedBatches() {
     }
     m_repairReport = report.join(QStringLiteral("\r\r"));
     if (isVisible()) {
-        ordano::ShowMessage(tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
+        ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
     }
 }
 
@@ -664,19 +661,36 @@ void SelectForm::OpenHighlightedDirectory() {
     }
 }
 
-ordano::BatchResult SelectForm::RenameIt() {
+std::optional<ordano::BatchResult> SelectForm::proceedWith(const std::string& extensionChoice) {
+    if (SharedCode::Sign(SharedCode::TextToNumber(incrementText())) == -1 && Confere() < 0) {
+        IncrementError();
+        return std::nullopt;
+    }
+    ordano::BusyPointer busy(*this, ordano::kArrowHourglass);
+    return RenameIt(extensionChoice);
+}
+
+void SelectForm::followBatch(bool completed, std::size_t renamed) {
+    if (completed) {
+        ReadDirectory();
+    } else if (renamed > 0) {
+        RefreshFileList();
+    }
+}
+
+ordano::BatchResult SelectForm::RenameIt(const std::string& extensionChoice) {
     ordano::BatchRequest request;
     request.prefix = ordano::NativeName(FinalPreffix->text());
     request.startingNumber = startingNumberText();
     request.increment = incrementText();
-    request.extensionChoice = m_extension ? ordano::NativeName(m_extension->ChangeString->text()) : std::string("*");
+    request.extensionChoice = extensionChoice;
     request.directory = NameList->path();
     request.entries = m_targets->names();
     request.listing = NameList->listing();
 
     ordano::BatchResult result = ordano::RunBatch(request, m_files);
     if (result.failure) {
-        ordano::ShowFileError(*result.failure);
+        ordano::ShowFileError(*result.failure, m_messages);
     }
     m_undo = ordano::RecordForUndo(m_files, request, result);
     showHiddenFile(request.entries, result.renamed, result.hiddenAs);
@@ -694,11 +708,11 @@ ordano::BatchResult SelectForm::RenameIt() {
 
 void SelectForm::offerUndo() {
     if (m_undo.pairs.empty()) {
-        ordano::Beep();
+        m_messages.beep();
         return;
     }
     const QString question = tr("Undo the renaming of %n file(s)?", nullptr, static_cast<int>(m_undo.pairs.size()));
-    if (!ordano::AskYesNo(tr("UNDO"), question)) {
+    if (!ordano::AskYesNo(m_messages, tr("UNDO"), question)) {
         return;
     }
     ordano::UndoOutcome undone;
@@ -707,7 +721,7 @@ void SelectForm::offerUndo() {
         undone = ordano::TakeBack(m_files, m_undo);
     }
     if (!undone.stranger.empty()) {
-        ordano::ShowMessage(tr("UNDO"),
+        ordano::ShowMessage(m_messages, tr("UNDO"),
                             tr("%1 holds another file now than the one the renaming left there, so nothing was "
                                "undone.")
                                 .arg(ordano::DisplayName(undone.stranger)));
@@ -719,11 +733,12 @@ void SelectForm::offerUndo() {
     m_undo.pairs.erase(m_undo.pairs.begin(), m_undo.pairs.begin() + taken);
     m_undo.identities.erase(m_undo.identities.begin(), m_undo.identities.begin() + taken);
     if (outcome.failure) {
-        ordano::ShowFileError(*outcome.failure);
+        ordano::ShowFileError(*outcome.failure, m_messages);
     }
     if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + static_cast<std::size_t>(taken)) {
         const std::string& name = m_undo.pairs.front().from;
-        ordano::ShowMessage(ordano::SharedText(ordano::kDiskErrorTitle), hiddenFileText(name, outcome.hiddenAs));
+        ordano::ShowMessage(m_messages, ordano::SharedText(ordano::kDiskErrorTitle),
+                            hiddenFileText(name, outcome.hiddenAs));
     }
     if (outcome.renamed > 0) {
         ReadDirectory();
@@ -739,7 +754,8 @@ QString SelectForm::hiddenFileText(const std::string& name, const std::string& h
 void SelectForm::showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed,
                                 const std::string& hiddenAs) {
     if (!hiddenAs.empty() && renamed < entries.size()) {
-        ordano::ShowMessage(ordano::SharedText(ordano::kDiskErrorTitle), hiddenFileText(entries[renamed], hiddenAs));
+        ordano::ShowMessage(m_messages, ordano::SharedText(ordano::kDiskErrorTitle),
+                            hiddenFileText(entries[renamed], hiddenAs));
     }
 }
 
@@ -761,15 +777,23 @@ Extension* SelectForm::extensionDialog() const {
 }
 
 void SelectForm::openExtensionDialog() {
-    m_extension = Extension::open(*this, m_extension);
+    if (!m_extension) {
+        m_extension =
+            new Extension(*this, [this](const std::string& extensionChoice) { return proceedWith(extensionChoice); });
+        connect(m_extension, &Extension::batchEnded, this, &SelectForm::followBatch);
+    }
+    m_extension->present();
 }
 
 void SelectForm::openAboutWindow() {
-    m_about = AboutWindow::open([this](ordano::TextPanel& panel) { ImprimaAddress(panel); }, this);
+    if (!m_about) {
+        m_about = new AboutWindow([this](ordano::TextPanel& panel) { ImprimaAddress(panel); }, this);
+    }
+    m_about->present();
 }
 
 void SelectForm::showDirectoryError(int osError, const std::string& path) {
-    ordano::ShowFileError(SharedCode::MakeFileError(osError, path, true));
+    ordano::ShowFileError(SharedCode::MakeFileError(osError, path, true), m_messages);
 }
 
 std::string SelectForm::startingNumberText() const {

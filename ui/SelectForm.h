@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window.
 #pragma once
 
 #include <QPointer>
@@ -33,6 +34,7 @@ class ListBox;
 class StretchedPicture;
 class TargetEdit;
 class TargetListBox;
+class MessageService;
 class TargetOrdering;
 class TextBox;
 class TextPanel;
@@ -42,7 +44,7 @@ class TextPanel;
 class SelectForm : public QWidget {
     Q_OBJECT
 public:
-    explicit SelectForm(ordano::FileLayer& files, QWidget* parent = nullptr);
+    SelectForm(ordano::FileLayer& files, ordano::MessageService& messages, QWidget* parent = nullptr);
     ~SelectForm() override;
 
     void AddToRenlist(bool ShiftDown);
@@ -54,9 +56,9 @@ public:
     void ReadDirectory();
     void ChangeDrive();
     void OpenHighlightedDirectory();
-    // Renames the target list with the open extension dialog's choice; after a run that stopped partway the
-    // renamed entries take their new names. A failure has been shown.
-    ordano::BatchResult RenameIt();
+    // Renames the target list with the extension chosen; after a run that stopped partway the renamed entries take
+    // their new names. A failure has been shown.
+    ordano::BatchResult RenameIt(const std::string& extensionChoice);
     void ImprimaRodape(int Index);
     void ImprimaAddress(ordano::TextPanel& panel);
 
@@ -94,6 +96,10 @@ private:
     void setRenameEnabled(bool enabled);
     void followScrolling(ordano::ListBox* from, ordano::ListBox* to);
     void openExtensionDialog();
+    // The extension dialog's Proceed: refuses an increment that would reach negative numbers, else renames.
+    std::optional<ordano::BatchResult> proceedWith(const std::string& extensionChoice);
+    // The lists once the extension dialog has closed after a batch.
+    void followBatch(bool completed, std::size_t renamed);
     void openAboutWindow();
     // Shows the message of a failure to read or open a directory, whatever its number.
     void showDirectoryError(int osError, const std::string& path);
@@ -127,6 +133,7 @@ private:
     std::string incrementText() const;
 
     ordano::FileLayer& m_files;
+    ordano::MessageService& m_messages;
     ordano::TargetList* m_targets = nullptr;
     ordano::NumberList* m_numbers = nullptr;
     ordano::HintWatcher* m_hints = nullptr;
@@ -142,8 +149,7 @@ private:
     // What putting right a stopped batch did in the start directory, told once the window shows.
     QString m_repairReport;
 
-public:
-    // The controls, named as in the window's design.
+    // The controls, named as in the window's design; tests find them by these names.
     ordano::StretchedPicture* Image1 = nullptr;
     ordano::DriveList* Drive1 = nullptr;
     ordano::DirectoryList* Dir1 = nullptr;

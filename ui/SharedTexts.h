@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The core's and the selection's texts, in the user's language.
 #pragma once
 
 #include <QString>

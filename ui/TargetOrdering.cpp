@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Ordering the target list by what its files know: the context menu, its keys and the progress of a reading.
 #include "TargetOrdering.h"
 
 #include <QAction>

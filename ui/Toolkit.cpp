@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What every window draws on: design places and fonts, centring, focus, pointers, the message service, pictures.
 #include "Toolkit.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -147,8 +150,28 @@ void CenterOnScreen(QWidget& window) {
     centring->centre();
 }
 
+void ShowInFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void ShowFocusFromStart(QWidget& window) {
     window.installEventFilter(new FocusFromStart(&window));
+}
+
+bool PressDefaultOrCancel(const QKeyEvent& key, QAbstractButton& defaultButton, QAbstractButton& cancelButton) {
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            defaultButton.click();  // a disabled button ignores it
+            return true;
+        case Qt::Key_Escape:
+            cancelButton.click();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void SetPointer(QWidget& window, int pointer) {
@@ -182,41 +205,16 @@ bool QtMessageService::askYesNo(std::string_view title, std::string_view text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-namespace {
-MessageService* installedService = nullptr;
+void QtMessageService::beep() {
+    QApplication::beep();
 }
 
-MessageService& Messages() {
-    static QtMessageService real;
-    return installedService != nullptr ? *installedService : real;
+void ShowMessage(MessageService& messages, const QString& title, const QString& text) {
+    messages.showMessage(ToUtf8(title), ToUtf8(text));
 }
 
-void SetMessageService(MessageService* service) {
-    installedService = service;
-}
-
-void ShowMessage(const QString& title, const QString& text) {
-    Messages().showMessage(ToUtf8(title), ToUtf8(text));
-}
-
-bool AskYesNo(const QString& title, const QString& text) {
-    return Messages().askYesNo(ToUtf8(title), ToUtf8(text));
-}
-
-namespace {
-std::function<void()> installedBeep;
-}
-
-void Beep() {
-    if (installedBeep) {
-        installedBeep();
-    } else {
-        QApplication::beep();
-    }
-}
-
-void SetBeepService(std::function<void()> beep) {
-    installedBeep = std::move(beep);
+bool AskYesNo(MessageService& messages, const QString& title, const QString& text) {
+    return messages.askYesNo(ToUtf8(title), ToUtf8(text));
 }
 
 void StretchedPicture::setPicture(const QString& path, QSize logicalSize) {

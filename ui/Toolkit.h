@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What every window draws on: design places and fonts, centring, focus, pointers, the message service, pictures.
 #pragma once
 
 #include <QAccessible>
@@ -16,6 +17,9 @@
 #include "FileErrors.h"
 #include "MainWindowDesign.h"
 #include "NativeNames.h"
+
+class QAbstractButton;
+class QKeyEvent;
 
 namespace ordano {
 
@@ -55,12 +59,19 @@ Control* PlaceControl(QWidget* parent, const design::Control& design, Args&&... 
 // manager reports a frame of another size, which it does only after the window is shown.
 void CenterOnScreen(QWidget& window);
 
+// Shows a window in front of the others, active.
+void ShowInFront(QWidget& window);
+
 // Shows the focus from the window's first display on, not only after the first Tab.
 void ShowFocusFromStart(QWidget& window);
 
-// The role screen readers are told for a widget whose kind its class does not show: a window is a frame, a dialog
-// made of a plain widget a dialog. Set before they first ask.
+// The role screen readers are told for a widget whose kind its class does not show, such as a window made of a
+// plain widget (a frame). Set before they first ask.
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
+
+// Enter and Escape that no control of a window used, whatever the modifiers: Enter clicks the window's default
+// button when it is enabled, Escape its cancel button. True when the key was one of the two.
+bool PressDefaultOrCancel(const QKeyEvent& key, QAbstractButton& defaultButton, QAbstractButton& cancelButton);
 
 // Mouse pointers: 0 the default arrow, 11 the hourglass, 13 the arrow with hourglass.
 enum Pointer { kDefaultPointer = 0, kHourglass = 11, kArrowHourglass = 13 };
@@ -78,7 +89,9 @@ private:
     QWidget& m_window;
 };
 
-// Message boxes; each call returns once the box is closed. A carriage return in the text breaks the line.
+// What the program tells the user: message boxes, each call returning once the box is closed (a carriage return in
+// the text breaks the line), and the beep for a key that finds nothing to do. The windows are given one, so that
+// tests can record and answer it.
 class MessageService {
 public:
     virtual ~MessageService() = default;
@@ -86,23 +99,18 @@ public:
     virtual void showMessage(std::string_view title, std::string_view text) = 0;
     // A question with Yes and No; true for Yes. Closing the box answers No.
     virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
+    virtual void beep() = 0;
 };
 
-// Every message box of the program goes through here, so that tests can record and answer them.
+// The toolkit's own boxes and beep.
 class QtMessageService : public MessageService {
 public:
     void showMessage(std::string_view title, std::string_view text) override;
     bool askYesNo(std::string_view title, std::string_view text) override;
+    void beep() override;
 };
-MessageService& Messages();
-// Installs another service (nullptr restores the real one).
-void SetMessageService(MessageService* service);
-void ShowMessage(const QString& title, const QString& text);
-bool AskYesNo(const QString& title, const QString& text);
-
-// The toolkit's beep, for a key that finds nothing to do. Tests install their own (an empty one restores it).
-void Beep();
-void SetBeepService(std::function<void()> beep);
+void ShowMessage(MessageService& messages, const QString& title, const QString& text);
+bool AskYesNo(MessageService& messages, const QString& title, const QString& text);
 
 // A bitmap drawn stretched over the widget's whole rectangle, beneath its siblings.
 class StretchedPicture : public QWidget {

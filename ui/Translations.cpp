@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's translations, loaded for the user's language.
 #include "Translations.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The command line: its options, and what starting on paths opens.
 #include <unistd.h>
 
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "TargetList.h"
 #include "TempDir.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -165,7 +167,6 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
         TempDir::touchAt(root.file("other"), "x.jpg");
         const WorkingDirectory start(root.file("start"));
         MessagesOverTheWindow messages;
-        ordano::SetMessageService(&messages);
 
         // As the program does: read the line, make the window while the splash shows, then show it.
         Names arguments;
@@ -175,7 +176,7 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
         const ordano::CommandLine line = ordano::ParseCommandLine(arguments);
         QVERIFY2(line.action == ordano::CommandLine::Action::Start, c.rule);
         ordano::FileLayer files;
-        const std::unique_ptr<SelectForm> form(ordano::MakeMainWindow(files, line.paths));
+        const std::unique_ptr<SelectForm> form(ordano::MakeMainWindow(files, messages, line.paths));
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         messages.window = form.get();
         QVERIFY2(messages.shown.empty(), c.rule);
@@ -184,10 +185,10 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
         QCoreApplication::processEvents();
 
         const std::string shown = under(root, c.shown);
-        QVERIFY2(form->Dir1->path() == shown && form->NameList->path() == shown, c.rule);
+        QVERIFY2(Controls(form.get()).Dir1->path() == shown && Controls(form.get()).NameList->path() == shown, c.rule);
         QVERIFY2(form->targets().names() == c.targets, c.rule);
         QVERIFY2(form->numbers().texts().size() == c.targets.size(), c.rule);
-        QVERIFY2(form->Renomear->isEnabled() == !c.targets.empty(), c.rule);
+        QVERIFY2(Controls(form.get()).Renomear->isEnabled() == !c.targets.empty(), c.rule);
         if (c.title.empty()) {
             QVERIFY2(messages.shown.empty(), c.rule);
         } else {
@@ -196,7 +197,6 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
             QVERIFY2(messages.shown[0].text == under(root, c.text), c.rule);
             QVERIFY2(messages.overTheWindow[0], c.rule);
         }
-        ordano::SetMessageService(nullptr);
     }
 }
 

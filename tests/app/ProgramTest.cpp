@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program as started: its options and a missing display need no window.
 #include <QProcess>
 #include <QTest>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser's tests share: a real double-click.
 #pragma once
 
 #include <QAbstractItemView>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The directory list.
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>

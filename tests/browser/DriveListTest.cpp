@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The drive list.
 #include <unistd.h>
 
 #include <QAbstractItemView>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The batch on real directories: names, checks, failures, and the accelerated checks against the reference.
 #include "BatchRenamer.h"
 
 #include <fcntl.h>

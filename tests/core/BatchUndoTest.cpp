@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Taking a batch back.
 #include "BatchUndo.h"
 
 #include <gtest/gtest.h>

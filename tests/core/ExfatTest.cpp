@@ -19,6 +19,7 @@
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
 #include "HeldListing.h"
+#include "PreCheck.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
 
@@ -284,6 +285,12 @@ TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
         {"no name has a letter", {"1", "2"}},
         {"empty", {}},
     };
+    // The rule the pre-check finds from the names, before it plays any pair.
+    const auto ruleOf = [this](const ordano::OpenDirectory& open, const std::string& path, const Names& listed) {
+        ordano::NameLimit limit;
+        files.nameLimit(open.fd(), limit);
+        return ordano::CheckInOrder(files, open.fd(), path, {}, limit, ordano::ListedNames(listed), nullptr).rule;
+    };
     for (const auto& c : cases) {
         std::filesystem::remove_all(work);
         std::filesystem::create_directory(work);
@@ -291,7 +298,7 @@ TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
         ordano::OpenDirectory open(files, work);
         std::vector<std::string> listed = names();
 
-        EXPECT_EQ(ordano::DirectoryCaseRule(files, open.fd(), listed), ordano::CaseRule::Folded) << c.rule;
+        EXPECT_EQ(ruleOf(open, work, listed), ordano::CaseRule::Folded) << c.rule;
         EXPECT_EQ(names(), listed) << c.rule;
 
         TempDir exact;
@@ -299,7 +306,7 @@ TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
             exact.touch(name);
         }
         ordano::OpenDirectory openExact(files, exact.path());
-        EXPECT_EQ(ordano::DirectoryCaseRule(files, openExact.fd(), listed), ordano::CaseRule::Exact) << c.rule;
+        EXPECT_EQ(ruleOf(openExact, exact.path(), listed), ordano::CaseRule::Exact) << c.rule;
         EXPECT_EQ(exact.names(), listed) << c.rule;
     }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The file-error numbers and their texts.
 #include "FileErrors.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The file layer, and each rung of the move that never replaces.
 #include "FileLayer.h"
 
 #include <gtest/gtest.h>

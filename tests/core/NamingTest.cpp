@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of a target name.
 #include "Naming.h"
 
 #include <gtest/gtest.h>
@@ -81,12 +82,17 @@ TEST(ChosenExtension, OnlyALoneAsteriskKeepsTheFilesOwn) {
     EXPECT_EQ(ChosenExtension("tar.gz", "photo.JPG"), "tar.gz");
 }
 
-TEST(BuildTargetName, JoinsDirectoryPrefixNumberAndExtension) {
-    EXPECT_EQ(BuildTargetName("/photos", "UNTITLED", "0001", "doc"), "/photos/UNTITLED0001.doc");
-    EXPECT_EQ(BuildTargetName("/", "UNTITLED", "0001", "doc"), "/UNTITLED0001.doc");
-    EXPECT_EQ(BuildTargetName("/photos/", "x", "1", "doc"), "/photos/x1.doc");
-    EXPECT_EQ(BuildTargetName("/photos", "UNTITLED", "0003", ""), "/photos/UNTITLED0003");
-    EXPECT_EQ(BuildTargetName("/photos", "", "0003", "png"), "/photos/0003.png");
+TEST(TargetFileName, JoinsPrefixNumberAndExtension) {
+    EXPECT_EQ(TargetFileName("UNTITLED", "0001", "doc"), "UNTITLED0001.doc");
+    EXPECT_EQ(TargetFileName("x", "1", "doc"), "x1.doc");
+    EXPECT_EQ(TargetFileName("UNTITLED", "0003", ""), "UNTITLED0003");
+    EXPECT_EQ(TargetFileName("", "0003", "png"), "0003.png");
+}
+
+TEST(JoinPath, PutsOneSlashBetweenDirectoryAndName) {
+    EXPECT_EQ(JoinPath("/photos", "UNTITLED0001.doc"), "/photos/UNTITLED0001.doc");
+    EXPECT_EQ(JoinPath("/", "UNTITLED0001.doc"), "/UNTITLED0001.doc");
+    EXPECT_EQ(JoinPath("/photos/", "x1.doc"), "/photos/x1.doc");
     EXPECT_EQ(JoinPath("/", "a.txt"), "/a.txt");
 }
 

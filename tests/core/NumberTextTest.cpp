@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers read from and written as texts.
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
@@ -74,22 +75,18 @@ TEST(NumberToText, WritesASignPositionAndNoNeedlessDigits) {
     }
 }
 
-TEST(RoundToInt16, RoundsHalvesToEvenWithinTheSixteenBitRange) {
+// With no 16-bit bound: the numbers run past 32767 and below -32768.
+TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
     const struct {
         double number;
-        int expected;
+        double expected;
     } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {3.5, 4}, {32767.4, 32767}, {-32768.4, -32768}, {-0.4, 0},
+        {0.5, 0},           {1.5, 2},         {2.5, 2},           {-2.5, -2},       {3.5, 4},  {32767.4, 32767},
+        {-32768.4, -32768}, {32767.5, 32768}, {-32768.6, -32769}, {40000.5, 40000}, {-0.4, 0},
     };
     for (const auto& c : cases) {
-        const auto rounded = RoundToInt16(c.number);
-        ASSERT_TRUE(rounded.has_value()) << c.number;
-        EXPECT_EQ(*rounded, c.expected) << c.number;
+        EXPECT_EQ(RoundHalfEven(c.number), c.expected) << c.number;
     }
-    EXPECT_FALSE(RoundToInt16(32767.5).has_value());
-    EXPECT_FALSE(RoundToInt16(-32768.6).has_value());
-    EXPECT_FALSE(RoundToInt16(40000).has_value());
-    EXPECT_EQ(RoundHalfEven(40000.5), 40000);
 }
 
 TEST(Sign, GivesMinusOneZeroOrOne) {

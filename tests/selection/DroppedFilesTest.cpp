@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Dropped files and the command line's paths: what they open and add.
 #include <gtest/gtest.h>
 
 #include <cctype>

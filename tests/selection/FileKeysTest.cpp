@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The date taken and the other keys of files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

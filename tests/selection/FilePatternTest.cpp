@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The file filter.
 #include <gtest/gtest.h>
 
 #include <QString>

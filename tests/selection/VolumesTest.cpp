@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The volumes read from the mount table.
 #include <gtest/gtest.h>
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A bind mount for the tests, as a volume that comes and goes.
 #pragma once
 
 #include <sys/mount.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A real exFAT volume for the tests.
 #pragma once
 
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The real file layer with calls the tests choose to fail.
 #pragma once
 
 #include <dirent.h>

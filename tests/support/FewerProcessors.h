@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Fewer processors for a test, so that the work spread over them can be checked at each count.
 #pragma once
 
 #include <sched.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Photos and movies the tests make, with the dates they record.
 #pragma once
 
 #include <fcntl.h>

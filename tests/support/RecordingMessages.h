@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A message service that records what the windows tell the user.
 #pragma once
 
 #include <string>
@@ -7,8 +8,8 @@
 
 #include "Toolkit.h"
 
-// Records every message instead of showing it, as if the user pressed OK at once, and answers every question
-// with `answer`.
+// Records every message instead of showing it, as if the user pressed OK at once, answers every question with
+// `answer`, and counts the beeps.
 class RecordingMessages : public ordano::MessageService {
 public:
     struct Message {
@@ -23,6 +24,8 @@ public:
         shown.push_back(Message{std::string(title), std::string(text), true});
         return answer;
     }
+    void beep() override { ++beeps; }
     std::vector<Message> shown;
     bool answer = true;
+    int beeps = 0;
 };

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the window shows of a batch, for the core's tests.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A fresh temporary directory for each test.
 #pragma once
 
 #include <fcntl.h>

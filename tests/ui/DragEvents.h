@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Drags and drops as the lists receive them.
 #pragma once
 
 #include <QAbstractItemView>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The extension dialog and the batch it runs, from choosing to the refreshed window.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -11,7 +12,7 @@ namespace {
 
 // Presses Rename and returns the extension dialog it opened.
 Extension* openDialog(FormFixture& f) {
-    f.form->Renomear->click();
+    Controls(f.form).Renomear->click();
     Extension* dialog = f.form->extensionDialog();
     // The dialog becomes the active window a moment after it is shown.
     for (int i = 0; i < 200 && dialog != nullptr && QApplication::activeWindow() != dialog; ++i) {
@@ -46,15 +47,15 @@ private slots:
 
 void ExtensionTest::aBatchRunsFromChoosingToTheRefreshedWindow() {
     FormFixture f({"b.doc", "a.txt", "c", "d.tar.gz"});
-    FormFixture::selectRows(f.form->NameList, {1});  // b.doc
-    FormFixture::release(f.form->Accept);
-    FormFixture::release(f.form->Accept, Qt::ShiftModifier);
+    FormFixture::selectRows(Controls(f.form).NameList, {1});  // b.doc
+    FormFixture::release(Controls(f.form).Accept);
+    FormFixture::release(Controls(f.form).Accept, Qt::ShiftModifier);
     QCOMPARE(f.targets(), (Names{"b.doc", "a.txt", "c", "d.tar.gz"}));
 
     Extension* dialog = openDialog(f);
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->ChangeString->text(), QStringLiteral("*"));
-    QTest::keyClick(dialog->ChangeString, Qt::Key_Return);
+    QCOMPARE(Controls(dialog).ChangeString->text(), QStringLiteral("*"));
+    QTest::keyClick(Controls(dialog).ChangeString, Qt::Key_Return);
 
     QTRY_VERIFY(f.form->extensionDialog() == nullptr);
     QVERIFY(f.messages.shown.empty());
@@ -76,7 +77,7 @@ void ExtensionTest::theDialogIsCentredAndSizedAndStartsWithAnAsterisk() {
     const QRect screen = dialog->screen()->geometry();
     QVERIFY(qAbs(dialog->frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(dialog->frameGeometry().center().y() - screen.center().y()) <= 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->ChangeString));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Controls(dialog).ChangeString));
     QVERIFY(!dialog->isModal());
     QVERIFY(f.form->isEnabled());
 }
@@ -95,8 +96,8 @@ void ExtensionTest::theExtensionChoiceAppliesToEveryFile() {
     FormFixture f({"x.jpg", "y"});
     f.form->AddToRenlist(true);
     Extension* dialog = openDialog(f);
-    dialog->ChangeString->setText(choice);
-    dialog->Command1->click();
+    Controls(dialog).ChangeString->setText(choice);
+    Controls(dialog).Command1->click();
     QCOMPARE(f.dir.names(), expected);
 }
 
@@ -104,7 +105,7 @@ void ExtensionTest::escapeForgetsIt() {
     FormFixture f({"a"});
     f.form->AddToRenlist(true);
     Extension* dialog = openDialog(f);
-    QTest::keyClick(dialog->ChangeString, Qt::Key_Escape);
+    QTest::keyClick(Controls(dialog).ChangeString, Qt::Key_Escape);
     QTRY_VERIFY(f.form->extensionDialog() == nullptr);
     QCOMPARE(f.dir.names(), (Names{"a"}));
     QCOMPARE(f.targets(), (Names{"a"}));
@@ -114,22 +115,22 @@ void ExtensionTest::anOpenDialogKeepsItsText() {
     FormFixture f({"a"});
     f.form->AddToRenlist(true);
     Extension* dialog = openDialog(f);
-    dialog->ChangeString->setText(QStringLiteral("png"));
+    Controls(dialog).ChangeString->setText(QStringLiteral("png"));
     QCOMPARE(openDialog(f), dialog);
-    QCOMPARE(dialog->ChangeString->text(), QStringLiteral("png"));
+    QCOMPARE(Controls(dialog).ChangeString->text(), QStringLiteral("png"));
 
-    dialog->Command2->click();
+    Controls(dialog).Command2->click();
     QTRY_VERIFY(f.form->extensionDialog() == nullptr);
-    QCOMPARE(openDialog(f)->ChangeString->text(), QStringLiteral("*"));
+    QCOMPARE(Controls(openDialog(f)).ChangeString->text(), QStringLiteral("*"));
 }
 
 void ExtensionTest::aCollisionRenamesNothingAndKeepsTheLists() {
     FormFixture f({"a.txt", "b.txt", "UNTITLED0002.txt"});
-    FormFixture::selectRows(f.form->NameList, {0, 1});
-    FormFixture::release(f.form->Accept);
+    FormFixture::selectRows(Controls(f.form).NameList, {0, 1});
+    FormFixture::release(Controls(f.form).Accept);
     QCOMPARE(f.targets(), (Names{"a.txt", "b.txt"}));
 
-    openDialog(f)->Command1->click();
+    Controls(openDialog(f)).Command1->click();
 
     QCOMPARE(f.messages.shown.size(), 1u);
     QCOMPARE(f.messages.shown[0].title, std::string("DISK ERROR"));
@@ -145,7 +146,7 @@ void ExtensionTest::aFailurePartwayShowsTheNewNamesAndProceedFinishes() {
     f.form->AddToRenlist(true);
     f.fileLayer.fail(FailingFileLayer::Call::RenameNoReplace, EIO, 3);
 
-    openDialog(f)->Command1->click();
+    Controls(openDialog(f)).Command1->click();
 
     QCOMPARE(f.messages.shown.size(), 1u);
     QCOMPARE(f.messages.shown[0].text, std::string("Internal disk error."));
@@ -156,7 +157,7 @@ void ExtensionTest::aFailurePartwayShowsTheNewNamesAndProceedFinishes() {
 
     f.fileLayer.heal(FailingFileLayer::Call::RenameNoReplace);
     QTRY_VERIFY(f.form->extensionDialog() == nullptr);
-    openDialog(f)->Command1->click();
+    Controls(openDialog(f)).Command1->click();
 
     QCOMPARE(f.messages.shown.size(), 1u);
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003", "UNTITLED0004", "UNTITLED0005"}));
@@ -169,7 +170,7 @@ void ExtensionTest::anUnrecognisedErrorIsReportedAndTheProgramGoesOn() {
     f.form->AddToRenlist(true);
     f.fileLayer.fail(FailingFileLayer::Call::RenameNoReplace, EBUSY);
 
-    openDialog(f)->Command1->click();
+    Controls(openDialog(f)).Command1->click();
 
     QCOMPARE(f.messages.shown.size(), 1u);
     QCOMPARE(f.messages.shown[0].title, std::string("DISK ERROR"));
@@ -183,9 +184,9 @@ void ExtensionTest::anUnrecognisedErrorIsReportedAndTheProgramGoesOn() {
 void ExtensionTest::aNegativeIncrementIsRefusedAndTheListsKept() {
     FormFixture f({"a", "b", "c"});
     f.form->AddToRenlist(true);
-    f.form->IncrementValue->setText(QStringLiteral("-1"));
+    Controls(f.form).IncrementValue->setText(QStringLiteral("-1"));
 
-    openDialog(f)->Command1->click();
+    Controls(openDialog(f)).Command1->click();
 
     QCOMPARE(f.messages.shown.size(), 1u);
     QCOMPARE(f.messages.shown[0].title, std::string("                    INVALID INCREMENT VALUE"));
@@ -197,12 +198,12 @@ void ExtensionTest::aNegativeIncrementIsRefusedAndTheListsKept() {
 
 void ExtensionTest::aPositiveIncrementFromANegativeStartRuns() {
     FormFixture f({"a", "b"});
-    f.form->StNumber->setText(QStringLiteral("-5"));
-    f.form->IncrementValue->setText(QStringLiteral("1"));
+    Controls(f.form).StNumber->setText(QStringLiteral("-5"));
+    Controls(f.form).IncrementValue->setText(QStringLiteral("1"));
     f.form->AddToRenlist(true);
     f.messages.shown.clear();
 
-    openDialog(f)->Command1->click();
+    Controls(openDialog(f)).Command1->click();
 
     QVERIFY(f.messages.shown.empty());
     QCOMPARE(f.dir.names(), (Names{"UNTITLED-4", "UNTITLED-5"}));
@@ -211,11 +212,11 @@ void ExtensionTest::aPositiveIncrementFromANegativeStartRuns() {
 void ExtensionTest::anEmptyTargetListRenamesNothingAndRefreshes() {
     FormFixture f({"a"});
     f.form->AddToRenlist(true);
-    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);  // empties the lists, Rename stays enabled
+    QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);  // empties the lists, Rename stays enabled
     QVERIFY(f.targets().empty());
     f.dir.touch("new");
 
-    openDialog(f)->Command1->click();
+    Controls(openDialog(f)).Command1->click();
 
     QVERIFY(f.messages.shown.empty());
     QCOMPARE(f.dir.names(), (Names{"a", "new"}));
@@ -226,11 +227,11 @@ void ExtensionTest::quittingClosesTheDialogAndTheAboutWindow() {
     FormFixture f({"a"});
     f.form->AddToRenlist(true);
     QPointer<Extension> dialog = openDialog(f);
-    f.form->About->click();
+    Controls(f.form).About->click();
     QPointer<AboutWindow> about = f.form->findChild<AboutWindow*>();
     QVERIFY(dialog);
 
-    f.form->Cancelar->click();
+    Controls(f.form).Cancelar->click();
 
     QTRY_VERIFY(f.form.isNull());
     QTRY_VERIFY(dialog.isNull());

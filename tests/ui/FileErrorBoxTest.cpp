@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The message box of a file error.
 #include "FileErrorBox.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Ordering the target list by what the files know, on photos and movies the test makes.
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -55,7 +56,7 @@ struct Album : FormFixture {
             media::Write(dir.file(file.name), file.bytes);
             media::SetModified(dir.file(file.name), newYear(file.modifiedYear));
         }
-        release(form->Accept, Qt::ShiftModifier);
+        release(Controls(form).Accept, Qt::ShiftModifier);
         QCOMPARE(targets(), kAlbum);
     }
 
@@ -67,7 +68,7 @@ struct Album : FormFixture {
 
     // Orders by the key and waits until the reading, if any, is done.
     void press(int key) const {
-        QTest::keyClick(form->RenFiles, static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QTest::keyClick(Controls(form).RenFiles, static_cast<Qt::Key>(key), Qt::ControlModifier);
         QTRY_VERIFY(!form->ordering().reading());
     }
 };
@@ -143,9 +144,9 @@ void FileOrderTest::eachKeyOrdersTheWholeListStably() {
         QCOMPARE(f.numbers(), (Names{" 1", " 2", " 3", " 4", " 5", " 6", " 7"}));
     }
     // From a text box too, which keeps its text.
-    QTest::keyClick(f.form->FinalPreffix, Qt::Key_5, Qt::ControlModifier);
+    QTest::keyClick(Controls(f.form).FinalPreffix, Qt::Key_5, Qt::ControlModifier);
     QCOMPARE(f.targets(), (Names{"f10.png", "f9.png", "a.jpg", "b.jpg", "d.mp4", "c.txt", "e.jpg"}));
-    QCOMPARE(f.form->FinalPreffix->text(), QStringLiteral("UNTITLED"));
+    QCOMPARE(Controls(f.form).FinalPreffix->text(), QStringLiteral("UNTITLED"));
     // Only read, never written.
     QCOMPARE(f.dir.contentOf("c.txt"), std::string("hello"));
     QVERIFY(f.messages.shown.empty());
@@ -153,7 +154,7 @@ void FileOrderTest::eachKeyOrdersTheWholeListStably() {
 
 void FileOrderTest::aSelectionOfMoreThanOneIsOrderedAmongItsPlaces() {
     Album f;
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
     // a (2024), c (2021, by its modification time) and f9 (2025) change places; the others stay.
     FormFixture::selectRows(list, {0, 2, 5});
     f.press(Qt::Key_1);
@@ -176,7 +177,7 @@ void FileOrderTest::aSelectionOfMoreThanOneIsOrderedAmongItsPlaces() {
 
 void FileOrderTest::theContextMenuComesFromTheMouseAndTheKeyboard() {
     Album f;
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
     QMenu* menu = f.menu();
     QVERIFY(menu != nullptr);
     QStringList texts;
@@ -239,16 +240,16 @@ void FileOrderTest::theContextMenuComesFromTheMouseAndTheKeyboard() {
 void FileOrderTest::theDateTakenItemSaysHowFilesWithoutOneCount() {
     Album f;
     QMenu* menu = f.menu();
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
     rightClick(list->viewport(), QPoint(5, 5));
     QTRY_VERIFY(menu->isVisible());
     QAction* taken = f.action("OrderByDateTaken");
     QVERIFY(taken->statusTip().contains(QStringLiteral("a file without a date taken counts by its modification time")));
     // Pointed at, an item explains itself on the hint line.
     QTest::mouseMove(menu, menu->actionGeometry(taken).center());
-    QTRY_COMPARE(f.form->Rodape->text(), taken->statusTip());
+    QTRY_COMPARE(Controls(f.form).Rodape->text(), taken->statusTip());
     QTest::mouseMove(menu, menu->actionGeometry(f.action("OrderBySize")).center());
-    QTRY_COMPARE(f.form->Rodape->text(), f.action("OrderBySize")->statusTip());
+    QTRY_COMPARE(Controls(f.form).Rodape->text(), f.action("OrderBySize")->statusTip());
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }
@@ -261,7 +262,7 @@ void FileOrderTest::theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt() {
     }
     for (const bool escape : {true, false}) {
         FormFixture f(many);
-        f.release(f.form->Accept, Qt::ShiftModifier);
+        f.release(Controls(f.form).Accept, Qt::ShiftModifier);
         const Names chosen = f.targets();
         QWidget* progress = f.form->findChild<QWidget*>(QStringLiteral("OrderProgress"));
         auto* bar = f.form->findChild<QProgressBar*>(QStringLiteral("OrderProgressBar"));
@@ -269,7 +270,7 @@ void FileOrderTest::theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt() {
 
         QElapsedTimer waited;
         waited.start();
-        QTest::keyClick(f.form->RenFiles, Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_1, Qt::ControlModifier);
         QVERIFY(f.form->ordering().reading());
         QVERIFY(!progress->isVisible());
         QTRY_VERIFY(progress->isVisible());
@@ -281,7 +282,7 @@ void FileOrderTest::theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt() {
                  QStringLiteral("Reading the dates taken…"));
 
         if (escape) {
-            QTest::keyClick(f.form->RenFiles, Qt::Key_Escape);
+            QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_Escape);
         } else {
             QTest::mouseClick(f.form->findChild<QPushButton*>(QStringLiteral("OrderCancel")), Qt::LeftButton);
         }
@@ -300,10 +301,10 @@ void FileOrderTest::theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt() {
 void FileOrderTest::aChangeOfTheListWhileReadingStopsTheReading() {
     Album f;
     HeldFile held(f.fileLayer);
-    f.form->RenFiles->clearSelection();
-    QTest::keyClick(f.form->RenFiles, Qt::Key_2, Qt::ControlModifier);
+    Controls(f.form).RenFiles->clearSelection();
+    QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_2, Qt::ControlModifier);
     QVERIFY(f.form->ordering().reading());
-    FormFixture::selectRows(f.form->RenFiles, {0});
+    FormFixture::selectRows(Controls(f.form).RenFiles, {0});
     f.form->EraseFromRenlist(false);
     QVERIFY(!f.form->ordering().reading());
     held.release();

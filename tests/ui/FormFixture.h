@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A main window on a fresh directory, for the windows' tests.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -21,6 +22,7 @@
 #include "TargetListBox.h"
 #include "TempDir.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
 
 using Names = std::vector<std::string>;
 
@@ -39,28 +41,22 @@ struct FormFixture {
         for (const auto& name : files) {
             dir.touch(name);
         }
-        ordano::SetMessageService(&messages);
-        ordano::SetBeepService([this] { ++beeps; });
-        form = new SelectForm(fileLayer);
+        form = new SelectForm(fileLayer, messages);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
         open(dir.path());
     }
-    ~FormFixture() {
-        delete form.data();
-        ordano::SetMessageService(nullptr);
-        ordano::SetBeepService({});
-    }
+    ~FormFixture() { delete form.data(); }
 
     void open(const std::string& path) const {
-        QVERIFY(form->Dir1->setPath(path) == 0);
-        QCOMPARE(form->NameList->path(), path);
+        QVERIFY(Controls(form).Dir1->setPath(path) == 0);
+        QCOMPARE(Controls(form).NameList->path(), path);
     }
 
     Names listed() const {
         Names names;
-        for (std::size_t row = 0; row < form->NameList->count(); ++row) {
-            names.push_back(form->NameList->nativeName(row));
+        for (std::size_t row = 0; row < Controls(form).NameList->count(); ++row) {
+            names.push_back(Controls(form).NameList->nativeName(row));
         }
         return names;
     }
@@ -74,8 +70,8 @@ struct FormFixture {
         }
     }
     void choose(const std::vector<int>& sourceRows) const {
-        selectRows(form->NameList, sourceRows);
-        release(form->Accept);
+        selectRows(Controls(form).NameList, sourceRows);
+        release(Controls(form).Accept);
     }
     // A real double-click: the view only reports one that follows a press on the same row.
     static void doubleClick(QAbstractItemView* view, int row) {
@@ -92,6 +88,5 @@ struct FormFixture {
     TempDir dir;
     FailingFileLayer fileLayer;
     RecordingMessages messages;
-    int beeps = 0;
     QPointer<SelectForm> form;
 };

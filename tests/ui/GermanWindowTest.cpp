@@ -29,21 +29,23 @@ private:
 void GermanWindowTest::theWindowsShowGermanTexts() {
     QVERIFY(m_translations.translated());
     FormFixture f;
-    QCOMPARE(f.form->Renomear->text(), QStringLiteral("&UMBENENNEN"));
-    QCOMPARE(f.form->Accept->text(), QStringLiteral(">> &AUSWÄHLEN >>"));
-    QCOMPARE(f.form->Cancelar->accessibleDescription(), QStringLiteral("Hier klicken zum Beenden."));
-    QCOMPARE(f.form->Image1->picture().toImage(), QPixmap(":/ordano/pictures/de/background.bmp").toImage());
+    QCOMPARE(Controls(f.form).Renomear->text(), QStringLiteral("&UMBENENNEN"));
+    QCOMPARE(Controls(f.form).Accept->text(), QStringLiteral(">> &AUSWÄHLEN >>"));
+    QCOMPARE(Controls(f.form).Cancelar->accessibleDescription(), QStringLiteral("Hier klicken zum Beenden."));
+    QCOMPARE(Controls(f.form).Image1->picture().toImage(), QPixmap(":/ordano/pictures/de/background.bmp").toImage());
     f.form->ImprimaRodape(4);
-    QCOMPARE(f.form->Rodape->text(), QStringLiteral("Hier klicken zum Beenden."));
+    QCOMPARE(Controls(f.form).Rodape->text(), QStringLiteral("Hier klicken zum Beenden."));
 
-    const auto dialog = std::make_unique<Extension>(*f.form);
+    const auto dialog = std::make_unique<Extension>(*f.form, Extension::BatchRunner());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("DATEINAMENSERWEITERUNG"));
-    QCOMPARE(dialog->Command1->text(), QStringLiteral("&Ausführen"));
+    QCOMPARE(Controls(dialog.get()).Command1->text(), QStringLiteral("&Ausführen"));
 
-    const std::unique_ptr<AboutWindow> about(AboutWindow::open({}, nullptr));
-    about->Command1->click();
-    QVERIFY(about->Picture1->lines().contains(
-        QStringLiteral("     Strg+Z: letzte Änderung zurücknehmen, auch die Umbenennung")));
+    const auto about = std::make_unique<AboutWindow>(nullptr);
+    about->present();
+    Controls(about.get()).Command1->click();
+    QVERIFY(Controls(about.get())
+                .Picture1->lines()
+                .contains(QStringLiteral("     Strg+Z: letzte Änderung zurücknehmen, auch die Umbenennung")));
 
     // The core's text through the shared table, and Qt's own buttons.
     ordano::ReportFileError(SharedCode::MakeFileError(ENOSPC, "/x"), f.messages);
@@ -57,17 +59,17 @@ void GermanWindowTest::theWindowsShowGermanTexts() {
 void GermanWindowTest::numbersKeepTheirPoint() {
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
     FormFixture f({"a", "b", "c"});
-    f.form->IncrementValue->setText(QStringLiteral("2.6"));
+    Controls(f.form).IncrementValue->setText(QStringLiteral("2.6"));
     f.form->AddToRenlist(true);
     f.form->RedrawNumbers();
     QCOMPARE(f.numbers(), (Names{" 1", " 4", " 7"}));
 
-    f.form->IncrementValue->setText(QStringLiteral("0.5"));
-    f.form->Renomear->click();
+    Controls(f.form).IncrementValue->setText(QStringLiteral("0.5"));
+    Controls(f.form).Renomear->click();
     Extension* dialog = f.form->extensionDialog();
     QVERIFY(dialog != nullptr);
-    dialog->ChangeString->setText(QString());
-    dialog->Command1->click();
+    Controls(dialog).ChangeString->setText(QString());
+    Controls(dialog).Command1->click();
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED01.5"}));
 }
 

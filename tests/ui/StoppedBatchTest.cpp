@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A stopped batch put right when its directory is shown.
 #include <QTest>
 #include <filesystem>
 
@@ -58,16 +59,16 @@ void StoppedBatchTest::aStoppedBatchIsPutRightWhenItsDirectoryIsShown() {
 void StoppedBatchTest::anUndoLeavesAFileThatTookARenamedNameAlone() {
     FormFixture f({"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt"});
     f.form->AddToRenlist(true);
-    f.form->Renomear->click();
-    f.form->extensionDialog()->Command1->click();
+    Controls(f.form).Renomear->click();
+    Controls(f.form->extensionDialog()).Command1->click();
     QTRY_VERIFY(f.form->extensionDialog() == nullptr);
     std::filesystem::rename(f.dir.file("UNTITLED0002.txt"), f.dir.file("elsewhere.txt"));
     f.dir.write("UNTITLED0002.txt", "a new file");
     const Names before = f.dir.names();
 
     f.messages.answer = true;
-    f.form->RenFiles->setFocus();
-    QTest::sendKeyEvent(QTest::Click, f.form->RenFiles, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
+    Controls(f.form).RenFiles->setFocus();
+    QTest::sendKeyEvent(QTest::Click, Controls(f.form).RenFiles, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
 
     QCOMPARE(f.messages.shown.size(), 2u);
     QCOMPARE(f.messages.shown[1].title, std::string("UNDO"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Putting the target list in order: dragging, Alt+Up and Alt+Down, and drops from a file manager.
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QMimeData>
@@ -28,7 +29,7 @@ private slots:
 void TargetOrderTest::draggingEntriesMovesThemBetweenRows() {
     FormFixture f({"a", "b", "c", "d", "e", "f"});
     f.form->AddToRenlist(true);
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
 
     FormFixture::selectRows(list, {0, 2});
     std::unique_ptr<QMimeData> data = dragDataOf(list);
@@ -50,18 +51,18 @@ void TargetOrderTest::draggingEntriesMovesThemBetweenRows() {
     QCOMPARE(selectedRows(list), (std::vector<int>{4, 5}));
 
     // The entries go nowhere else: not to the file list, not to another program.
-    QVERIFY(!dragAndDrop(f.form->NameList, data.get(), QPoint(5, 5), Qt::MoveAction).entered);
+    QVERIFY(!dragAndDrop(Controls(f.form).NameList, data.get(), QPoint(5, 5), Qt::MoveAction).entered);
     QVERIFY(!data->hasUrls());
     QCOMPARE(f.targets().size(), 6u);
     QCOMPARE(f.dir.names(), (Names{"a", "b", "c", "d", "e", "f"}));
     QVERIFY(f.messages.shown.empty());
-    QVERIFY(f.form->Renomear->isEnabled());
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
 }
 
 void TargetOrderTest::altUpAndAltDownMoveTheSelectionOneRow() {
     FormFixture f({"a", "b", "c", "d", "e"});
     f.form->AddToRenlist(true);
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
     list->setFocus();
     FormFixture::selectRows(list, {1, 3});
     list->selectionModel()->setCurrentIndex(list->model()->index(3, 0), QItemSelectionModel::NoUpdate);
@@ -101,7 +102,7 @@ void TargetOrderTest::altUpAndAltDownMoveTheSelectionOneRow() {
 void TargetOrderTest::theNumberListFollowsAMoveOutOfSight() {
     FormFixture f(ManyFiles(100, 100));
     f.form->AddToRenlist(true);
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
     list->setFocus();
     FormFixture::selectRows(list, {0});
     list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
@@ -111,14 +112,14 @@ void TargetOrderTest::theNumberListFollowsAMoveOutOfSight() {
     QCOMPARE(f.targets()[60], std::string("f100"));
     QVERIFY(list->topIndex() > 0);
     QVERIFY(list->viewport()->rect().intersects(list->visualRect(list->model()->index(60, 0))));
-    QCOMPARE(f.form->List1->topIndex(), list->topIndex());
+    QCOMPARE(Controls(f.form).List1->topIndex(), list->topIndex());
 
     // A drag to the top brings both lists back together too.
     std::unique_ptr<QMimeData> data = dragDataOf(list);
     list->setTopIndex(0);
     QVERIFY(dragAndDrop(list, data.get(), gapPoint(list, 0), Qt::MoveAction).accepted);
     QCOMPARE(f.targets()[0], std::string("f100"));
-    QCOMPARE(f.form->List1->topIndex(), list->topIndex());
+    QCOMPARE(Controls(f.form).List1->topIndex(), list->topIndex());
 }
 
 namespace {
@@ -147,7 +148,7 @@ Scrolled holdDrag(ordano::TargetListBox* list, const QMimeData* data, QPoint at,
 void TargetOrderTest::aDragNearAnEdgeScrollsTheFasterTheNearer() {
     FormFixture f(ManyFiles(200, 100));
     f.form->AddToRenlist(true);
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
     const int rowHeight = list->visualRect(list->model()->index(0, 0)).height();
     const int bottom = list->viewport()->height() - 1;
     const int zone = list->autoScrollMargin();
@@ -172,7 +173,7 @@ void TargetOrderTest::aDragNearAnEdgeScrollsTheFasterTheNearer() {
     QVERIFY2(fast.rowsPerSecond > 25, qPrintable(QString::number(fast.rowsPerSecond)));
     const QRect lastRow = list->visualRect(list->model()->index(rowUnder(edge), 0));
     QCOMPARE(fast.gap, rowUnder(edge) + (edge.y() >= lastRow.center().y() ? 1 : 0));
-    QCOMPARE(f.form->List1->topIndex(), list->topIndex());
+    QCOMPARE(Controls(f.form).List1->topIndex(), list->topIndex());
 
     // Back up near the top edge, then the drop lands where the line is.
     const Scrolled up = holdDrag(list, data.get(), topInnerSide, Qt::MoveAction);
@@ -221,7 +222,7 @@ int dragsStarted(QObject* view) {
 void TargetOrderTest::aPressAndMoveDragsOnlyPastTheStartDistance() {
     FormFixture f({"a", "b", "c", "d", "e"});
     f.form->AddToRenlist(true);
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
     QWidget* viewport = list->viewport();
     const int distance = QApplication::startDragDistance();
     FormFixture::selectRows(list, {3});
@@ -253,10 +254,11 @@ void TargetOrderTest::filesDraggedFromTheFileListAreAddedAtTheDrop() {
     f.choose({0, 4});
     QCOMPARE(f.targets(), (Names{"a", "e"}));
 
-    FormFixture::selectRows(f.form->NameList, {4, 2, 1});  // e is there already
-    std::unique_ptr<QMimeData> data = dragDataOf(f.form->NameList);
+    FormFixture::selectRows(Controls(f.form).NameList, {4, 2, 1});  // e is there already
+    std::unique_ptr<QMimeData> data = dragDataOf(Controls(f.form).NameList);
     QVERIFY(!data->hasUrls());  // a file manager must not copy or move them
-    const DropResult added = dragAndDrop(f.form->RenFiles, data.get(), gapPoint(f.form->RenFiles, 1), Qt::CopyAction);
+    const DropResult added =
+        dragAndDrop(Controls(f.form).RenFiles, data.get(), gapPoint(Controls(f.form).RenFiles, 1), Qt::CopyAction);
     QVERIFY(added.accepted);
     QCOMPARE(added.action, Qt::CopyAction);
     QCOMPARE(f.targets(), (Names{"a", "b", "c", "e"}));
@@ -265,19 +267,19 @@ void TargetOrderTest::filesDraggedFromTheFileListAreAddedAtTheDrop() {
 
     // Rename is enabled and the negative check runs, as for SELECT.
     FormFixture g({"a", "b", "c"});
-    g.form->IncrementValue->setText(QStringLiteral("-1"));
-    FormFixture::selectRows(g.form->NameList, {0, 1, 2});
-    data = dragDataOf(g.form->NameList);
-    QVERIFY(dragAndDrop(g.form->RenFiles, data.get(), QPoint(5, 5), Qt::CopyAction).accepted);
+    Controls(g.form).IncrementValue->setText(QStringLiteral("-1"));
+    FormFixture::selectRows(Controls(g.form).NameList, {0, 1, 2});
+    data = dragDataOf(Controls(g.form).NameList);
+    QVERIFY(dragAndDrop(Controls(g.form).RenFiles, data.get(), QPoint(5, 5), Qt::CopyAction).accepted);
     QCOMPARE(g.targets(), (Names{"a", "b", "c"}));
     QCOMPARE(g.numbers(), (Names{" 1", " 0", "-1"}));
-    QVERIFY(g.form->Renomear->isEnabled());
+    QVERIFY(Controls(g.form).Renomear->isEnabled());
     QCOMPARE(g.messages.shown.size(), 1u);
     QCOMPARE(g.messages.shown[0].title, std::string("                    INVALID INCREMENT VALUE"));
 
     // Another list's data is not taken for this one's.
     f.form->EraseFromRenlist(true);
-    QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), QPoint(5, 5), Qt::CopyAction).accepted);
+    QVERIFY(dragAndDrop(Controls(f.form).RenFiles, data.get(), QPoint(5, 5), Qt::CopyAction).accepted);
     QVERIFY(f.targets().empty());
 }
 
@@ -329,7 +331,7 @@ void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
         TempDir::touchAt(f.dir.file("other"), "y");
         f.open(f.dir.path());
         // The subdirectory stands for a volume of its own, which the drive list follows to.
-        f.form->Drive1->setVolumes({{"/", {}, {}}, {f.dir.file("other"), {}, {}}}, 0);
+        Controls(f.form).Drive1->setVolumes({{"/", {}, {}}, {f.dir.file("other"), {}, {}}}, 0);
         for (const std::string& name : c.chosenFirst) {
             const Names listed = f.listed();
             f.choose({static_cast<int>(std::find(listed.begin(), listed.end(), name) - listed.begin())});
@@ -339,16 +341,16 @@ void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
             uris.push_back(fileUri(f.dir.file(path)));
         }
         std::unique_ptr<QMimeData> data = uriList(uris);
-        QAbstractItemView* view = c.onFileList ? static_cast<QAbstractItemView*>(f.form->NameList)
-                                               : static_cast<QAbstractItemView*>(f.form->RenFiles);
+        QAbstractItemView* view = c.onFileList ? static_cast<QAbstractItemView*>(Controls(f.form).NameList)
+                                               : static_cast<QAbstractItemView*>(Controls(f.form).RenFiles);
         QVERIFY2(dragAndDrop(view, data.get(), gapPoint(view, c.gap), kFileManagerActions).accepted, c.rule);
         QVERIFY2(f.targets() == c.targets, c.rule);
         const std::string shown = c.shownDir.empty() ? f.dir.path() : f.dir.file(c.shownDir);
-        QVERIFY2(f.form->Dir1->path() == shown && f.form->NameList->path() == shown, c.rule);
-        QVERIFY2(f.form->Drive1->currentIndex() == (c.shownDir.empty() ? 0 : 1), c.rule);
+        QVERIFY2(Controls(f.form).Dir1->path() == shown && Controls(f.form).NameList->path() == shown, c.rule);
+        QVERIFY2(Controls(f.form).Drive1->currentIndex() == (c.shownDir.empty() ? 0 : 1), c.rule);
         if (!c.targets.empty()) {
             QVERIFY2(f.numbers() == numbered(c.targets.size()), c.rule);
-            QVERIFY2(f.form->Renomear->isEnabled(), c.rule);
+            QVERIFY2(Controls(f.form).Renomear->isEnabled(), c.rule);
         }
         const bool refused = c.targets.empty() && c.shownDir.empty();
         QVERIFY2(f.messages.shown.size() == (refused || !c.message.empty() ? 1u : 0u), c.rule);
@@ -361,18 +363,18 @@ void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
 
 void TargetOrderTest::aDroppedFileCountsEvenWhereThePatternHidesIt() {
     FormFixture f({"a.jpg", "notes.txt"});
-    f.form->FiltSt->setText(QStringLiteral("*.jpg"));
-    QTest::mouseClick(f.form->FiltSt, Qt::LeftButton);
+    Controls(f.form).FiltSt->setText(QStringLiteral("*.jpg"));
+    QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);
     QCOMPARE(f.listed(), (Names{"a.jpg"}));
     std::unique_ptr<QMimeData> data = uriList({fileUri(f.dir.file("notes.txt")), fileUri(f.dir.file("a.jpg"))});
-    QVERIFY(dragAndDrop(f.form->NameList, data.get(), QPoint(5, 5), kFileManagerActions).accepted);
+    QVERIFY(dragAndDrop(Controls(f.form).NameList, data.get(), QPoint(5, 5), kFileManagerActions).accepted);
     QCOMPARE(f.targets(), (Names{"notes.txt", "a.jpg"}));
 }
 
 void TargetOrderTest::aFileManagerDropIsNeverAMove() {
     FormFixture f({"a"});
     std::unique_ptr<QMimeData> data = uriList({fileUri(f.dir.file("a")), "https://example.org/b.jpg"});
-    const DropResult refused = dragAndDrop(f.form->RenFiles, data.get(), QPoint(5, 5), kFileManagerActions);
+    const DropResult refused = dragAndDrop(Controls(f.form).RenFiles, data.get(), QPoint(5, 5), kFileManagerActions);
     QCOMPARE(refused.action, Qt::CopyAction);
     QVERIFY(f.targets().empty());
     QCOMPARE(f.messages.shown.size(), 1u);
@@ -382,12 +384,12 @@ void TargetOrderTest::aFileManagerDropIsNeverAMove() {
 
     // Offered only a move, both lists decline: the file manager would delete what it gave.
     data = uriList({fileUri(f.dir.file("a"))});
-    for (QAbstractItemView* view :
-         {static_cast<QAbstractItemView*>(f.form->RenFiles), static_cast<QAbstractItemView*>(f.form->NameList)}) {
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(Controls(f.form).RenFiles),
+                                    static_cast<QAbstractItemView*>(Controls(f.form).NameList)}) {
         QVERIFY(!dragAndDrop(view, data.get(), QPoint(5, 5), Qt::MoveAction).accepted);
     }
     QVERIFY(f.targets().empty());
-    const DropResult linked = dragAndDrop(f.form->NameList, data.get(), QPoint(5, 5), Qt::LinkAction);
+    const DropResult linked = dragAndDrop(Controls(f.form).NameList, data.get(), QPoint(5, 5), Qt::LinkAction);
     QCOMPARE(linked.action, Qt::LinkAction);
     QCOMPARE(f.targets(), (Names{"a"}));
     QCOMPARE(f.dir.names(), (Names{"a"}));
@@ -398,7 +400,7 @@ void TargetOrderTest::aNameThatIsNotUtf8ArrivesByteForByte() {
     FormFixture f({invalid, "scan-\xef\xbf\xbd\xef\xbf\xbd.tif"});  // and one that displays alike
     std::unique_ptr<QMimeData> data = uriList({fileUri(f.dir.file(invalid))});
     QVERIFY(QString::fromUtf8(data->data(QStringLiteral("text/uri-list"))).contains(QLatin1String("%FF%FE")));
-    QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), QPoint(5, 5), kFileManagerActions).accepted);
+    QVERIFY(dragAndDrop(Controls(f.form).RenFiles, data.get(), QPoint(5, 5), kFileManagerActions).accepted);
     QCOMPARE(f.targets(), (Names{invalid}));
     QVERIFY(f.messages.shown.empty());
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The translations: every text translated, and each fitting its place.
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -113,8 +114,8 @@ void TranslationsTest::everyTextFitsItsControl() {
     FormFixture f;
     int hintRoom = 0;
     for (int row = 1; row <= SharedCode::kAboutHint; ++row) {
-        hintRoom = std::max(hintRoom,
-                            wrappedHeight(f.form->Rodape->font(), f.form->Rodape->width(), SharedCode::HintText(row)));
+        hintRoom = std::max(hintRoom, wrappedHeight(Controls(f.form).Rodape->font(), Controls(f.form).Rodape->width(),
+                                                    SharedCode::HintText(row)));
     }
 
     const ordano::Translations translations{QLocale(language)};
@@ -123,7 +124,8 @@ void TranslationsTest::everyTextFitsItsControl() {
     QStringList found = clipped(*translated.form);
     for (int row = 1; row <= SharedCode::kAboutHint; ++row) {
         const QString hint = SharedCode::HintText(row);
-        const int height = wrappedHeight(translated.form->Rodape->font(), translated.form->Rodape->width(), hint);
+        const int height =
+            wrappedHeight(Controls(translated.form).Rodape->font(), Controls(translated.form).Rodape->width(), hint);
         if (height > hintRoom) {
             found << QStringLiteral("hint %1 \"%2\" needs %3 pixels and has %4")
                          .arg(row)
@@ -133,15 +135,15 @@ void TranslationsTest::everyTextFitsItsControl() {
         }
     }
 
-    const auto dialog = std::make_unique<Extension>(*translated.form);
+    const auto dialog = std::make_unique<Extension>(*translated.form, Extension::BatchRunner());
     found << clipped(*dialog);
 
-    const std::unique_ptr<AboutWindow> about(AboutWindow::open(
-        [](ordano::TextPanel& panel) { ordano::PrintContactLines(panel, ordano::LoadContactLines().address); },
-        nullptr));
-    about->Command1->click();
+    const auto about = std::make_unique<AboutWindow>(
+        [](ordano::TextPanel& panel) { ordano::PrintContactLines(panel, ordano::LoadContactLines().address); });
+    about->present();
+    Controls(about.get()).Command1->click();
     found << clipped(*about);
-    const ordano::TextPanel& panel = *about->Picture1;
+    const ordano::TextPanel& panel = *Controls(about.get()).Picture1;
     const QFontMetrics metrics(panel.font());
     QVERIFY(panel.lines().size() > 10);
     if (metrics.lineSpacing() * panel.lines().size() + 2 > panel.height()) {
@@ -224,13 +226,13 @@ void TranslationsTest::theWindowsShowThePicturesOfTheirLanguage() {
     };
 
     FormFixture f;
-    QVERIFY(shows(*f.form->Image1, directory + "background.bmp"));
-    QVERIFY(language == QLatin1String("en") || !shows(*f.form->Image1, QStringLiteral(":/ordano/background.bmp")));
+    QVERIFY(shows(*Controls(f.form).Image1, directory + "background.bmp"));
+    QVERIFY(language == QLatin1String("en") || !shows(*Controls(f.form).Image1, QStringLiteral(":/ordano/background.bmp")));
 
     QPointer<Form1> splash = new Form1([]() { return new QWidget; });
     splash->show();
-    QVERIFY(shows(*splash->Image1, directory + "splash.bmp"));
-    QVERIFY(language == QLatin1String("en") || !shows(*splash->Image1, QStringLiteral(":/ordano/splash.bmp")));
+    QVERIFY(shows(*Controls(splash.data()).Image1, directory + "splash.bmp"));
+    QVERIFY(language == QLatin1String("en") || !shows(*Controls(splash.data()).Image1, QStringLiteral(":/ordano/splash.bmp")));
     splash->close();
     QTRY_VERIFY(splash.isNull());
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The history of the target list, and taking the last batch back.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -16,15 +17,15 @@ namespace {
 
 // Renames the target list through the extension dialog's Proceed, as a user does.
 void proceed(FormFixture& f) {
-    f.form->Renomear->click();
+    Controls(f.form).Renomear->click();
     QVERIFY(f.form->extensionDialog() != nullptr);
-    f.form->extensionDialog()->Command1->click();
+    Controls(f.form->extensionDialog()).Command1->click();
     QTRY_VERIFY(f.form->extensionDialog() == nullptr);
 }
 
 // Ctrl+Z where no text box has the focus; returns the questions it asked.
 std::vector<std::string> undo(FormFixture& f, QWidget* focus = nullptr) {
-    focus = focus != nullptr ? focus : f.form->RenFiles;
+    focus = focus != nullptr ? focus : Controls(f.form).RenFiles;
     focus->setFocus();
     const std::size_t before = f.messages.shown.size();
     // With the text a keyboard gives it: the control character, not "z".
@@ -40,10 +41,10 @@ std::vector<std::string> undo(FormFixture& f, QWidget* focus = nullptr) {
 
 // Ctrl+Y, or Ctrl+Shift+Z, where no text box has the focus.
 void redo(FormFixture& f, bool byY) {
-    f.form->RenFiles->setFocus();
+    Controls(f.form).RenFiles->setFocus();
     const Qt::KeyboardModifiers modifiers = byY ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier;
-    QTest::sendKeyEvent(QTest::Click, f.form->RenFiles, byY ? Qt::Key_Y : Qt::Key_Z, QString(QChar(byY ? 0x19 : 0x1a)),
-                        modifiers);
+    QTest::sendKeyEvent(QTest::Click, Controls(f.form).RenFiles, byY ? Qt::Key_Y : Qt::Key_Z,
+                        QString(QChar(byY ? 0x19 : 0x1a)), modifiers);
 }
 
 struct Lists {
@@ -54,7 +55,7 @@ struct Lists {
 };
 
 Lists listsOf(const FormFixture& f) {
-    return {f.targets(), f.numbers(), f.form->Renomear->isEnabled()};
+    return {f.targets(), f.numbers(), Controls(f.form).Renomear->isEnabled()};
 }
 
 QString describe(const Lists& lists) {
@@ -73,36 +74,38 @@ Edit choose(const std::vector<int>& sourceRows) {
     return [sourceRows](FormFixture& f) { f.choose(sourceRows); };
 }
 Edit chooseAll() {
-    return [](FormFixture& f) { FormFixture::release(f.form->Accept, Qt::ShiftModifier); };
+    return [](FormFixture& f) { FormFixture::release(Controls(f.form).Accept, Qt::ShiftModifier); };
 }
 Edit unselect(const std::vector<int>& targetRows) {
     return [targetRows](FormFixture& f) {
-        FormFixture::selectRows(f.form->RenFiles, targetRows);
-        FormFixture::release(f.form->Desmarcar);
+        FormFixture::selectRows(Controls(f.form).RenFiles, targetRows);
+        FormFixture::release(Controls(f.form).Desmarcar);
     };
 }
 Edit unselectAll() {
-    return [](FormFixture& f) { FormFixture::release(f.form->Desmarcar, Qt::ShiftModifier); };
+    return [](FormFixture& f) { FormFixture::release(Controls(f.form).Desmarcar, Qt::ShiftModifier); };
 }
 Edit unselectByDoubleClick(int row) {
-    return [row](FormFixture& f) { FormFixture::doubleClick(f.form->RenFiles, row); };
+    return [row](FormFixture& f) { FormFixture::doubleClick(Controls(f.form).RenFiles, row); };
 }
 Edit chooseByDoubleClick(int row) {
-    return [row](FormFixture& f) { FormFixture::doubleClick(f.form->NameList, row); };
+    return [row](FormFixture& f) { FormFixture::doubleClick(Controls(f.form).NameList, row); };
 }
 Edit drag(const std::vector<int>& targetRows, int gap) {
     return [targetRows, gap](FormFixture& f) {
-        FormFixture::selectRows(f.form->RenFiles, targetRows);
-        const std::unique_ptr<QMimeData> data = dragDataOf(f.form->RenFiles);
-        QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), gapPoint(f.form->RenFiles, gap), Qt::MoveAction).accepted);
+        FormFixture::selectRows(Controls(f.form).RenFiles, targetRows);
+        const std::unique_ptr<QMimeData> data = dragDataOf(Controls(f.form).RenFiles);
+        QVERIFY(
+            dragAndDrop(Controls(f.form).RenFiles, data.get(), gapPoint(Controls(f.form).RenFiles, gap), Qt::MoveAction)
+                .accepted);
     };
 }
 Edit dragFromTheFileList(const std::vector<int>& sourceRows, int gap) {
     return [sourceRows, gap](FormFixture& f) {
-        FormFixture::selectRows(f.form->NameList, sourceRows);
-        const std::unique_ptr<QMimeData> data = dragDataOf(f.form->NameList);
-        const QPoint at = f.targets().empty() ? QPoint(5, 5) : gapPoint(f.form->RenFiles, gap);
-        QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), at, Qt::CopyAction).accepted);
+        FormFixture::selectRows(Controls(f.form).NameList, sourceRows);
+        const std::unique_ptr<QMimeData> data = dragDataOf(Controls(f.form).NameList);
+        const QPoint at = f.targets().empty() ? QPoint(5, 5) : gapPoint(Controls(f.form).RenFiles, gap);
+        QVERIFY(dragAndDrop(Controls(f.form).RenFiles, data.get(), at, Qt::CopyAction).accepted);
     };
 }
 Edit dropFromAFileManager(const Names& names, int gap) {
@@ -112,13 +115,13 @@ Edit dropFromAFileManager(const Names& names, int gap) {
             uris.push_back(fileUri(f.dir.file(name)));
         }
         const std::unique_ptr<QMimeData> data = uriList(uris);
-        const QPoint at = f.targets().empty() ? QPoint(5, 5) : gapPoint(f.form->RenFiles, gap);
-        QVERIFY(dragAndDrop(f.form->RenFiles, data.get(), at, kFileManagerActions).accepted);
+        const QPoint at = f.targets().empty() ? QPoint(5, 5) : gapPoint(Controls(f.form).RenFiles, gap);
+        QVERIFY(dragAndDrop(Controls(f.form).RenFiles, data.get(), at, kFileManagerActions).accepted);
     };
 }
 Edit moveOneRow(const std::vector<int>& targetRows, bool up) {
     return [targetRows, up](FormFixture& f) {
-        ordano::TargetListBox* list = f.form->RenFiles;
+        ordano::TargetListBox* list = Controls(f.form).RenFiles;
         list->setFocus();
         FormFixture::selectRows(list, targetRows);
         list->selectionModel()->setCurrentIndex(list->model()->index(targetRows.front(), 0),
@@ -204,9 +207,9 @@ void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn() {
                                                                .arg(step - 1)
                                                                .arg(describe(listsOf(f)), describe(steps[step - 1]))));
     }
-    QCOMPARE(f.beeps, 0);
+    QCOMPARE(f.messages.beeps, 0);
     QVERIFY(undo(f).empty());
-    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.messages.beeps, 1);
     QVERIFY(listsOf(f) == steps.front());
     for (std::size_t step = 1; step < steps.size(); ++step) {
         redo(f, step % 2 == 0);
@@ -216,7 +219,7 @@ void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn() {
     }
     redo(f, true);
     redo(f, false);
-    QCOMPARE(f.beeps, 3);
+    QCOMPARE(f.messages.beeps, 3);
     QVERIFY(listsOf(f) == steps.back());
     QVERIFY(f.messages.shown.empty());
 }
@@ -224,7 +227,7 @@ void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn() {
 void UndoTest::whatAStepBringsBackIsSelected() {
     FormFixture f({"a", "b", "c", "d", "e"});
     f.form->AddToRenlist(true);
-    ordano::TargetListBox* list = f.form->RenFiles;
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
     unselect({1, 3})(f);
     QCOMPARE(f.targets(), (Names{"a", "c", "e"}));
     FormFixture::selectRows(list, {0});
@@ -246,24 +249,24 @@ void UndoTest::whatAStepBringsBackIsSelected() {
     undo(f);
     QVERIFY(f.targets().empty());
     QVERIFY(selectedRows(list).empty());
-    QVERIFY(!f.form->Renomear->isEnabled());
+    QVERIFY(!Controls(f.form).Renomear->isEnabled());
     redo(f, false);
     QCOMPARE(selectedRows(list), (std::vector<int>{0, 1, 2, 3, 4}));
-    QVERIFY(f.form->Renomear->isEnabled());
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
 }
 
 // As a sort of the selected entries would: they trade places among their rows and stay selected, one step.
 void UndoTest::aReorderOfSomeEntriesLeavesTheOthersAndTheirSelection() {
     FormFixture f({"a", "b", "c", "d", "e", "f"});
     f.form->AddToRenlist(true);
-    FormFixture::selectRows(f.form->RenFiles, {1, 3, 4});
+    FormFixture::selectRows(Controls(f.form).RenFiles, {1, 3, 4});
     reorderAmong({1, 3, 4}, {2, 0, 1})(f);
     QCOMPARE(f.targets(), (Names{"a", "e", "c", "b", "d", "f"}));
-    QCOMPARE(selectedRows(f.form->RenFiles), (std::vector<int>{1, 3, 4}));
+    QCOMPARE(selectedRows(Controls(f.form).RenFiles), (std::vector<int>{1, 3, 4}));
     QCOMPARE(f.numbers(), numbered(6));
     undo(f);
     QCOMPARE(f.targets(), (Names{"a", "b", "c", "d", "e", "f"}));
-    QCOMPARE(selectedRows(f.form->RenFiles), (std::vector<int>{1, 3, 4}));
+    QCOMPARE(selectedRows(Controls(f.form).RenFiles), (std::vector<int>{1, 3, 4}));
     QVERIFY(ordano::OrderAmong(6, {1, 3}, {0, 0}).empty());
     QVERIFY(ordano::OrderAmong(6, {3, 1}, {1, 0}).empty());
     QVERIFY(ordano::OrderAmong(6, {1, 6}, {1, 0}).empty());
@@ -280,9 +283,9 @@ void UndoTest::aChangeOfDirectoryForgetsTheEditsButNotTheBatch() {
     f.open(f.dir.file("sub"));
     QVERIFY(f.targets().empty());
     QVERIFY(undo(f).empty());
-    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.messages.beeps, 1);
     redo(f, true);
-    QCOMPARE(f.beeps, 2);
+    QCOMPARE(f.messages.beeps, 2);
     QVERIFY(f.targets().empty());
 
     f.open(f.dir.path());
@@ -298,7 +301,7 @@ void UndoTest::aChangeOfDirectoryForgetsTheEditsButNotTheBatch() {
     // The batch is taken back, not made again.
     redo(f, false);
     QVERIFY(undo(f).empty());
-    QCOMPARE(f.beeps, 4);
+    QCOMPARE(f.messages.beeps, 4);
     QCOMPARE(f.dir.names(), (Names{"a", "b", "c", "sub"}));
 }
 
@@ -313,16 +316,17 @@ void UndoTest::ctrlZTakesTheLastBatchBack() {
     proceed(f);
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001.jpg", "UNTITLED0002.jpg", "UNTITLED0003.jpg"}));
 
-    for (QWidget* focus : std::initializer_list<QWidget*>{f.form->NameList, f.form->Dir1, f.form->Drive1}) {
+    for (QWidget* focus :
+         std::initializer_list<QWidget*>{Controls(f.form).NameList, Controls(f.form).Dir1, Controls(f.form).Drive1}) {
         f.messages.answer = false;
         QCOMPARE(undo(f, focus), (std::vector<std::string>{"UNDO: Undo the renaming of 3 file(s)?"}));
     }
     f.messages.answer = true;
     // Files chosen since are the latest step; the batch is the one before.
     f.form->AddToRenlist(true);
-    QVERIFY(undo(f, f.form->Accept).empty());
+    QVERIFY(undo(f, Controls(f.form).Accept).empty());
     QVERIFY(f.targets().empty());
-    QCOMPARE(undo(f, f.form->Accept), (std::vector<std::string>{"UNDO: Undo the renaming of 3 file(s)?"}));
+    QCOMPARE(undo(f, Controls(f.form).Accept), (std::vector<std::string>{"UNDO: Undo the renaming of 3 file(s)?"}));
 
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0002.jpg", "b.jpg", "c.jpg"}));
     for (const std::string& name : f.dir.names()) {
@@ -343,11 +347,11 @@ void UndoTest::noKeepsTheBatchAndATextBoxKeepsItsOwnUndo() {
     proceed(f);
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002"}));
 
-    f.form->FinalPreffix->setFocus();
-    f.form->FinalPreffix->selectAll();
-    QTest::keyClicks(f.form->FinalPreffix, "HOLIDAY");
-    QVERIFY(undo(f, f.form->FinalPreffix).empty());
-    QCOMPARE(f.form->FinalPreffix->text(), QStringLiteral("UNTITLED"));
+    Controls(f.form).FinalPreffix->setFocus();
+    Controls(f.form).FinalPreffix->selectAll();
+    QTest::keyClicks(Controls(f.form).FinalPreffix, "HOLIDAY");
+    QVERIFY(undo(f, Controls(f.form).FinalPreffix).empty());
+    QCOMPARE(Controls(f.form).FinalPreffix->text(), QStringLiteral("UNTITLED"));
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002"}));
 
     f.messages.answer = false;
@@ -360,7 +364,7 @@ void UndoTest::noKeepsTheBatchAndATextBoxKeepsItsOwnUndo() {
                                          std::pair{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
                                          std::pair{Qt::Key_Y, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
         const std::size_t before = f.messages.shown.size();
-        QTest::keyClick(f.form->RenFiles, key, modifiers);
+        QTest::keyClick(Controls(f.form).RenFiles, key, modifiers);
         QCOMPARE(f.messages.shown.size(), before);
     }
     f.messages.answer = true;
@@ -422,7 +426,7 @@ void UndoTest::onlyTheMostRecentBatchCounts() {
     FormFixture f({"a", "b", "c"});
     f.choose({0});
     proceed(f);
-    f.form->FinalPreffix->setText(QStringLiteral("P"));
+    Controls(f.form).FinalPreffix->setText(QStringLiteral("P"));
     f.choose({0, 1});  // b and c, listed before UNTITLED0001
     QCOMPARE(f.targets(), (Names{"b", "c"}));
     proceed(f);
@@ -436,8 +440,8 @@ void UndoTest::onlyTheMostRecentBatchCounts() {
     f.choose({0});  // b
     proceed(f);
     f.choose({0});  // c
-    f.form->FinalPreffix->setText(QStringLiteral("UNTITLED"));
-    f.form->StNumber->setText(QStringLiteral("0001"));
+    Controls(f.form).FinalPreffix->setText(QStringLiteral("UNTITLED"));
+    Controls(f.form).StNumber->setText(QStringLiteral("0001"));
     proceed(f);  // its target is taken
     QCOMPARE(f.messages.shown.back().text, kExistsMessage);
     QVERIFY(undo(f).empty());
@@ -468,7 +472,9 @@ void UndoTest::theRealQuestionHasYesAndNo() {
             }
         });
         watcher.start();
-        QCOMPARE(ordano::AskYesNo(QStringLiteral("UNDO"), QStringLiteral("Undo the renaming of 1 file(s)?")), yes);
+        ordano::QtMessageService real;
+        QCOMPARE(ordano::AskYesNo(real, QStringLiteral("UNDO"), QStringLiteral("Undo the renaming of 1 file(s)?")),
+                 yes);
         QCOMPARE(seen, QStringLiteral("UNDO|Undo the renaming of 1 file(s)?"));
     }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The About window.
 #include <QAccessible>
 #include <QLabel>
 #include <QPointer>
@@ -7,8 +8,12 @@
 
 #include "AboutWindow.h"
 #include "Contact.h"
+#include "FileLayer.h"
+#include "RecordingMessages.h"
+#include "SelectForm.h"
 #include "Toolkit.h"
 #include "Version.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -47,19 +52,20 @@ private slots:
     void opensCentredWithItsTitle();
     void command1PrintsProductThenAddress();
     void keysPressTheDefaultAndCancelButtons();
-    void openKeepsOneInstance();
+    void theMainWindowKeepsOneInstance();
     void screenReadersReadThePrintedLines();
     void everyPrintedLineFitsThePanel();
 };
 
 void AboutWindowTest::opensCentredWithItsTitle() {
     QWidget owner;
-    QPointer<AboutWindow> about = AboutWindow::open(printAddress, &owner);
+    QPointer<AboutWindow> about = new AboutWindow(printAddress, &owner);
+    about->present();
     QVERIFY(QTest::qWaitForWindowActive(about));
 
     QCOMPARE(about->objectName(), QStringLiteral("AboutWindow"));
     QCOMPARE(about->windowTitle(), QStringLiteral("About Ordano"));
-    QCOMPARE(about->Title->text(), QStringLiteral("ORDANO - 1.31"));
+    QCOMPARE(Controls(about).Title->text(), QStringLiteral("ORDANO - 1.31"));
     QCOMPARE(about->geometry(), QRect(320, 272, 640, 480));
     QVERIFY(about->isWindow());
     QVERIFY(!about->isModal());
@@ -67,8 +73,8 @@ void AboutWindowTest::opensCentredWithItsTitle() {
     QVERIFY(!about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(about->minimumSize(), about->maximumSize());
     QVERIFY(!about->windowIcon().isNull());
-    QCOMPARE(QApplication::focusWidget(), about->Command1);
-    QVERIFY(about->Picture1->lines().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), Controls(about).Command1);
+    QVERIFY(Controls(about).Picture1->lines().isEmpty());
     about->close();
     QTRY_VERIFY(about.isNull());
 }
@@ -78,10 +84,10 @@ void AboutWindowTest::command1PrintsProductThenAddress() {
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.show();
 
-    about.Command1->click();
-    about.Command1->click();
+    Controls(&about).Command1->click();
+    Controls(&about).Command1->click();
 
-    QCOMPARE(about.Picture1->lines(), kContactLines);
+    QCOMPARE(Controls(&about).Picture1->lines(), kContactLines);
 }
 
 void AboutWindowTest::keysPressTheDefaultAndCancelButtons() {
@@ -89,31 +95,39 @@ void AboutWindowTest::keysPressTheDefaultAndCancelButtons() {
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about));
 
-    QTest::keyClick(about->Command1, Qt::Key_Return);
-    QCOMPARE(about->Picture1->lines(), kContactLines);
+    QTest::keyClick(Controls(about).Command1, Qt::Key_Return);
+    QCOMPARE(Controls(about).Picture1->lines(), kContactLines);
 
-    QTest::keyClick(about->Quit, Qt::Key_Enter);  // Enter on the focused OK button is OK's
+    QTest::keyClick(Controls(about).Quit, Qt::Key_Enter);  // Enter on the focused OK button is OK's
     QTRY_VERIFY(about.isNull());
 
     about = new AboutWindow(printAddress);
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about));
-    QTest::keyClick(about->Command1, Qt::Key_Escape);
+    QTest::keyClick(Controls(about).Command1, Qt::Key_Escape);
     QTRY_VERIFY(about.isNull());
 }
 
-void AboutWindowTest::openKeepsOneInstance() {
-    QWidget owner;
-    QPointer<AboutWindow> first = AboutWindow::open(printAddress, &owner);
+// About again shows the one window where it is; once it is closed, About loads a new one, centred.
+void AboutWindowTest::theMainWindowKeepsOneInstance() {
+    RecordingMessages messages;
+    ordano::FileLayer files;
+    SelectForm owner(files, messages);
+    owner.setAttribute(Qt::WA_DeleteOnClose, false);
+    Controls(&owner).About->click();
+    QPointer<AboutWindow> first = owner.findChild<AboutWindow*>();
+    QVERIFY(!first.isNull());
     first->move(10, 10);
-    QCOMPARE(AboutWindow::open(printAddress, &owner), first.data());
+    Controls(&owner).About->click();
     QCOMPARE(owner.findChildren<AboutWindow*>().size(), 1);
+    QCOMPARE(owner.findChild<AboutWindow*>(), first.data());
     QCOMPARE(first->pos(), QPoint(10, 10));
 
-    first->Quit->click();
+    Controls(first).Quit->click();
     QTRY_VERIFY(first.isNull());
 
-    QPointer<AboutWindow> second = AboutWindow::open(printAddress, &owner);
+    Controls(&owner).About->click();
+    QPointer<AboutWindow> second = owner.findChild<AboutWindow*>();
     QVERIFY(!second.isNull());
     QCOMPARE(second->geometry(), QRect(320, 272, 640, 480));
 }
@@ -122,14 +136,14 @@ void AboutWindowTest::screenReadersReadThePrintedLines() {
     AboutWindow about(printAddress);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.show();
-    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(about.Picture1);
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Controls(&about).Picture1);
     QVERIFY(panel != nullptr);
     QCOMPARE(panel->role(), QAccessible::StaticText);
     QVERIFY(panel->text(QAccessible::Name).isEmpty());
 
-    about.Command1->click();
+    Controls(&about).Command1->click();
     QCOMPARE(panel->text(QAccessible::Name), kContactLines.join(QLatin1Char('\n')));
-    about.Picture1->clear();
+    Controls(&about).Picture1->clear();
     QVERIFY(panel->text(QAccessible::Name).isEmpty());
 }
 
@@ -138,16 +152,16 @@ void AboutWindowTest::everyPrintedLineFitsThePanel() {
     AboutWindow about(printAddress);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.show();
-    about.Command1->click();
-    const QStringList& lines = about.Picture1->lines();
-    const QFontMetrics metrics(about.Picture1->font());
+    Controls(&about).Command1->click();
+    const QStringList& lines = Controls(&about).Picture1->lines();
+    const QFontMetrics metrics(Controls(&about).Picture1->font());
     const int bottom = 2 + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing() + metrics.height();
-    QVERIFY2(
-        bottom <= about.Picture1->height(),
-        qPrintable(
-            QStringLiteral("%1 lines end at %2 of %3").arg(lines.size()).arg(bottom).arg(about.Picture1->height())));
+    QVERIFY2(bottom <= Controls(&about).Picture1->height(), qPrintable(QStringLiteral("%1 lines end at %2 of %3")
+                                                                           .arg(lines.size())
+                                                                           .arg(bottom)
+                                                                           .arg(Controls(&about).Picture1->height())));
     for (const QString& line : lines) {
-        QVERIFY2(2 + metrics.horizontalAdvance(line) <= about.Picture1->width(), qPrintable(line));
+        QVERIFY2(2 + metrics.horizontalAdvance(line) <= Controls(&about).Picture1->width(), qPrintable(line));
     }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Every window centred by its frame under a real window manager.
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "RecordingMessages.h"
 #include "SelectForm.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
 
 // Run under a window manager, which reports each frame only after its window is shown.
 class CentringTest : public QObject {
@@ -56,24 +58,23 @@ void verifyCentred(QWidget* window, bool framed) {
 
 void CentringTest::everyWindowIsCentredByItsFrame() {
     RecordingMessages messages;
-    ordano::SetMessageService(&messages);
     ordano::FileLayer files;
     QPointer<SelectForm> main;
-    auto* splash = new Form1([&main, &files]() -> QWidget* { return main = new SelectForm(files); });
+    auto* splash =
+        new Form1([&main, &files, &messages]() -> QWidget* { return main = new SelectForm(files, messages); });
     splash->show();
     verifyCentred(splash, false);
 
     QTRY_VERIFY_WITH_TIMEOUT(!main.isNull() && main->isVisible(), 20000);
     verifyCentred(main, true);
 
-    main->Renomear->setEnabled(true);
-    main->Renomear->click();
+    Controls(main).Renomear->setEnabled(true);
+    Controls(main).Renomear->click();
     verifyCentred(main->extensionDialog(), true);
 
-    main->About->click();
+    Controls(main).About->click();
     verifyCentred(main->findChild<AboutWindow*>(), true);
     delete main.data();
-    ordano::SetMessageService(nullptr);
 }
 
 QTEST_MAIN(CentringTest)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The splash window and its hand-over to the main window.
 #include <QPointer>
 #include <QShowEvent>
 #include <QTest>
@@ -6,6 +7,10 @@
 
 #include "Form1.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
+
+// A moment the tests give the splash in place of its own, to see what its end does without waiting for it.
+constexpr int kShortMoment = 50;  // milliseconds
 
 // A main window that records whether the splash was still shown when it appeared.
 class MainWindow : public QWidget {
@@ -29,11 +34,16 @@ struct MainWindowFactory {
     int calls = 0;
     bool splashVisibleAtCall = false;
     QPointer<MainWindow> created;
+    // Run while the main window is being made, as a slow start would.
+    std::function<void()> whileMaking;
 
     std::function<QWidget*()> function() {
         return [this]() -> QWidget* {
             ++calls;
             splashVisibleAtCall = !splash.isNull() && splash->isVisible();
+            if (whileMaking) {
+                whileMaking();
+            }
             auto* window = new MainWindow(splash);
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->resize(400, 300);
@@ -51,24 +61,25 @@ private slots:
     void givesWayToTheMainWindow();
     void closedEarlyLeavesNoMainWindow();
     void closedOnceTheMainWindowIsMadeLeavesNone();
+    void aMomentThatEndsWhileTheMainWindowIsMadeWaitsForIt();
 };
 
 void Form1Test::showsFramelessAndCentred() {
     MainWindowFactory factory;
     factory.splash = new Form1(factory.function());
     Form1& splash = *factory.splash;
-    QVERIFY(!splash.Timer1->isActive());
+    QVERIFY(!Controls(&splash).Timer1->isActive());
 
     splash.show();
 
     QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(splash.geometry(), QRect(490, 412, 300, 200));
-    QCOMPARE(splash.Image1->geometry(), QRect(0, 0, 300, 200));
-    QCOMPARE(splash.Image1->picture().size(), QSize(300, 200));
+    QCOMPARE(Controls(&splash).Image1->geometry(), QRect(0, 0, 300, 200));
+    QCOMPARE(Controls(&splash).Image1->picture().size(), QSize(300, 200));
     QVERIFY(!splash.windowIcon().isNull());
-    QVERIFY(splash.Timer1->isActive());
-    QVERIFY(splash.Timer1->isSingleShot());
-    QCOMPARE(splash.Timer1->interval(), 1500);
+    QVERIFY(Controls(&splash).Timer1->isActive());
+    QVERIFY(Controls(&splash).Timer1->isSingleShot());
+    QCOMPARE(Controls(&splash).Timer1->interval(), 1500);
     splash.close();
 }
 
@@ -81,8 +92,9 @@ void Form1Test::givesWayToTheMainWindow() {
     QTRY_COMPARE_WITH_TIMEOUT(factory.calls, 1, 1000);
     QVERIFY(factory.splashVisibleAtCall);
     QVERIFY(!factory.created->isVisible());
-    QVERIFY(factory.splash->Timer1->isActive());
+    QVERIFY(Controls(factory.splash).Timer1->isActive());
 
+    Controls(factory.splash).Timer1->start(0);  // the moment ends now
     QTRY_VERIFY_WITH_TIMEOUT(!factory.created.isNull() && factory.created->isVisible(), 20000);
 
     QCOMPARE(factory.calls, 1);
@@ -95,11 +107,12 @@ void Form1Test::closedEarlyLeavesNoMainWindow() {
     MainWindowFactory factory;
     factory.splash = new Form1(factory.function());
     factory.splash->show();
+    Controls(factory.splash).Timer1->start(kShortMoment);
 
     factory.splash->close();
 
     QTRY_VERIFY(factory.splash.isNull());
-    QTest::qWait(2500);  // longer than the splash would have stayed
+    QTest::qWait(3 * kShortMoment);  // longer than the splash would have stayed
     QCOMPARE(factory.calls, 0);
 }
 
@@ -108,13 +121,31 @@ void Form1Test::closedOnceTheMainWindowIsMadeLeavesNone() {
     factory.splash = new Form1(factory.function());
     factory.splash->show();
     QTRY_COMPARE_WITH_TIMEOUT(factory.calls, 1, 1000);
+    Controls(factory.splash).Timer1->start(kShortMoment);
 
     factory.splash->close();
 
     QTRY_VERIFY(factory.splash.isNull());
     QVERIFY(factory.created.isNull());
-    QTest::qWait(2000);
+    QTest::qWait(3 * kShortMoment);  // longer than the splash would have stayed
     QCOMPARE(factory.calls, 1);
+}
+
+void Form1Test::aMomentThatEndsWhileTheMainWindowIsMadeWaitsForIt() {
+    MainWindowFactory factory;
+    factory.splash = new Form1(factory.function());
+    factory.whileMaking = [&factory] {
+        Controls(factory.splash).Timer1->start(0);
+        QTest::qWait(3 * kShortMoment);  // the moment ends meanwhile
+        QVERIFY(!factory.splash.isNull() && factory.splash->isVisible());
+    };
+    factory.splash->show();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!factory.created.isNull() && factory.created->isVisible(), 20000);
+    QCOMPARE(factory.calls, 1);
+    QVERIFY(factory.splashVisibleAtCall);
+    QVERIFY2(!factory.created->shownWithTheSplash, "the main window appeared while the splash was still shown");
+    QTRY_VERIFY(factory.splash.isNull());
 }
 
 QTEST_MAIN(Form1Test)

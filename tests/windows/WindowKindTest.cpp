@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The dialogs as dialogs of the main window under a real window manager.
 #include <QCursor>
 #include <QTest>
 #include <QWindow>
@@ -10,6 +11,7 @@
 #include "RecordingMessages.h"
 #include "SelectForm.h"
 #include "Toolkit.h"
+#include "WindowControls.h"
 
 // Run under a window manager, which minimises a window together with the dialogs that belong to it.
 class WindowKindTest : public QObject {
@@ -23,14 +25,13 @@ private slots:
 // their own, and minimising the main window takes them along.
 void WindowKindTest::theDialogsBelongToTheMainWindow() {
     RecordingMessages messages;
-    ordano::SetMessageService(&messages);
     ordano::FileLayer files;
-    auto* main = new SelectForm(files);
+    auto* main = new SelectForm(files, messages);
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
-    main->Renomear->setEnabled(true);
-    main->Renomear->click();
-    main->About->click();
+    Controls(main).Renomear->setEnabled(true);
+    Controls(main).Renomear->click();
+    Controls(main).About->click();
     QWidget* const dialogs[] = {main->extensionDialog(), main->findChild<AboutWindow*>()};
     for (QWidget* dialog : dialogs) {
         QVERIFY(dialog != nullptr);
@@ -54,21 +55,19 @@ void WindowKindTest::theDialogsBelongToTheMainWindow() {
         QTRY_VERIFY_WITH_TIMEOUT(dialog->windowHandle()->isExposed(), 2000);
     }
     delete main;
-    ordano::SetMessageService(nullptr);
 }
 
 // The window manager minimises a dialog together with its main window whatever the dialog hints; when the
 // request was the dialog's own (the pointer on its frame), both come back.
 void WindowKindTest::minimisingADialogAloneBringsTheProgramBack() {
     RecordingMessages messages;
-    ordano::SetMessageService(&messages);
     ordano::FileLayer files;
-    auto* main = new SelectForm(files);
+    auto* main = new SelectForm(files, messages);
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
-    main->Renomear->setEnabled(true);
-    main->Renomear->click();
-    main->About->click();
+    Controls(main).Renomear->setEnabled(true);
+    Controls(main).Renomear->click();
+    Controls(main).About->click();
     QWidget* const dialogs[] = {main->extensionDialog(), main->findChild<AboutWindow*>()};
     for (QWidget* dialog : dialogs) {
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -80,7 +79,6 @@ void WindowKindTest::minimisingADialogAloneBringsTheProgramBack() {
         QTRY_VERIFY_WITH_TIMEOUT(!main->isMinimized() && main->windowHandle()->isExposed(), 2000);
     }
     delete main;
-    ordano::SetMessageService(nullptr);
 }
 
 QTEST_MAIN(WindowKindTest)

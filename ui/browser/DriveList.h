@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The drive list of the browser, following volumes as they come and go.
 #pragma once
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The About window.
 #include "AboutWindow.h"
 
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <utility>
 
@@ -25,7 +25,7 @@ QFont classicFont(qreal points) {
 }  // namespace
 
 AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       m_printAddress(std::move(printAddress)) {
     setObjectName(QStringLiteral("AboutWindow"));
@@ -35,7 +35,6 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     setFixedSize(kInterior);
     ordano::ShowFocusFromStart(*this);
     ordano::KeepFromMinimisingAlone(*this);
-    ordano::SetAccessibleRole(*this, QAccessible::Dialog);
     setAutoFillBackground(true);
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
 
@@ -62,31 +61,19 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     Command1->setFocus();
 }
 
-AboutWindow* AboutWindow::open(std::function<void(ordano::TextPanel&)> printAddress, QWidget* owner) {
-    static QPointer<AboutWindow> loaded;
-    if (loaded.isNull()) {
-        loaded = new AboutWindow(std::move(printAddress), owner);
-        loaded->resize(kInterior);
-        ordano::CenterOnScreen(*loaded);
+void AboutWindow::present() {
+    if (!m_placed) {
+        m_placed = true;
+        resize(kInterior);
+        ordano::CenterOnScreen(*this);
     }
-    loaded->show();
-    loaded->raise();
-    loaded->activateWindow();
-    return loaded;
+    ordano::ShowInFront(*this);
 }
 
+// Keys no button took.
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys no button took: Enter presses the default button, Escape the cancel button.
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Command1->click();
-            break;
-        case Qt::Key_Escape:
-            Quit->click();
-            break;
-        default:
-            QWidget::keyPressEvent(event);
+    if (!ordano::PressDefaultOrCancel(*event, *Command1, *Quit)) {
+        QDialog::keyPressEvent(event);
     }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The About window's contact lines, read from the resource and translated.
 #include "Contact.h"
 
 #include <QCoreApplication>

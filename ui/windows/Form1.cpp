@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The splash window, and its hand-over to the main window.
 #include "Form1.h"
 
 #include <QCloseEvent>
@@ -10,7 +11,7 @@
 
 namespace {
 constexpr QSize kInterior(300, 200);  // designed at 4488 x 3000 twips
-constexpr int kSplashMilliseconds = 1500;
+constexpr std::chrono::milliseconds kSplashMoment(1500);
 }  // namespace
 
 // A plain frameless window, not Qt::SplashScreen: a splash-type window never counts as the last one,
@@ -38,18 +39,18 @@ Form1::Form1(std::function<QWidget*()> createMainWindow, QWidget* parent)
 }
 
 void Form1::setVisible(bool visible) {
-    if (!visible || m_started) {
+    if (!visible || m_stage != Stage::NotShown) {
         QWidget::setVisible(visible);
         return;
     }
-    m_started = true;
+    m_stage = Stage::Showing;
     resize(kInterior);
     ordano::CenterOnScreen(*this);
     QWidget::setVisible(true);
     // Loaded once shown, so that the picture matches the screen's pixel density.
     Image1->setGeometry(rect());
     Image1->setPicture(ordano::PicturePath(QStringLiteral("splash.bmp")), kInterior);
-    Timer1->setInterval(kSplashMilliseconds);
+    Timer1->setInterval(kSplashMoment);
     Timer1->start();
     Image1->installEventFilter(this);
 }
@@ -67,34 +68,35 @@ void Form1::prepareMainWindow() {
     if (m_mainWindow || !m_createMainWindow || !Timer1->isActive()) {
         return;
     }
-    m_preparing = true;
+    m_stage = Stage::Preparing;
     m_mainWindow = m_createMainWindow();
     if (m_mainWindow) {
         m_mainWindow->ensurePolished();
     }
-    m_preparing = false;
-    if (m_timeUp) {
+    const bool timeUp = m_stage == Stage::TimeUp;
+    m_stage = Stage::Showing;
+    if (timeUp) {
         Timer1_Timer();
     }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     Timer1->stop();
-    if (!m_handingOver) {
+    if (m_stage != Stage::HandingOver) {
         delete m_mainWindow.data();
     }
     QWidget::closeEvent(event);
 }
 
 void Form1::Timer1_Timer() {
-    if (m_preparing) {
-        m_timeUp = true;
+    if (m_stage == Stage::Preparing) {
+        m_stage = Stage::TimeUp;
         return;
     }
     // Closing releases this window (later, from the event loop); the two windows are never shown together.
     const std::function<QWidget*()> createMainWindow = m_createMainWindow;
     QWidget* mainWindow = m_mainWindow;
-    m_handingOver = true;
+    m_stage = Stage::HandingOver;
     close();
     if (mainWindow == nullptr && createMainWindow) {
         mainWindow = createMainWindow();

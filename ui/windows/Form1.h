@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The splash window.
 #pragma once
 
 #include <QPointer>
@@ -21,23 +22,30 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The controls, named as in the window's design.
-    ordano::StretchedPicture* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The way from the splash to the main window.
+    enum class Stage {
+        NotShown,
+        Showing,      // the moment runs
+        Preparing,    // the main window is being made
+        TimeUp,       // the moment ended while the main window was being made
+        HandingOver,  // the splash closes for the main window
+    };
+
     void Timer1_Timer();
     void prepareMainWindow();
 
     std::function<QWidget*()> m_createMainWindow;
     QTimer* m_prepare = nullptr;     // runs once the splash has been painted
     QPointer<QWidget> m_mainWindow;  // made, not yet shown
-    bool m_started = false;
-    bool m_handingOver = false;
-    bool m_preparing = false;
-    bool m_timeUp = false;  // while the main window was being made
+    Stage m_stage = Stage::NotShown;
+
+    // The controls, named as in the window's design; tests find them by these names, and may end the moment
+    // early by restarting Timer1.
+    ordano::StretchedPicture* Image1 = nullptr;
+    QTimer* Timer1 = nullptr;
 };

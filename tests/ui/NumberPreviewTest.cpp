@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The number list: its preview of the numbering, its warning, its width, and its scrolling with the target list.
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include "FormFixture.h"
+
+class NumberPreviewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aNegativeLastNumberWarnsAndKeepsTheFiles();
+    void anOutOfRangeStartIsANormalStart();
+    void thePreviewFollowsEveryEdit();
+    void clickingATargetListScrollsTheOtherAlike();
+    void numbersOfSevenDigitsShowWhole_data();
+    void numbersOfSevenDigitsShowWhole();
+    void theNumberListFollowsTheTargetListsScrolling();
+};
+
+void NumberPreviewTest::aNegativeLastNumberWarnsAndKeepsTheFiles() {
+    FormFixture f({"a", "b", "c"});
+    Controls(f.form).IncrementValue->setText(QStringLiteral("-1"));
+    FormFixture::release(Controls(f.form).Accept, Qt::ShiftModifier);
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].title, std::string("                    INVALID INCREMENT VALUE"));
+    QCOMPARE(f.messages.shown[0].text,
+             std::string("                                        ERROR\r\r"
+                         "    INCREMENT value will produce NEGATIVE target file names!       \r"
+                         "                 Change it or choose more files to rename!"));
+    QCOMPARE(f.targets(), (Names{"a", "b", "c"}));
+    QCOMPARE(f.numbers(), (Names{" 1", " 0", "-1"}));
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
+
+    // With an empty list the check tests start minus increment.
+    FormFixture g;
+    Controls(g.form).StNumber->setText(QStringLiteral("0"));
+    Controls(g.form).IncrementValue->setText(QStringLiteral("1"));
+    FormFixture::release(Controls(g.form).Accept);
+    QCOMPARE(g.messages.shown.size(), 1u);
+}
+
+void NumberPreviewTest::anOutOfRangeStartIsANormalStart() {
+    FormFixture f({"a", "b"});
+    Controls(f.form).StNumber->setText(QStringLiteral("40000"));
+    f.form->AddToRenlist(true);
+    QVERIFY(f.messages.shown.empty());
+    QCOMPARE(f.numbers(), (Names{" 40000", " 40001"}));
+}
+
+void NumberPreviewTest::thePreviewFollowsEveryEdit() {
+    FormFixture f({"a", "b", "c"});
+    f.form->AddToRenlist(true);
+    Controls(f.form).StNumber->setFocus();
+    Controls(f.form).StNumber->selectAll();
+    QTest::keyClicks(Controls(f.form).StNumber, "10");
+    QCOMPARE(f.numbers(), (Names{" 10", " 11", " 12"}));
+    Controls(f.form).IncrementValue->setText(QStringLiteral("2.5"));
+    QCOMPARE(f.numbers(), (Names{" 10", " 12", " 14"}));
+}
+
+void NumberPreviewTest::clickingATargetListScrollsTheOtherAlike() {
+    FormFixture f(ManyFiles(200, 1000));
+    f.form->AddToRenlist(true);
+
+    Controls(f.form).RenFiles->setTopIndex(120);
+    QTest::mouseClick(Controls(f.form).RenFiles->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(Controls(f.form).List1->topIndex(), 120);
+
+    Controls(f.form).List1->setTopIndex(40);
+    QTest::mouseClick(Controls(f.form).List1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(Controls(f.form).RenFiles->topIndex(), 40);
+    QVERIFY2(Controls(f.form).List1->selectionModel()->isRowSelected(40, QModelIndex()),
+             "the clicked number stays selected");
+}
+
+void NumberPreviewTest::numbersOfSevenDigitsShowWhole_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("increment");
+    QTest::newRow("five digits and the sign's blank") << "40000"
+                                                      << "1";
+    QTest::newRow("six digits and the sign's blank") << "400000"
+                                                     << "1";
+    QTest::newRow("six digits and a minus") << "-999960"
+                                            << "1";
+    QTest::newRow("a fraction") << "8888.5"
+                                << "1";
+    QTest::newRow("the widest digit") << "888888"
+                                      << "0";
+    QTest::newRow("seven digits and the sign's blank") << "1234567"
+                                                       << "1";
+    QTest::newRow("seven digits and a minus") << "-1234567"
+                                              << "-1";
+    QTest::newRow("seven of the widest digit and a minus") << "-8888888"
+                                                           << "0";
+}
+
+// The design's 852 twips hold every number text of up to seven digits and the sign's place, with no scroll bar
+// of its own.
+void NumberPreviewTest::numbersOfSevenDigitsShowWhole() {
+    QFETCH(QString, start);
+    QFETCH(QString, increment);
+    FormFixture f(ManyFiles(40, 100));
+    Controls(f.form).StNumber->setText(start);
+    Controls(f.form).IncrementValue->setText(increment);
+    f.form->AddToRenlist(true);
+    f.messages.shown.clear();
+    QApplication::processEvents();
+
+    ordano::ListBox* list = Controls(f.form).List1;
+    QCOMPARE(list->width(), ordano::TwipsToPixels(852));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QString text = list->model()->index(row, 0).data().toString();
+        QVERIFY2(text.size() <= 8, qPrintable(text));
+        QVERIFY2(list->sizeHintForIndex(list->model()->index(row, 0)).width() <= list->viewport()->width(),
+                 qPrintable(text + QStringLiteral(" is cut off")));
+    }
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("-8888888")) <= list->viewport()->width());
+}
+
+// Scrolling the target list, by its bar, the wheel or the keyboard, scrolls the numbers alike, and back.
+void NumberPreviewTest::theNumberListFollowsTheTargetListsScrolling() {
+    Names files;
+    for (int i = 0; i < 60; ++i) {
+        // Long enough for the target list to need its horizontal scroll bar.
+        files.push_back("a rather long file name that does not fit " + std::to_string(100 + i));
+    }
+    FormFixture f(files);
+    f.form->AddToRenlist(true);
+    QApplication::processEvents();
+    ordano::ListBox* targets = Controls(f.form).RenFiles;
+    ordano::ListBox* numbers = Controls(f.form).List1;
+    QVERIFY(targets->horizontalScrollBar()->isVisible());
+
+    targets->verticalScrollBar()->setValue(17);
+    QCOMPARE(numbers->topIndex(), 17);
+    numbers->setFocus();
+    QTest::keyClick(numbers, Qt::Key_End);
+    QApplication::processEvents();
+    QVERIFY(numbers->topIndex() > 17);
+    QCOMPARE(targets->topIndex(), numbers->topIndex());
+    QCOMPARE(numbers->viewport()->height(), targets->viewport()->height());
+
+    const QPointF at = targets->viewport()->rect().center();
+    for (int notch = 0; notch < 30; ++notch) {
+        QWheelEvent up(at, targets->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(targets->viewport(), &up);
+    }
+    QApplication::processEvents();
+    QCOMPARE(targets->topIndex(), 0);
+    QCOMPARE(numbers->topIndex(), 0);
+
+    // Editing the numbers keeps both where they are.
+    targets->verticalScrollBar()->setValue(30);
+    Controls(f.form).StNumber->setText(QStringLiteral("7"));
+    QApplication::processEvents();
+    QCOMPARE(targets->topIndex(), 30);
+    QCOMPARE(numbers->topIndex(), 30);
+}
+
+QTEST_MAIN(NumberPreviewTest)
+#include "NumberPreviewTest.moc"
