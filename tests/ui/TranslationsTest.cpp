@@ -227,12 +227,14 @@ void TranslationsTest::theWindowsShowThePicturesOfTheirLanguage() {
 
     FormFixture f;
     QVERIFY(shows(*Controls(f.form).Image1, directory + "background.bmp"));
-    QVERIFY(language == QLatin1String("en") || !shows(*Controls(f.form).Image1, QStringLiteral(":/ordano/background.bmp")));
+    QVERIFY(language == QLatin1String("en") ||
+            !shows(*Controls(f.form).Image1, QStringLiteral(":/ordano/background.bmp")));
 
     QPointer<Form1> splash = new Form1([]() { return new QWidget; });
     splash->show();
     QVERIFY(shows(*Controls(splash.data()).Image1, directory + "splash.bmp"));
-    QVERIFY(language == QLatin1String("en") || !shows(*Controls(splash.data()).Image1, QStringLiteral(":/ordano/splash.bmp")));
+    QVERIFY(language == QLatin1String("en") ||
+            !shows(*Controls(splash.data()).Image1, QStringLiteral(":/ordano/splash.bmp")));
     splash->close();
     QTRY_VERIFY(splash.isNull());
 }
