@@ -173,7 +173,9 @@ QModelIndex UniformListView::moveCursor(CursorAction cursorAction, Qt::KeyboardM
         return indexOfRow(0);
     }
     const int row = current.row();
-    const int page = qMax(1, rowsInView());
+    const int height = rowHeight();
+    // A page goes as far as the rows area is high less one row, to the row that lies nearest there.
+    const int reach = viewport()->height() - height;
     int wanted = row;
     switch (cursorAction) {
         case MoveUp:
@@ -185,10 +187,16 @@ QModelIndex UniformListView::moveCursor(CursorAction cursorAction, Qt::KeyboardM
             wanted = row + 1;
             break;
         case MovePageUp:
-            wanted = row - page;
+            if (reach <= 0) {
+                wanted = row - 1;
+            } else if (row * height - reach < height) {
+                wanted = 0;
+            } else {
+                wanted = row - (2 * reach + height) / (2 * height);
+            }
             break;
         case MovePageDown:
-            wanted = row + page;
+            wanted = reach <= 0 ? row + 1 : row + (2 * reach + height - 1) / (2 * height);
             break;
         case MoveHome:
             wanted = 0;
@@ -205,8 +213,9 @@ QModelIndex UniformListView::moveCursor(CursorAction cursorAction, Qt::KeyboardM
 
 void UniformListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
     const int rows = rowCount();
-    int first = rowAtY(rect.top());
-    int last = rowAtY(rect.bottom());
+    // From the anchor to the current row, which may lie above it.
+    int first = rowAtY(qMin(rect.top(), rect.bottom()));
+    int last = rowAtY(qMax(rect.top(), rect.bottom()));
     QItemSelection selection;
     if (state() == DragSelectingState) {
         first = qMax(first, 0);
