@@ -16,7 +16,10 @@ namespace {
 
 // Ascending, without repeats or rows past the end.
 std::vector<std::size_t> validRows(std::vector<std::size_t> rows, std::size_t count) {
-    std::sort(rows.begin(), rows.end());
+    // Often given in order already, as every row is.
+    if (!std::is_sorted(rows.begin(), rows.end())) {
+        std::sort(rows.begin(), rows.end());
+    }
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     rows.erase(std::lower_bound(rows.begin(), rows.end(), count), rows.end());
     return rows;
