@@ -62,6 +62,7 @@ row "preview after one edit of the increment" "$(figure "$out/ui.100000" "previe
 row "peak RSS" "$(figure "$out/ui.100000" "peak memory (max RSS)")" "$(figure "$out/ui.1000000" "peak memory (max RSS)")" "<= 250 MB"
 row "peak memory, one round in its own process" "$(figure "$out/memory.100000" "peak memory of one round")" "$(figure "$out/memory.1000000" "peak memory of one round")" ""
 row "  above the window shown, a file" "$(figure "$out/memory.100000" "peak above the window shown")" "$(figure "$out/memory.1000000" "peak above the window shown")" "<= 64 B"
+row "  heap kept by Shift+SELECT, a file" "$(figure "$out/memory.100000" "heap kept by Shift+SELECT")" "$(figure "$out/memory.1000000" "heap kept by Shift+SELECT")" ""
 row "pre-check alone, share of the bare loop" "$(figure "$out/rename.100000" "pre-check, share of the bare loop")" "$(figure "$out/rename.1000000" "pre-check, share of the bare loop")" "<= 5 %"
 row "batch incl. pre-check, ratio to bare loop" "$(figure "$out/rename.100000" "ratio batch / bare loop")" "$(figure "$out/rename.1000000" "ratio batch / bare loop")" "<= 1.10"
 echo

@@ -13,6 +13,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,12 @@ double peakMebibytes() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The bytes the process has allocated and not freed.
+double heapMebibytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 // What the process holds in memory now.
@@ -233,9 +240,13 @@ int benchMemory(int count) {
     QApplication::processEvents();
     const double base = residentMebibytes();
     form.Dir1->setPath(root + "/photos");
+    QApplication::processEvents();
+    const double listed = heapMebibytes();
     form.AddToRenlist(true);
     form.RenFiles->repaint();
     form.List1->repaint();
+    QApplication::processEvents();
+    const double chose = heapMebibytes();
     const std::size_t chosen = form.targets().count();
     const double peak = peakMebibytes();
     std::printf("files chosen: %zu\n", chosen);
@@ -244,6 +255,9 @@ int benchMemory(int count) {
     std::printf("%-30s %9.1f MiB\n", "the window shown, not listing", base);
     std::printf("%-30s %9.1f B a file, %.1f MiB in all\n", "peak above the window shown",
                 (peak - base) * 1024 * 1024 / static_cast<double>(chosen), peak - base);
+    // Below the peak, which the listing sets: what choosing keeps.
+    std::printf("%-30s %9.1f B a file, %.1f MiB in all\n", "heap kept by Shift+SELECT",
+                (chose - listed) * 1024 * 1024 / static_cast<double>(chosen), chose - listed);
     std::filesystem::remove_all(root);
     return 0;
 }
