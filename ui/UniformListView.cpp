@@ -2,6 +2,7 @@
 #include "UniformListView.h"
 
 #include <QAccessible>
+#include <QCursor>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
