@@ -10,6 +10,10 @@
 
 namespace ordano {
 
+// What QListView does in these handlers is the layout of every row that this class replaces: they go to the
+// item view's own handlers past it.
+// NOLINTBEGIN(bugprone-parent-virtual-call)
+
 UniformListView::UniformListView(QWidget* parent) : QListView(parent) {
     setUniformItemSizes(true);
     setVerticalScrollMode(ScrollPerItem);
@@ -317,5 +321,7 @@ void UniformListView::currentChanged(const QModelIndex& current, const QModelInd
     }
     QAbstractItemView::currentChanged(current, previous);
 }
+
+// NOLINTEND(bugprone-parent-virtual-call)
 
 }  // namespace ordano
