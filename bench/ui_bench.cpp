@@ -5,11 +5,15 @@
 //
 //   ui_bench [N]            the file list, each figure beside its floor: a bare readdir that copies each name,
 //                           and appending N row numbers
-//   ui_bench --memory [N]   the peak memory of one listing and one Shift+SELECT, alone in this process
+//   ui_bench --memory [N]   the peak memory of one listing and one Shift+SELECT, alone in this process, and
+//                           what it adds to the process with the window shown, a file
+//   ui_bench --window [N]   Shift+SELECT until both lists are painted, in a real window (run it on a display:
+//                           bench/window_select.sh)
 //   ui_bench --folders [N]  opening a directory of N subdirectories instead
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +60,25 @@ double peakMebibytes() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The bytes the process has allocated and not freed.
+double heapMebibytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// What the process holds in memory now.
+double residentMebibytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // The floor of a listing: every name read and copied, nothing more.
@@ -222,37 +245,108 @@ int benchMemory(int count) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
+    QApplication::processEvents();
+    const double base = residentMebibytes();
     controls.Dir1->setPath(root + "/photos");
+    QApplication::processEvents();
+    const double listed = heapMebibytes();
     form.AddToRenlist(true);
     controls.RenFiles->repaint();
     controls.List1->repaint();
+    QApplication::processEvents();
+    const double chose = heapMebibytes();
     const std::size_t chosen = form.targets().count();
     const double peak = peakMebibytes();
     std::printf("files chosen: %zu\n", chosen);
     std::printf("%-30s %9.1f MiB, %.0f bytes a file\n", "peak memory of one round", peak,
                 peak * 1024 * 1024 / static_cast<double>(chosen));
+    std::printf("%-30s %9.1f MiB\n", "the window shown, not listing", base);
+    std::printf("%-30s %9.1f B a file, %.1f MiB in all\n", "peak above the window shown",
+                (peak - base) * 1024 * 1024 / static_cast<double>(chosen), peak - base);
+    // Below the peak, which the listing sets: what choosing keeps.
+    std::printf("%-30s %9.1f B a file, %.1f MiB in all\n", "heap kept by Shift+SELECT",
+                (chose - listed) * 1024 * 1024 / static_cast<double>(chosen), chose - listed);
+    std::filesystem::remove_all(root);
+    return 0;
+}
+
+// Paints of the widget, counted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// Shift and a click on SELECT, until the window has painted both lists, on the display the program runs on.
+int benchWindow(int count) {
+    const std::string root = makeFiles(count);
+    ordano::FileLayer files;
+    ordano::QtMessageService messages;
+    SelectForm form(files, messages);
+    const MainWindowControls controls(&form);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    PaintCounter targets(controls.RenFiles->viewport());
+    PaintCounter numbers(controls.List1->viewport());
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        controls.Dir1->setPath(root);
+        QApplication::processEvents();
+        controls.Dir1->setPath(root + "/photos");
+        QTest::qWait(200);
+        targets.paints = 0;
+        numbers.paints = 0;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(controls.Accept, Qt::LeftButton, Qt::ShiftModifier);
+        while (targets.paints == 0 || numbers.paints == 0) {
+            QApplication::processEvents();
+        }
+        times.push_back(milliseconds(timer));
+        if (form.targets().count() != static_cast<std::size_t>(count)) {
+            return 1;
+        }
+    }
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    print("Shift+SELECT until painted", SpreadOf(times));
     std::filesystem::remove_all(root);
     return 0;
 }
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     bool folders = false;
     bool memory = false;
+    bool window = false;
     int count = 100000;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--memory") == 0) {
             memory = true;
         } else if (std::strcmp(argv[i], "--folders") == 0) {
             folders = true;
+        } else if (std::strcmp(argv[i], "--window") == 0) {
+            window = true;
         } else {
             count = std::atoi(argv[i]);
         }
     }
+    if (!window) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
     if (count <= 0) {
-        std::fprintf(stderr, "usage: ui_bench [--memory | --folders] [number of files or folders]\n");
+        std::fprintf(stderr, "usage: ui_bench [--memory | --folders | --window] [number of files or folders]\n");
         return 2;
+    }
+    if (window) {
+        return benchWindow(count);
     }
     if (memory) {
         return benchMemory(count);

@@ -2,10 +2,10 @@
 #include "TargetList.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 
 #include "DragData.h"
 #include "NativeNames.h"
@@ -16,7 +16,10 @@ namespace {
 
 // Ascending, without repeats or rows past the end.
 std::vector<std::size_t> validRows(std::vector<std::size_t> rows, std::size_t count) {
-    std::sort(rows.begin(), rows.end());
+    // Often given in order already, as every row is.
+    if (!std::is_sorted(rows.begin(), rows.end())) {
+        std::sort(rows.begin(), rows.end());
+    }
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     rows.erase(std::lower_bound(rows.begin(), rows.end(), count), rows.end());
     return rows;
@@ -25,14 +28,14 @@ std::vector<std::size_t> validRows(std::vector<std::size_t> rows, std::size_t co
 }  // namespace
 
 int TargetList::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_names.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
 }
 
 QVariant TargetList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) {
         return {};
     }
-    return DisplayName(m_names[static_cast<std::size_t>(index.row())]);
+    return DisplayName(name(static_cast<std::size_t>(index.row())));
 }
 
 Qt::ItemFlags TargetList::flags(const QModelIndex& index) const {
@@ -69,65 +72,68 @@ std::optional<std::vector<std::size_t>> TargetList::draggedRows(const QMimeData*
 }
 
 std::vector<std::string> TargetList::names() const {
-    return std::vector<std::string>(m_names.begin(), m_names.end());
+    std::vector<std::string> all;
+    all.reserve(count());
+    for (std::size_t row = 0; row < count(); ++row) {
+        all.emplace_back(name(row));
+    }
+    return all;
 }
 
-std::uint32_t TargetList::hashOf(std::string_view name) {
-    const std::size_t hash = std::hash<std::string_view>{}(name);
-    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+std::string_view TargetList::Storage::nameOf(std::uint32_t entry) const {
+    if ((entry & kOwnName) != 0) {
+        return ownNames[entry & ~kOwnName];
+    }
+    auto table = tables.begin();
+    if (tables.size() > 1) {
+        table = std::upper_bound(tables.begin(), tables.end(), entry,
+                                 [](std::uint32_t e, const Table& t) { return e < t.first; }) -
+                1;
+    }
+    return (*table->names)[entry - table->first];
 }
 
-std::size_t TargetList::findSlot(std::string_view name, std::uint32_t hash,
-                                 const std::vector<std::string_view>* pending) const {
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (slot.row == 0) {
-            return i;
-        }
-        if (slot.hash == hash) {
-            const std::size_t row = slot.row - 1;
-            if ((row < m_names.size() ? m_names[row] : (*pending)[row - m_names.size()]) == name) {
-                return i;
-            }
+std::uint32_t TargetList::Storage::firstOf(const SharedNames& table) {
+    for (const Table& kept : tables) {
+        if (kept.names == table) {
+            return kept.first;
         }
     }
+    if (table->size() > kOwnName - nextFirst) {
+        throw std::length_error("too many names in the target list");
+    }
+    tables.push_back(Table{nextFirst, table});
+    nextFirst += static_cast<std::uint32_t>(table->size());
+    return tables.back().first;
+}
+
+std::uint32_t TargetList::Storage::own(std::string_view name) {
+    ownNames.emplace_back(name);
+    return static_cast<std::uint32_t>(ownNames.size() - 1) | kOwnName;
+}
+
+NameSet& TargetList::setWithRoom(std::size_t more) const {
+    if (!setHasRoom(more)) {
+        // Some room beyond what is asked, so that a run of small additions does not make it each time.
+        const std::size_t needed = count() + more;
+        m_setCapacity = needed + std::min<std::size_t>(needed / 4 + 16, 16384);
+        m_set = std::make_unique<NameSet>(m_setCapacity);
+        InsertingAhead inserting(*m_set);
+        for (std::size_t row = 0; row < count(); ++row) {
+            inserting.push(name(row));
+        }
+        inserting.finish();
+        m_setFilled = count();
+    }
+    m_setFilled += more;
+    return *m_set;
 }
 
 bool TargetList::contains(std::string_view name) const {
-    if (m_names.empty()) {
+    if (m_entries.empty()) {
         return false;
     }
-    prepareSlots(m_names.size());
-    return m_slots[findSlot(name, hashOf(name))].row != 0;
-}
-
-void TargetList::prepareSlots(std::size_t count) const {
-    if (m_slotsCurrent && m_slots.size() >= count * 2) {
-        return;
-    }
-    std::size_t size = 16;
-    while (size < count * 2) {
-        size <<= 1;
-    }
-    m_slots.assign(size, Slot{});
-    const std::size_t mask = size - 1;
-    for (std::size_t row = 0; row < m_names.size(); ++row) {
-        const std::uint32_t hash = hashOf(m_names[row]);
-        std::size_t i = hash & mask;
-        while (m_slots[i].row != 0) {
-            i = (i + 1) & mask;
-        }
-        m_slots[i] = Slot{static_cast<std::uint32_t>(row + 1), hash};
-    }
-    m_slotsCurrent = true;
-}
-
-void TargetList::keep(const SharedNames& table) {
-    auto& tables = m_storage->tables;
-    if (std::find(tables.begin(), tables.end(), table) == tables.end()) {
-        tables.push_back(table);
-    }
+    return setWithRoom(0).contains(name, NameSet::hashOf(name));
 }
 
 std::size_t TargetList::insert(std::size_t row, const NameRows& source, const std::vector<std::size_t>* rows) {
@@ -135,40 +141,45 @@ std::size_t TargetList::insert(std::size_t row, const NameRows& source, const st
     if (offered == 0) {
         return 0;
     }
-    const std::size_t before = m_names.size();
-    std::vector<std::string_view> added;
+    const std::size_t before = m_entries.size();
+    const auto sourceRow = [&](std::size_t i) { return source.rows[rows != nullptr ? (*rows)[i] : i]; };
+    const bool isNew = std::none_of(m_storage->tables.begin(), m_storage->tables.end(),
+                                    [&](const Storage::Table& t) { return t.names == source.table; });
+    const std::uint32_t first = m_storage->firstOf(source.table);
+    std::vector<std::uint32_t> added;
     added.reserve(offered);
     if (before == 0 && source.table->distinct()) {
         // Nothing to compare with: the names of one directory differ already.
         for (std::size_t i = 0; i < offered; ++i) {
-            added.push_back(source[rows != nullptr ? (*rows)[i] : i]);
+            added.push_back(first + sourceRow(i));
         }
-        m_slotsCurrent = false;
+        forgetSet();
     } else {
-        prepareSlots(before + offered);
+        NameSet& set = setWithRoom(offered);
         for (std::size_t i = 0; i < offered; ++i) {
             const std::string_view name = source[rows != nullptr ? (*rows)[i] : i];
-            const std::uint32_t hash = hashOf(name);
-            Slot& slot = m_slots[findSlot(name, hash, &added)];
-            if (slot.row == 0) {
-                added.push_back(name);
-                slot = Slot{static_cast<std::uint32_t>(before + added.size()), hash};
+            if (set.insert(name, NameSet::hashOf(name))) {
+                added.push_back(first + sourceRow(i));
             }
         }
     }
     if (added.empty()) {
+        if (isNew) {
+            m_storage->tables.pop_back();
+            m_storage->nextFirst = first;
+        }
         return 0;
     }
-    keep(source.table);
     row = std::min(row, before);
-    if (row < before) {
-        // The rows after the gap move down: the set is made again when next needed.
-        m_slotsCurrent = false;
+    const std::size_t inserted = added.size();
+    beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + inserted) - 1);
+    if (before == 0) {
+        m_entries = std::move(added);
+    } else {
+        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(row), added.begin(), added.end());
     }
-    beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + added.size()) - 1);
-    m_names.insert(m_names.begin() + static_cast<std::ptrdiff_t>(row), added.begin(), added.end());
     endInsertRows();
-    return added.size();
+    return inserted;
 }
 
 std::size_t TargetList::insert(std::size_t row, const std::vector<std::string>& names) {
@@ -220,7 +231,7 @@ std::vector<std::size_t> TargetList::shiftedOrder(std::vector<std::size_t> rows,
 }
 
 bool TargetList::reorder(const std::vector<std::size_t>& order) {
-    if (order.size() != m_names.size()) {
+    if (order.size() != m_entries.size()) {
         return false;
     }
     constexpr std::size_t kUnplaced = std::numeric_limits<std::size_t>::max();
@@ -237,13 +248,12 @@ bool TargetList::reorder(const std::vector<std::size_t>& order) {
         return true;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<std::string_view> names;
-    names.reserve(m_names.size());
+    std::vector<std::uint32_t> entries;
+    entries.reserve(m_entries.size());
     for (std::size_t old : order) {
-        names.push_back(m_names[old]);
+        entries.push_back(m_entries[old]);
     }
-    m_names = std::move(names);
-    m_slotsCurrent = false;
+    m_entries = std::move(entries);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -262,17 +272,23 @@ TargetList::Taken TargetList::take(std::vector<std::size_t> rows) {
         return taken;
     }
     taken.storage = m_storage;
-    taken.names.reserve(taken.rows.size());
-    for (std::size_t row : taken.rows) {
-        taken.names.push_back(m_names[row]);
-    }
-    m_slotsCurrent = false;
-    if (taken.rows.size() == m_names.size()) {
+    if (taken.rows.size() == m_entries.size()) {
         beginResetModel();
-        m_names = {};
-        m_slots = {};
+        taken.entries = std::move(m_entries);
+        m_entries = {};
+        forgetSet();
         endResetModel();
         return taken;
+    }
+    taken.entries.reserve(taken.rows.size());
+    for (std::size_t row : taken.rows) {
+        taken.entries.push_back(m_entries[row]);
+    }
+    if (m_set) {
+        for (std::uint32_t entry : taken.entries) {
+            const std::string_view name = m_storage->nameOf(entry);
+            m_set->erase(name, NameSet::hashOf(name));
+        }
     }
     // From the bottom up, one contiguous run at a time.
     for (std::size_t end = taken.rows.size(); end > 0;) {
@@ -283,7 +299,7 @@ TargetList::Taken TargetList::take(std::vector<std::size_t> rows) {
         const auto first = static_cast<std::ptrdiff_t>(taken.rows[begin]);
         const auto last = static_cast<std::ptrdiff_t>(taken.rows[end - 1]) + 1;
         beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last) - 1);
-        m_names.erase(m_names.begin() + first, m_names.begin() + last);
+        m_entries.erase(m_entries.begin() + first, m_entries.begin() + last);
         endRemoveRows();
         end = begin;
     }
@@ -291,15 +307,43 @@ TargetList::Taken TargetList::take(std::vector<std::size_t> rows) {
 }
 
 void TargetList::putBack(const Taken& taken) {
-    if (taken.rows.empty() || taken.rows.back() >= m_names.size() + taken.rows.size()) {
+    if (taken.rows.empty() || taken.rows.back() >= m_entries.size() + taken.rows.size()) {
         return;
     }
-    auto storage = std::static_pointer_cast<const Storage>(taken.storage);
-    auto& adopted = m_storage->adopted;
-    if (storage != m_storage && std::find(adopted.begin(), adopted.end(), storage) == adopted.end()) {
-        adopted.push_back(std::move(storage));
+    const auto* storage = static_cast<const Storage*>(taken.storage.get());
+    const std::vector<std::uint32_t>* entries = &taken.entries;
+    std::vector<std::uint32_t> moved;
+    if (storage != m_storage.get()) {
+        // Taken before the list was emptied: the entries are numbered as they were then.
+        moved.reserve(taken.entries.size());
+        for (std::uint32_t entry : taken.entries) {
+            if ((entry & kOwnName) != 0) {
+                moved.push_back(m_storage->own(storage->nameOf(entry)));
+            } else {
+                const auto table =
+                    std::upper_bound(storage->tables.begin(), storage->tables.end(), entry,
+                                     [](std::uint32_t e, const Storage::Table& t) { return e < t.first; }) -
+                    1;
+                moved.push_back(m_storage->firstOf(table->names) + (entry - table->first));
+            }
+        }
+        entries = &moved;
     }
-    m_slotsCurrent = false;
+    if (setHasRoom(entries->size())) {
+        m_setFilled += entries->size();
+        for (std::uint32_t entry : *entries) {
+            const std::string_view name = m_storage->nameOf(entry);
+            m_set->insert(name, NameSet::hashOf(name));
+        }
+    } else {
+        forgetSet();
+    }
+    if (m_entries.empty() && taken.rows.back() + 1 == taken.rows.size()) {
+        beginInsertRows(QModelIndex(), 0, static_cast<int>(taken.rows.size()) - 1);
+        m_entries = *entries;
+        endInsertRows();
+        return;
+    }
     // From the top down, so that each run lands on the rows it had.
     for (std::size_t begin = 0; begin < taken.rows.size();) {
         std::size_t end = begin + 1;
@@ -308,33 +352,35 @@ void TargetList::putBack(const Taken& taken) {
         }
         const auto first = static_cast<std::ptrdiff_t>(taken.rows[begin]);
         beginInsertRows(QModelIndex(), static_cast<int>(first), static_cast<int>(taken.rows[end - 1]));
-        m_names.insert(m_names.begin() + first, taken.names.begin() + static_cast<std::ptrdiff_t>(begin),
-                       taken.names.begin() + static_cast<std::ptrdiff_t>(end));
+        m_entries.insert(m_entries.begin() + first, entries->begin() + static_cast<std::ptrdiff_t>(begin),
+                         entries->begin() + static_cast<std::ptrdiff_t>(end));
         endInsertRows();
         begin = end;
     }
 }
 
 bool TargetList::setName(std::size_t row, const std::string& name) {
-    if (m_names[row] == name) {
+    const std::string_view old = this->name(row);
+    if (old == name) {
         return true;
     }
     if (contains(name)) {
         return false;
     }
-    m_names[row] = m_storage->ownNames.emplace_back(name);
-    m_slotsCurrent = false;
+    NameSet& set = setWithRoom(1);
+    set.erase(old, NameSet::hashOf(old));
+    m_entries[row] = m_storage->own(name);
+    set.insert(this->name(row), NameSet::hashOf(name));
     const QModelIndex changed = index(static_cast<int>(row));
     emit dataChanged(changed, changed);
     return true;
 }
 
 void TargetList::clear() {
-    if (!m_names.empty()) {
+    if (!m_entries.empty()) {
         beginResetModel();
-        m_names = {};
-        m_slots = {};
-        m_slotsCurrent = false;
+        m_entries = {};
+        forgetSet();
         endResetModel();
     }
     m_storage = std::make_shared<Storage>();

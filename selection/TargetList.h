@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "NameRows.h"
+#include "NameSet.h"
 
 namespace ordano {
 
@@ -33,9 +34,9 @@ public:
     // The rows, ascending, that a drag from this list carries; nullopt for any other data.
     std::optional<std::vector<std::size_t>> draggedRows(const QMimeData* data) const;
 
-    std::size_t count() const { return m_names.size(); }
-    bool empty() const { return m_names.empty(); }
-    std::string_view name(std::size_t row) const { return m_names[row]; }
+    std::size_t count() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    std::string_view name(std::size_t row) const { return m_storage->nameOf(m_entries[row]); }
     std::vector<std::string> names() const;
     bool contains(std::string_view name) const;
 
@@ -62,8 +63,8 @@ public:
     // Entries taken out of the list, with what keeps their names alive, to be put back where they were.
     struct Taken {
         std::vector<std::size_t> rows;  // ascending, as they were
-        std::vector<std::string_view> names;
-        std::shared_ptr<const void> storage;
+        std::vector<std::uint32_t> entries;
+        std::shared_ptr<const void> storage;  // what the entries name
     };
     // Removes the given rows (any order, no repeats) and returns them.
     Taken take(std::vector<std::size_t> rows);
@@ -80,29 +81,36 @@ signals:
     void cleared();
 
 private:
+    // An entry is a number: a row of one of the tables, counted on from where that table starts, or, with
+    // kOwnName set, one of the names of the list's own.
+    static constexpr std::uint32_t kOwnName = std::uint32_t{1} << 31;
     struct Storage {
-        std::vector<SharedNames> tables;
+        struct Table {
+            std::uint32_t first;
+            SharedNames names;
+        };
+        std::vector<Table> tables;  // by first, ascending
+        std::uint32_t nextFirst = 0;
         std::deque<std::string> ownNames;
-        std::vector<std::shared_ptr<const Storage>> adopted;  // of entries put back after a clear
+
+        std::string_view nameOf(std::uint32_t entry) const;
+        // Where the table's rows start, making room for it when it is new.
+        std::uint32_t firstOf(const SharedNames& table);
+        std::uint32_t own(std::string_view name);
     };
 
-    static std::uint32_t hashOf(std::string_view name);
-    // The slot holding name, or the empty slot where it would go; rows from m_names.size() on are in pending.
-    std::size_t findSlot(std::string_view name, std::uint32_t hash,
-                         const std::vector<std::string_view>* pending = nullptr) const;
-    // Slots with room for count names, filled from the rows when they are out of date or too few.
-    void prepareSlots(std::size_t count) const;
-    void keep(const SharedNames& table);
+    // Sure to hold every name of the list, with room for more names; else false.
+    bool setHasRoom(std::size_t more) const { return m_set && m_setFilled + more <= m_setCapacity; }
+    // A set of the names with room for more, made again from the entries when it lacks the room.
+    NameSet& setWithRoom(std::size_t more) const;
+    void forgetSet() const { m_set.reset(); }
 
-    std::vector<std::string_view> m_names;  // into m_storage
+    std::vector<std::uint32_t> m_entries;
     std::shared_ptr<Storage> m_storage = std::make_shared<Storage>();
-    struct Slot {
-        std::uint32_t row = 0;  // plus 1; 0 for an empty slot
-        std::uint32_t hash = 0;
-    };
-    // A set of the names by open addressing, made when first needed after a change that it does not follow.
-    mutable std::vector<Slot> m_slots;
-    mutable bool m_slotsCurrent = false;
+    // Made when a look-up first needs it; it points into the names, so it holds across changes of order.
+    mutable std::unique_ptr<NameSet> m_set;
+    mutable std::size_t m_setCapacity = 0;
+    mutable std::size_t m_setFilled = 0;  // names inserted, some perhaps erased since
 };
 
 // The rows an order of the list applies to: the selected ones (any order, no repeats) if more than one is

@@ -185,9 +185,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-ListBox::ListBox(QWidget* parent) : QListView(parent) {
-    setUniformItemSizes(true);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+ListBox::ListBox(QWidget* parent) : UniformListView(parent) {
     setMouseTracking(true);
 }
 
@@ -229,11 +227,11 @@ bool ListBox::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Resize) {
         emit rowsAreaResized(viewport()->height());
     }
-    return QListView::viewportEvent(event);
+    return UniformListView::viewportEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
+    UniformListView::mouseReleaseEvent(event);
     emit listClicked();
 }
 

@@ -6,10 +6,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QObject>
 #include <QPushButton>
 #include <functional>
+
+#include "UniformListView.h"
 
 class QAbstractScrollArea;
 class QDropEvent;
@@ -54,7 +55,7 @@ protected:
 };
 
 // A list box whose first visible row (its top index) can be read and set, and that reports every click.
-class ListBox : public QListView {
+class ListBox : public UniformListView {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "AboutWindow.h"
@@ -334,16 +335,12 @@ void SelectForm::closeEvent(QCloseEvent* event) {
 }
 
 void SelectForm::AddToRenlist(bool ShiftDown) {
-    const ordano::NameRows& names = NameList->names();
-    ordano::NameRows offered{names.table, {}};
-    if (ShiftDown) {
-        offered.rows = names.rows;
-    } else {
-        for (std::size_t row : NameList->selectedRows()) {
-            offered.rows.push_back(names.rows[row]);
-        }
+    std::optional<std::vector<std::size_t>> rows;
+    if (!ShiftDown) {
+        rows = NameList->selectedRows();
     }
-    changeRenlist(std::make_unique<ordano::AddEntries>(*m_targets, std::move(offered), m_targets->count()));
+    changeRenlist(
+        std::make_unique<ordano::AddEntries>(*m_targets, NameList->names(), std::move(rows), m_targets->count()));
 }
 
 void SelectForm::insertIntoRenlist(const std::vector<std::string>& names, std::size_t row) {

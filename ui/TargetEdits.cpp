@@ -44,13 +44,21 @@ void TargetEdit::undo() {
 }
 
 bool AddEntries::forward() {
+    if (m_source == nullptr) {
+        m_list.putBack(m_taken);
+        m_taken = {};
+        return m_added > 0;
+    }
     m_gap = std::min(m_gap, m_list.count());
-    m_added = m_list.insert(m_gap, m_offered);
+    m_added = m_list.insert(m_gap, *m_source, m_rows ? &*m_rows : nullptr);
+    m_source = nullptr;
+    m_rows.reset();
+    m_owned = {};
     return m_added > 0;
 }
 
 void AddEntries::backward() {
-    m_list.remove(rowsFrom(m_gap, m_added));
+    m_taken = m_list.take(rowsFrom(m_gap, m_added));
 }
 
 std::optional<std::vector<std::size_t>> AddEntries::rowsShown(bool undone) const {

@@ -41,11 +41,16 @@ private:
     bool m_made = false;
 };
 
-// Names offered to the list before a row; those already present are skipped.
+// Names offered to the list before a row; those already present are skipped. The names are read once, when
+// the edit is made; taken back, it keeps the entries it took out, to put them back as they were.
 class AddEntries : public TargetEdit {
 public:
     AddEntries(TargetList& list, NameRows offered, std::size_t gap)
-        : TargetEdit(list), m_offered(std::move(offered)), m_gap(gap) {}
+        : TargetEdit(list), m_owned(std::move(offered)), m_source(&m_owned), m_gap(gap) {}
+    // The given rows of source (all of them for nullopt), without a copy of source, which must last until the
+    // edit is made.
+    AddEntries(TargetList& list, const NameRows& source, std::optional<std::vector<std::size_t>> rows, std::size_t gap)
+        : TargetEdit(list), m_source(&source), m_rows(std::move(rows)), m_gap(gap) {}
     std::optional<std::vector<std::size_t>> rowsShown(bool undone) const override;
 
 protected:
@@ -53,9 +58,12 @@ protected:
     void backward() override;
 
 private:
-    NameRows m_offered;
+    NameRows m_owned;
+    const NameRows* m_source;  // until made
+    std::optional<std::vector<std::size_t>> m_rows;
     std::size_t m_gap;
     std::size_t m_added = 0;
+    TargetList::Taken m_taken;  // while taken back
 };
 
 class RemoveEntries : public TargetEdit {

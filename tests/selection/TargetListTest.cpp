@@ -89,6 +89,28 @@ TEST(TargetListTest, RemovingAndRenamingRowsKeepsTheSetExact) {
     EXPECT_FALSE(list.contains(names[998]));
 }
 
+// The set follows the names, not the rows: insertions before other rows and new orders leave it exact.
+TEST(TargetListTest, LookUpsHoldAcrossInsertionsAndNewOrders) {
+    ordano::TargetList list;
+    const Names names = numbered(300);
+    list.append(listing(Names(names.begin(), names.begin() + 200)));
+    EXPECT_TRUE(list.contains(names[0]));
+    EXPECT_EQ(list.insert(0, Names{names[250], names[5], names[251]}), 2u);
+    std::vector<std::size_t> reversed(list.count());
+    for (std::size_t row = 0; row < reversed.size(); ++row) {
+        reversed[row] = reversed.size() - 1 - row;
+    }
+    ASSERT_TRUE(list.reorder(reversed));
+    EXPECT_EQ(list.insert(10, listing(names)), 98u);
+    ASSERT_EQ(list.count(), 300u);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(list.contains(name)) << name;
+    }
+    EXPECT_EQ(list.name(0), names[199]);
+    EXPECT_EQ(list.name(10), names[200]);
+    EXPECT_FALSE(list.contains("f300"));
+}
+
 // The list shares the names of the listing it took them from, and keeps them when the listing goes.
 TEST(TargetListTest, KeepsTheNamesItSharesAlive) {
     ordano::TargetList list;
