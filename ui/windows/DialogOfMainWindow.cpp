@@ -12,14 +12,19 @@ namespace {
 
 class MinimiseRefusal : public QObject {
 public:
-    explicit MinimiseRefusal(QWidget& dialog) : QObject(&dialog), m_dialog(dialog) { dialog.installEventFilter(this); }
+    explicit MinimiseRefusal(QWidget& dialog) : QObject(&dialog), m_dialog(dialog) {
+        m_restoring.setSingleShot(true);
+        m_restoring.setInterval(0);
+        connect(&m_restoring, &QTimer::timeout, this, &MinimiseRefusal::restore);
+        dialog.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The window manager minimises the main window and its dialogs together, from either's button; only
         // the pointer tells whose button it was.
         if (watched == &m_dialog && event->type() == QEvent::WindowStateChange && m_dialog.isMinimized() &&
             m_dialog.frameGeometry().contains(QCursor::pos())) {
-            QTimer::singleShot(0, &m_dialog, [this] { restore(); });
+            m_restoring.start();
         }
         return false;
     }
@@ -35,6 +40,7 @@ private:
     }
 
     QWidget& m_dialog;
+    QTimer m_restoring;
 };
 
 }  // namespace
