@@ -44,7 +44,18 @@ end_display() {
 trap end_display EXIT
 
 start_display() {
-    local screen=${1:-1280x1024x24} number=""
+    local attempt
+    # A server that another one starting at the same moment pushes off its display is started anew.
+    for attempt in 1 2 3; do
+        start_display_once "${1:-1280x1024x24}" && return 0
+        [ $attempt -lt 3 ] && echo "the display did not start; trying again" >&2
+    done
+    exit 1
+}
+
+start_display_once() {
+    local screen=$1 number=""
+    rm -f "$display_work/displayfd"
     mkfifo "$display_work/displayfd"
     # Xvfb picks a free display and writes its number once it takes connections.
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_work/displayfd" >"$display_work/xvfb.log" 2>&1 &
@@ -53,12 +64,13 @@ start_display() {
     if [ -z "$number" ]; then
         echo "Xvfb did not start:" >&2
         cat "$display_work/xvfb.log" >&2
-        exit 1
+        stop_display_server
+        return 1
     fi
     export DISPLAY=:$number
     export QT_QPA_PLATFORM=xcb
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        mkdir -m 700 "$display_work/runtime"
+        mkdir -p -m 700 "$display_work/runtime"
         export XDG_RUNTIME_DIR=$display_work/runtime
     fi
     openbox --sm-disable >"$display_work/openbox.log" 2>&1 &
@@ -71,7 +83,19 @@ start_display() {
     done
     echo "openbox did not start:" >&2
     cat "$display_work/openbox.log" >&2
-    exit 1
+    cat "$display_work/xvfb.log" >&2
+    stop_display_server
+    return 1
+}
+
+stop_display_server() {
+    local job
+    for job in ${display_wm:-} ${display_server:-}; do
+        kill "$job" 2>/dev/null || true
+        wait "$job" 2>/dev/null || true
+    done
+    display_wm=""
+    display_server=""
 }
 
 await_window() {
