@@ -80,13 +80,12 @@ private:
     NameRows m_subdirectories;
 };
 
-DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : QListView(parent), m_files(files) {
+DirectoryList::DirectoryList(FileLayer& files, QWidget* parent) : UniformListView(parent), m_files(files) {
     const QStyle* const look = style();
     m_model = new Model(look->standardIcon(QStyle::SP_DirOpenIcon, nullptr, this),
                         look->standardIcon(QStyle::SP_DirClosedIcon, nullptr, this), this);
     setModel(m_model);
     setItemDelegate(new IndentingDelegate(this));
-    setUniformItemSizes(true);
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -166,7 +165,7 @@ void DirectoryList::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         default:
-            QListView::keyPressEvent(event);
+            UniformListView::keyPressEvent(event);
     }
 }
 

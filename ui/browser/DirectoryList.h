@@ -2,19 +2,19 @@
 // The directory list of the browser.
 #pragma once
 
-#include <QListView>
 #include <string>
 #include <vector>
 
 #include "FileLayer.h"
 #include "SourceListing.h"
+#include "UniformListView.h"
 
 namespace ordano {
 
 // A directory list box: the ancestors of the current directory from the root down, the directory itself, then
 // its subdirectories one level deeper, in natural order. A click highlights an entry; a double-click or Enter
 // opens it, the directory shown as well, which reads it again. Space only emits spacePressed().
-class DirectoryList : public QListView {
+class DirectoryList : public UniformListView {
     Q_OBJECT
 public:
     explicit DirectoryList(FileLayer& files, QWidget* parent = nullptr);

@@ -13,11 +13,10 @@
 namespace ordano {
 
 FileList::FileList(FileLayer& files, QWidget* parent)
-    : QListView(parent), m_files(files), m_model(new SourceFileModel(this)) {
+    : UniformListView(parent), m_files(files), m_model(new SourceFileModel(this)) {
     setModel(m_model);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setUniformItemSizes(true);
     setMouseTracking(true);
     setDragEnabled(true);
     setAcceptDrops(true);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QListView>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -12,12 +11,13 @@
 #include "FilePattern.h"
 #include "SourceFileModel.h"
 #include "SourceListing.h"
+#include "UniformListView.h"
 
 namespace ordano {
 
 // A file list box with extended selection. Every reading returns 0 or an errno value and lists nothing on
 // failure. Its selected files can be dragged to the target list, and files of a file manager dropped on it.
-class FileList : public QListView {
+class FileList : public UniformListView {
     Q_OBJECT
 public:
     explicit FileList(FileLayer& files, QWidget* parent = nullptr);
