@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The number texts beside the target list, made for the rows shown.
 #include "NumberList.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The list of the files the next batch renames.
 #include "TargetList.h"
 
 #include <algorithm>

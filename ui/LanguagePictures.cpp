@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The pictures with text, in the language of the window.
 #include "LanguagePictures.h"
 
 #include <QFile>

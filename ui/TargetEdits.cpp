@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The edits of the target list that the history takes back and makes again.
 #include "TargetEdits.h"
 
 #include <algorithm>

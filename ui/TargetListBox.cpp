@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The target list box: drags within it, drops on it, its keys and menu.
 #include "TargetListBox.h"
 
 #include <QContextMenuEvent>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A list view that places its rows by arithmetic.
 #pragma once
 
 #include <QListView>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reduction of a picture to an indexed one of 256 colours.
 #include "IndexedImage.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing of the background, the splash and the icon, in each language.
 #include "Pictures.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The file list box: its listing, pattern, rereading, selection and names that are not UTF-8.
 #include <QSignalSpy>
 #include <QTest>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The list models: removal, renaming, resets and native names, with Qt's model tester.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>

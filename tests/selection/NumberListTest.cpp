@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The number texts of the preview.
 #include <gtest/gtest.h>
 
 #include <string>

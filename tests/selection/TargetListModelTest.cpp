@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The target list as a model: moves, shifts, the selection that follows them, drags.
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QMimeData>

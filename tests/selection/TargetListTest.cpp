@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The target list: insertion, order, removal and look-ups.
 #include <gtest/gtest.h>
 
 #include <QObject>

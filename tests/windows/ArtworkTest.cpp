@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The committed pictures: their kind, sizes and that the artwork tool draws them again.
 #include <QBuffer>
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The source browser's file list.
 #pragma once
 
 #include <cstddef>

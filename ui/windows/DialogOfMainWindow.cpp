@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What keeps a dialog with its main window.
 #include "DialogOfMainWindow.h"
 
 #include <QCursor>
