@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,11 +39,69 @@ struct SortItem {
 };
 
 std::uint64_t headOf(std::string_view key, std::size_t from) {
+    unsigned char bytes[8] = {};
+    if (from < key.size()) {
+        std::memcpy(bytes, key.data() + from, std::min<std::size_t>(8, key.size() - from));
+    }
     std::uint64_t head = 0;
-    for (std::size_t i = from; i < from + 8; ++i) {
-        head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    for (const unsigned char byte : bytes) {
+        head = head << 8 | byte;
     }
     return head;
+}
+
+// The byte of an item's key at depth 0 .. 15, from its two heads.
+unsigned headByte(const SortItem& item, unsigned depth) {
+    const std::uint64_t head = depth < 8 ? item.head : item.head2;
+    return static_cast<unsigned>(head >> (56 - 8 * (depth % 8))) & 0xFFu;
+}
+
+// Sorts items as before does: by the sixteen bytes of the heads one at a time, each into 256 buckets, and the
+// items that all sixteen bytes leave together with before itself. In place, without a second array.
+template <class Before>
+void sortByHeads(SortItem* items, std::size_t count, unsigned depth, const Before& before) {
+    constexpr std::size_t kFewItems = 48;
+    std::size_t sizes[256];
+    for (;;) {
+        if (count < kFewItems || depth == 16) {
+            std::sort(items, items + count, before);
+            return;
+        }
+        std::fill(std::begin(sizes), std::end(sizes), 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            ++sizes[headByte(items[i], depth)];
+        }
+        // A byte all items share sorts nothing: on to the next one.
+        if (sizes[headByte(items[0], depth)] != count) {
+            break;
+        }
+        ++depth;
+    }
+    std::size_t starts[256];
+    std::size_t start = 0;
+    for (std::size_t b = 0; b < 256; ++b) {
+        starts[b] = start;
+        start += sizes[b];
+    }
+    // Each item is swapped straight into the next free place of its bucket.
+    std::size_t next[256];
+    std::copy(std::begin(starts), std::end(starts), std::begin(next));
+    for (std::size_t b = 0; b < 256; ++b) {
+        const std::size_t end = starts[b] + sizes[b];
+        while (next[b] < end) {
+            const unsigned to = headByte(items[next[b]], depth);
+            if (to == b) {
+                ++next[b];
+            } else {
+                std::swap(items[next[b]], items[next[to]++]);
+            }
+        }
+    }
+    for (std::size_t b = 0; b < 256; ++b) {
+        if (sizes[b] > 1) {
+            sortByHeads(items + starts[b], sizes[b], depth + 1, before);
+        }
+    }
 }
 
 }  // namespace
@@ -141,7 +200,7 @@ void sortRange(const NameTable& table, const FilePattern* pattern, const Before&
         out.items[i].key = out.keys.data() + keyBegins[i];
     }
     keyBegins = {};
-    std::sort(out.items.begin(), out.items.end(), before);
+    sortByHeads(out.items.data(), out.items.size(), 0, before);
 }
 
 }  // namespace
