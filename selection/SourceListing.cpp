@@ -170,7 +170,7 @@ void sortRun(const ItemOrder<NameOf>& order, SortedRun& run) {
 // Room for the keys of names of so many bytes, so that the thread that reserves it is the one whose arena
 // holds it: threads of their own would each keep what they freed in an arena of their own.
 void reserveRun(std::size_t names, std::size_t bytes, SortedRun& run) {
-    run.keys.reserve(3 * bytes + (5 + sizeof(std::uint32_t)) * names);
+    run.keys.reserve(bytes + (5 + sizeof(std::uint32_t)) * names);
     run.items.reserve(names);
 }
 
@@ -237,38 +237,61 @@ std::vector<std::uint32_t> mergeRuns(const std::vector<const SortedRun*>& runs, 
                 cursors.push_back({items + starts[t][r], items + starts[t + 1][r], runs[r]->keys.data()});
             }
         }
-        // A tree of winners: each inner node holds the cursor whose next item comes first of those below it,
-        // -1 where all below are done.
+        // A tree of losers: each inner node holds the head of the run that lost the match there, the root's
+        // winner is next. The heads decide most matches without a look at the items.
+        struct Contender {
+            std::uint64_t head;
+            std::uint64_t head2;
+            std::size_t cursor;
+            bool done;  // its run is at its end
+        };
+        const auto contenderOf = [&cursors](std::size_t c) {
+            if (c >= cursors.size() || cursors[c].next == cursors[c].end) {
+                return Contender{~std::uint64_t{0}, ~std::uint64_t{0}, c, true};
+            }
+            return Contender{cursors[c].next->head, cursors[c].next->head2, c, false};
+        };
+        const auto first = [&cursors, &order](const Contender& a, const Contender& b) {
+            if (a.head != b.head) {
+                return a.head < b.head;
+            }
+            if (a.head2 != b.head2) {
+                return a.head2 < b.head2;
+            }
+            if (a.done || b.done) {
+                return !a.done;
+            }
+            const Cursor& ca = cursors[a.cursor];
+            const Cursor& cb = cursors[b.cursor];
+            return order(*ca.next, ca.keys, *cb.next, cb.keys);
+        };
         std::size_t leaves = 2;
         while (leaves < cursors.size()) {
             leaves *= 2;
         }
-        std::vector<int> tree(2 * leaves, -1);
-        const auto winner = [&](int a, int b) {
-            if (a < 0 || b < 0) {
-                return a < 0 ? b : a;
+        std::vector<Contender> losers(leaves);
+        const auto play = [&](const auto& self, std::size_t node) -> Contender {
+            if (node >= leaves) {
+                return contenderOf(node - leaves);
             }
-            const Cursor& ca = cursors[static_cast<std::size_t>(a)];
-            const Cursor& cb = cursors[static_cast<std::size_t>(b)];
-            return order(*cb.next, cb.keys, *ca.next, ca.keys) ? b : a;
+            const Contender a = self(self, 2 * node);
+            const Contender b = self(self, 2 * node + 1);
+            const bool bFirst = first(b, a);
+            losers[node] = bFirst ? a : b;
+            return bFirst ? b : a;
         };
-        for (std::size_t c = 0; c < cursors.size(); ++c) {
-            tree[leaves + c] = static_cast<int>(c);
-        }
-        for (std::size_t node = leaves - 1; node > 0; --node) {
-            tree[node] = winner(tree[2 * node], tree[2 * node + 1]);
-        }
-        while (tree[1] >= 0) {
-            const auto c = static_cast<std::size_t>(tree[1]);
-            Cursor& cursor = cursors[c];
+        Contender top = play(play, 1);
+        while (!top.done) {
+            Cursor& cursor = cursors[top.cursor];
             rows[row++] = cursor.next->index;
-            std::size_t node = leaves + c;
-            if (++cursor.next == cursor.end) {
-                tree[node] = -1;
+            ++cursor.next;
+            Contender next = contenderOf(top.cursor);
+            for (std::size_t node = (leaves + top.cursor) / 2; node > 0; node /= 2) {
+                if (first(losers[node], next)) {
+                    std::swap(losers[node], next);
+                }
             }
-            for (node /= 2; node > 0; node /= 2) {
-                tree[node] = winner(tree[2 * node], tree[2 * node + 1]);
-            }
+            top = next;
         }
     });
     return rows;
@@ -318,6 +341,8 @@ public:
         }
     }
     ChunkSorter(const ChunkSorter&) = delete;
+    // Its own and the caller's.
+    std::size_t threads() const { return m_threads + 1; }
     ChunkSorter& operator=(const ChunkSorter&) = delete;
 
     void sort(Chunk chunk, SortedRun& run) {
@@ -413,20 +438,31 @@ public:
         m_chunk.bytes.append(name);
         m_chunk.ends.push_back(static_cast<std::uint32_t>(m_chunk.bytes.size()));
         if (m_chunk.ends.size() == kChunkNames) {
-            handOver(sorter);
+            const auto next = static_cast<std::uint32_t>(m_table.size());
+            handOver(std::exchange(m_chunk, Chunk{}), sorter);
+            m_chunk.first = next;
+            m_chunk.bytes.reserve(kChunkNames * 16);
+            m_chunk.ends.reserve(kChunkNames);
         }
     }
-    void handOver(ChunkSorter& sorter) {
-        if (m_chunk.ends.empty()) {
-            return;
+    // The last names, once the read has ended: in as many parts as there are threads to sort them.
+    void handOverRest(ChunkSorter& sorter) {
+        const std::size_t count = m_chunk.ends.size();
+        const std::size_t parts = count < kFewToSplit ? 1 : sorter.threads();
+        for (std::size_t p = 0; p < parts && count > 0; ++p) {
+            const std::size_t begin = count * p / parts;
+            const std::size_t end = count * (p + 1) / parts;
+            const std::uint32_t from = begin == 0 ? 0 : m_chunk.ends[begin - 1];
+            Chunk part;
+            part.first = m_chunk.first + static_cast<std::uint32_t>(begin);
+            part.bytes.assign(m_chunk.bytes, from, m_chunk.ends[end - 1] - from);
+            part.ends.reserve(end - begin);
+            for (std::size_t i = begin; i < end; ++i) {
+                part.ends.push_back(m_chunk.ends[i] - from);
+            }
+            handOver(std::move(part), sorter);
         }
-        SortedRun& run = m_runs.emplace_back();
-        reserveRun(m_chunk.ends.size(), m_chunk.bytes.size(), run);
-        const auto next = static_cast<std::uint32_t>(m_table.size());
-        sorter.sort(std::exchange(m_chunk, Chunk{}), run);
-        m_chunk.first = next;
-        m_chunk.bytes.reserve(kChunkNames * 16);
-        m_chunk.ends.reserve(kChunkNames);
+        m_chunk = {};
     }
 
     // Once every chunk is sorted.
@@ -445,7 +481,14 @@ public:
     }
 
 private:
-    static constexpr std::size_t kChunkNames = 16384;
+    void handOver(Chunk chunk, ChunkSorter& sorter) {
+        SortedRun& run = m_runs.emplace_back();
+        reserveRun(chunk.ends.size(), chunk.bytes.size(), run);
+        sorter.sort(std::move(chunk), run);
+    }
+
+    static constexpr std::size_t kChunkNames = 65536;
+    static constexpr std::size_t kFewToSplit = 4096;
     NameTable& m_table;
     Chunk m_chunk;
     std::deque<SortedRun> m_runs;
@@ -486,8 +529,8 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
         }
     });
     files.closeFd(dirfd);
-    sortedFiles.handOver(sorter);
-    sortedDirectories.handOver(sorter);
+    sortedFiles.handOverRest(sorter);
+    sortedDirectories.handOverRest(sorter);
     sorter.finish();
     if (error != 0) {
         out.files = std::make_shared<NameTable>();

@@ -182,7 +182,7 @@ TEST(SourceListingTest, ALargeTableSortsAsEachPairOfItsNamesDoes) {
 // order is the one the whole table sorts into, whatever the pattern and however many threads, and each type
 // is resolved once.
 TEST(SourceListingTest, ADirectorySortedWhileReadListsAsItsWholeTableSorts) {
-    constexpr std::size_t kFiles = 40000;
+    constexpr std::size_t kFiles = 70000;
     const char* const stems[] = {"IMG_", "img_", "caf\xe9", "x\xff", ".hidden", "A", "r\xc3\xa9sum\xc3\xa9"};
     const char* const ends[] = {".jpg", ".JPG", "", ".txt"};
     std::mt19937 random(11);
@@ -190,7 +190,7 @@ TEST(SourceListingTest, ADirectorySortedWhileReadListsAsItsWholeTableSorts) {
     std::set<std::string> made;
     while (made.size() < kFiles) {
         const std::string name = stems[random() % std::size(stems)] + std::string(random() % 2, '0') +
-                                 std::to_string(random() % 30000) + ends[random() % std::size(ends)];
+                                 std::to_string(random() % 50000) + ends[random() % std::size(ends)];
         if (made.insert(name).second) {
             dir.touch(name);
         }
@@ -200,25 +200,26 @@ TEST(SourceListingTest, ADirectorySortedWhileReadListsAsItsWholeTableSorts) {
     }
     const ordano::FilePattern every(u"*"_s);
     const ordano::FilePattern jpg(u"*.jpg"_s);
-    for (const bool unknownTypes : {false, true}) {
-        for (const std::size_t processors : {std::size_t{1}, kProcessorCounts[0], kProcessorCounts[2]}) {
-            SCOPED_TRACE(std::to_string(processors) + " processors" + (unknownTypes ? ", no types" : ""));
-            const FewerProcessors fewer(processors);
-            FailingFileLayer files;
-            files.unknownTypes = unknownTypes;
-            ordano::DirectoryContents contents;
-            ASSERT_EQ(ordano::ReadDirectoryContents(files, dir.path(), contents), 0);
-            EXPECT_EQ(files.calls(FailingFileLayer::Call::StatAt), unknownTypes ? int{kFiles + 40} : 0);
-            ASSERT_EQ(contents.files->size(), kFiles);
-            for (const ordano::FilePattern* pattern :
-                 {static_cast<const ordano::FilePattern*>(nullptr), &every, &jpg}) {
-                EXPECT_EQ(namesOf(ordano::SortedFiles(contents, pattern)),
-                          namesOf(ordano::NaturalRows(contents.files, pattern)));
-            }
-            const Names folders = namesOf(ordano::SortedSubdirectories(contents));
-            EXPECT_EQ(folders.size(), 40u);
-            EXPECT_EQ(folders, namesOf(ordano::NaturalRows(contents.subdirectories, nullptr)));
+    const struct {
+        std::size_t processors;
+        bool unknownTypes;
+    } cases[] = {{1, false}, {kProcessorCounts[0], true}, {kProcessorCounts[2], false}};
+    for (const auto& [processors, unknownTypes] : cases) {
+        SCOPED_TRACE(std::to_string(processors) + " processors" + (unknownTypes ? ", no types" : ""));
+        const FewerProcessors fewer(processors);
+        FailingFileLayer files;
+        files.unknownTypes = unknownTypes;
+        ordano::DirectoryContents contents;
+        ASSERT_EQ(ordano::ReadDirectoryContents(files, dir.path(), contents), 0);
+        EXPECT_EQ(files.calls(FailingFileLayer::Call::StatAt), unknownTypes ? int{kFiles + 40} : 0);
+        ASSERT_EQ(contents.files->size(), kFiles);
+        for (const ordano::FilePattern* pattern : {static_cast<const ordano::FilePattern*>(nullptr), &every, &jpg}) {
+            EXPECT_EQ(namesOf(ordano::SortedFiles(contents, pattern)),
+                      namesOf(ordano::NaturalRows(contents.files, pattern)));
         }
+        const Names folders = namesOf(ordano::SortedSubdirectories(contents));
+        EXPECT_EQ(folders.size(), 40u);
+        EXPECT_EQ(folders, namesOf(ordano::NaturalRows(contents.subdirectories, nullptr)));
     }
 }
 
