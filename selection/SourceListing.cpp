@@ -341,9 +341,10 @@ public:
         }
     }
     ChunkSorter(const ChunkSorter&) = delete;
+    ChunkSorter& operator=(const ChunkSorter&) = delete;
+
     // Its own and the caller's.
     std::size_t threads() const { return m_threads + 1; }
-    ChunkSorter& operator=(const ChunkSorter&) = delete;
 
     void sort(Chunk chunk, SortedRun& run) {
         if (m_threads == 0) {
