@@ -513,6 +513,11 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     if (TakeStamp(files, dirfd, out.stamp) != 0) {
         out.stamp = DirectoryStamp{};
     }
+    // Most volumes give a directory a size that bounds the bytes of its names, and a name at least twenty
+    // bytes of it: room reserved for that and not taken costs no memory, and spares copying the table as it
+    // grows.
+    const auto size = static_cast<std::size_t>(std::clamp<off_t>(out.stamp.size, 0, off_t{1} << 28));
+    fileNames->reserve(size / 20, size);
     SortingTable sortedFiles(*fileNames);
     SortingTable sortedDirectories(*directoryNames);
     ChunkSorter sorter;
