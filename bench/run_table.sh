@@ -52,6 +52,7 @@ echo
 echo "Table (tmpfs, medians of 5, offscreen window)"
 row "Measured" "100k" "1M" "Goal for 1M"
 row "list the directory" "$(figure "$out/ui.100000" "list the directory")" "$(figure "$out/ui.1000000" "list the directory")" "<= 1000 ms"
+row "  listing / bare readdir, by round" "$(figure "$out/ui.100000" "listing / bare readdir")" "$(figure "$out/ui.1000000" "listing / bare readdir")" "<= 1.3"
 row "  bare readdir copying each name" "$(figure "$out/ui.100000" "bare readdir copying each name")" "$(figure "$out/ui.1000000" "bare readdir copying each name")" ""
 row "Shift+SELECT with the preview" "$(figure "$out/ui.100000" "Shift+SELECT with preview")" "$(figure "$out/ui.1000000" "Shift+SELECT with preview")" "<= 20 ms"
 row "  appending as many row numbers" "$(figure "$out/ui.100000" "appending as many row numbers")" "$(figure "$out/ui.1000000" "appending as many row numbers")" ""

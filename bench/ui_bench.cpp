@@ -221,6 +221,14 @@ int benchFiles(int count) {
     std::printf("files listed: %zu, chosen at peak: %zu\n", listed, chosen);
     print("list the directory", SpreadOf(listing));
     print("bare readdir copying each name", SpreadOf(reading));
+    // Paired by round, so that a load that comes and goes weighs on both alike.
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < listing.size(); ++round) {
+        ratios.push_back(listing[round] / reading[round]);
+    }
+    const Spread ratio = SpreadOf(ratios);
+    std::printf("%-30s %9.2f     (%.2f-%.2f, by round)\n", "listing / bare readdir", ratio.median, ratio.low,
+                ratio.high);
     print("Shift+SELECT with preview", SpreadOf(selectAll));
     print("appending as many row numbers", SpreadOf(appending));
     print("preview after one edit", SpreadOf(edit));

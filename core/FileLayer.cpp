@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace ordano {
 
@@ -77,7 +78,7 @@ void FileLayer::closeFd(int fd) {
     ::close(fd);
 }
 
-int FileLayer::readDirectory(int dirfd, std::vector<RawEntry>& entries) {
+int FileLayer::readDirectory(int dirfd, const EntryBatches& take) {
     // A fresh descriptor, so that the caller's one keeps its offset and stays open.
     const int own = ::openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (own < 0) {
@@ -89,6 +90,9 @@ int FileLayer::readDirectory(int dirfd, std::vector<RawEntry>& entries) {
         ::close(own);
         return error;
     }
+    constexpr std::size_t kBatch = 4096;
+    std::vector<RawEntry> batch;
+    batch.reserve(kBatch);
     int error = 0;
     for (;;) {
         errno = 0;
@@ -98,10 +102,17 @@ int FileLayer::readDirectory(int dirfd, std::vector<RawEntry>& entries) {
             break;
         }
         if (!isDotOrDotDot(entry->d_name)) {
-            entries.push_back(RawEntry{entry->d_name, entry->d_type});
+            batch.push_back(RawEntry{entry->d_name, entry->d_type});
+            if (batch.size() == kBatch) {
+                take(batch);
+                batch.clear();
+            }
         }
     }
     ::closedir(dir);
+    if (!batch.empty()) {
+        take(batch);
+    }
     return error;
 }
 
@@ -258,9 +269,15 @@ void FileLayer::closeDirectory(int fd) {
     closeFd(fd);
 }
 
+int FileLayer::readEntries(int dirfd, std::vector<RawEntry>& entries) {
+    return readDirectory(dirfd, [&entries](std::vector<RawEntry>& batch) {
+        entries.insert(entries.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+    });
+}
+
 int FileLayer::readNames(int dirfd, std::vector<std::string>& names) {
     std::vector<RawEntry> entries;
-    const int error = readDirectory(dirfd, entries);
+    const int error = readEntries(dirfd, entries);
     names.reserve(names.size() + entries.size());
     for (RawEntry& entry : entries) {
         names.push_back(std::move(entry.name));
@@ -274,7 +291,7 @@ int FileLayer::listDirectory(const std::string& path, std::vector<DirectoryEntry
         return error;
     }
     std::vector<RawEntry> raw;
-    const int error = readDirectory(dirfd, raw);
+    const int error = readEntries(dirfd, raw);
     entries.reserve(entries.size() + raw.size());
     for (RawEntry& entry : raw) {
         const unsigned char type = resolvedType(dirfd, entry);

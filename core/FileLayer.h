@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct RawEntry {
     std::string name;
     unsigned char type;  // DT_REG, DT_DIR, DT_LNK, ...; DT_UNKNOWN where the file system tells nothing
 };
+
+// Takes a batch of entries as the directory read goes on; it may move their names out.
+using EntryBatches = std::function<void(std::vector<RawEntry>& batch)>;
 
 // How long a name the directory's volume takes. Volumes of the FAT and NTFS kind and shares count UTF-16
 // units, not bytes.
@@ -50,8 +54,9 @@ public:
 
     virtual int openDirectoryFd(const std::string& path, int& fd);
     virtual void closeFd(int fd);
-    // Every entry of the open directory but "." and "..".
-    virtual int readDirectory(int dirfd, std::vector<RawEntry>& entries);
+    // Every entry of the open directory but "." and "..", handed to take a batch at a time while the read goes
+    // on, all on this thread.
+    virtual int readDirectory(int dirfd, const EntryBatches& take);
     virtual int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks);
     virtual int statFd(int fd, struct stat& status);
     virtual int nameLimit(int dirfd, NameLimit& limit);
@@ -85,6 +90,8 @@ public:
     int openDirectory(const std::string& path, int& fd);
     void closeDirectory(int fd);
 
+    // Every entry of the open directory but "." and "..", appended at once.
+    int readEntries(int dirfd, std::vector<RawEntry>& entries);
     int readNames(int dirfd, std::vector<std::string>& names);
     // What the entry leads to, through a symbolic link and where the read gave no type: DT_REG, DT_DIR, or
     // DT_UNKNOWN for anything else.

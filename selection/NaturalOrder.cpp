@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The natural order of names: numbers by value, letters without case, as their sort keys.
 #include "NaturalOrder.h"
 
 #include "Utf8.h"
@@ -89,21 +90,44 @@ void AppendNaturalKey(QStringView name, std::string& key) {
 }
 
 void AppendNaturalKeyOfAscii(std::string_view name, std::string& key) {
-    std::size_t pos = 0;
-    while (pos < name.size()) {
-        const char c = name[pos];
-        if (c >= '0' && c <= '9') {
-            std::size_t end = pos;
-            while (end < name.size() && name[end] >= '0' && name[end] <= '9') {
-                ++end;
-            }
-            appendNumber([name](std::size_t i) { return static_cast<unsigned>(name[i] - '0'); }, pos, end, key);
-            pos = end;
+    // Each character takes one byte of the key; a run of digits at most three bytes per digit, and five more
+    // for the count of a long run.
+    const std::size_t start = key.size();
+    key.resize(start + 3 * name.size() + 5);
+    char* out = key.data() + start;
+    const char* pos = name.data();
+    const char* const end = pos + name.size();
+    while (pos < end) {
+        const char c = *pos;
+        if (c < '0' || c > '9') {
+            *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+            ++pos;
             continue;
         }
-        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-        ++pos;
+        while (pos < end && *pos == '0') {
+            ++pos;
+        }
+        const char* const first = pos;
+        while (pos < end && *pos >= '0' && *pos <= '9') {
+            ++pos;
+        }
+        const auto count = static_cast<std::size_t>(pos - first);
+        *out++ = '0';
+        if (count < 0xFF) {
+            *out++ = static_cast<char>(count);
+        } else {
+            *out++ = static_cast<char>(0xFF);
+            for (int shift = 24; shift >= 0; shift -= 8) {
+                *out++ = static_cast<char>((count >> shift) & 0xFF);
+            }
+        }
+        for (const char* digit = first; digit < pos; digit += 2) {
+            const auto high = static_cast<unsigned>(*digit - '0');
+            const unsigned low = digit + 1 < pos ? static_cast<unsigned>(digit[1] - '0') : 0;
+            *out++ = static_cast<char>(high << 4 | low);
+        }
     }
+    key.resize(static_cast<std::size_t>(out - key.data()));
 }
 
 int NaturalCompare(QStringView a, QStringView b) {

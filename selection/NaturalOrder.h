@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The natural order of names: numbers by value, letters without case, as their sort keys.
 #pragma once
 
 #include <QStringView>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The model of the source browser's file list: display names over native ones.
 #include "SourceFileModel.h"
 
 #include "DragData.h"

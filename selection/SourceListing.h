@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A directory's reading, sorted in natural order while it is read.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,12 @@
 
 namespace ordano {
 
+// The indices of a table's names in natural order, found while the directory was read.
+struct ReadOrder {
+    std::vector<std::uint32_t> indices;
+    bool plain = true;  // every name is ASCII and none starts with "."
+};
+
 // One reading of a directory, in the order read: its files (links to files included) and its subdirectories
 // (links to directories included), without the subdirectories whose names start with "."; they and whatever
 // else the directory holds are the others.
@@ -22,6 +30,8 @@ struct DirectoryContents {
     SharedNames subdirectories;
     SharedNames others;
     DirectoryStamp stamp;  // taken just before the reading
+    ReadOrder fileOrder;
+    ReadOrder subdirectoryOrder;
 
     // Every name of the reading, for a batch in this directory.
     std::shared_ptr<const HeldListing> listing() const {
@@ -35,6 +45,11 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
 // The rows of the names whose display names match the pattern (of every name when it is null), in natural
 // order of the display names, then of the native bytes for names that display alike.
 NameRows NaturalRows(SharedNames names, const FilePattern* pattern);
+
+// The reading's files that match the pattern (every file when it is null), as NaturalRows gives them.
+NameRows SortedFiles(const DirectoryContents& read, const FilePattern* pattern);
+// The reading's subdirectories, as NaturalRows gives them.
+NameRows SortedSubdirectories(const DirectoryContents& read);
 
 // The indices of the names in the order NaturalRows gives them.
 std::vector<std::size_t> NaturalOrderOf(const std::vector<std::string_view>& names);

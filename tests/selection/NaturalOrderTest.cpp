@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The natural order of names and its keys.
 #include <gtest/gtest.h>
 
 #include <QLocale>

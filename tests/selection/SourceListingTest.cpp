@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A directory's reading and its sorted files and subdirectories.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -175,6 +176,51 @@ TEST(SourceListingTest, ALargeTableSortsAsEachPairOfItsNamesDoes) {
                 }
             }
         }
+    }
+}
+
+// A directory this large is sorted a part at a time while it is read, the parts merged at its end: the
+// order is the one the whole table sorts into, whatever the pattern and however many threads, and each type
+// is resolved once.
+TEST(SourceListingTest, ADirectorySortedWhileReadListsAsItsWholeTableSorts) {
+    constexpr std::size_t kFiles = 70000;
+    const char* const stems[] = {"IMG_", "img_", "caf\xe9", "x\xff", ".hidden", "A", "r\xc3\xa9sum\xc3\xa9"};
+    const char* const ends[] = {".jpg", ".JPG", "", ".txt"};
+    std::mt19937 random(11);
+    TempDir dir;
+    std::set<std::string> made;
+    while (made.size() < kFiles) {
+        const std::string name = stems[random() % std::size(stems)] + std::string(random() % 2, '0') +
+                                 std::to_string(random() % 50000) + ends[random() % std::size(ends)];
+        if (made.insert(name).second) {
+            dir.touch(name);
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
+        dir.mkdir("Folder " + std::to_string(random() % 1000) + "." + std::to_string(i));
+    }
+    const ordano::FilePattern every(u"*"_s);
+    const ordano::FilePattern jpg(u"*.jpg"_s);
+    const struct {
+        std::size_t processors;
+        bool unknownTypes;
+    } cases[] = {{1, false}, {kProcessorCounts[0], true}, {kProcessorCounts[2], false}};
+    for (const auto& [processors, unknownTypes] : cases) {
+        SCOPED_TRACE(std::to_string(processors) + " processors" + (unknownTypes ? ", no types" : ""));
+        const FewerProcessors fewer(processors);
+        FailingFileLayer files;
+        files.unknownTypes = unknownTypes;
+        ordano::DirectoryContents contents;
+        ASSERT_EQ(ordano::ReadDirectoryContents(files, dir.path(), contents), 0);
+        EXPECT_EQ(files.calls(FailingFileLayer::Call::StatAt), unknownTypes ? int{kFiles + 40} : 0);
+        ASSERT_EQ(contents.files->size(), kFiles);
+        for (const ordano::FilePattern* pattern : {static_cast<const ordano::FilePattern*>(nullptr), &every, &jpg}) {
+            EXPECT_EQ(namesOf(ordano::SortedFiles(contents, pattern)),
+                      namesOf(ordano::NaturalRows(contents.files, pattern)));
+        }
+        const Names folders = namesOf(ordano::SortedSubdirectories(contents));
+        EXPECT_EQ(folders.size(), 40u);
+        EXPECT_EQ(folders, namesOf(ordano::NaturalRows(contents.subdirectories, nullptr)));
     }
 }
 

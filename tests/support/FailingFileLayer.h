@@ -72,14 +72,17 @@ public:
     int openDirectoryFd(const std::string& path, int& fd) override {
         return guarded(Call::OpenDirectory, [&] { return FileLayer::openDirectoryFd(path, fd); });
     }
-    int readDirectory(int dirfd, std::vector<ordano::RawEntry>& entries) override {
-        const int error = guarded(Call::ReadDirectory, [&] { return FileLayer::readDirectory(dirfd, entries); });
-        if (unknownTypes) {
-            for (auto& entry : entries) {
-                entry.type = DT_UNKNOWN;
-            }
-        }
-        return error;
+    int readDirectory(int dirfd, const ordano::EntryBatches& take) override {
+        return guarded(Call::ReadDirectory, [&] {
+            return FileLayer::readDirectory(dirfd, [&](std::vector<ordano::RawEntry>& batch) {
+                if (unknownTypes) {
+                    for (auto& entry : batch) {
+                        entry.type = DT_UNKNOWN;
+                    }
+                }
+                take(batch);
+            });
+        });
     }
     int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks) override {
         return guarded(Call::StatAt, [&] { return FileLayer::statAt(dirfd, name, status, followLinks); });

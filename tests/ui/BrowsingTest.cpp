@@ -172,9 +172,9 @@ void BrowsingTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay() {
 void BrowsingTest::openingADirectoryReadsItOnceForBothLists() {
     struct CountingFileLayer : ordano::FileLayer {
         int readings = 0;
-        int readDirectory(int dirfd, std::vector<ordano::RawEntry>& entries) override {
+        int readDirectory(int dirfd, const ordano::EntryBatches& take) override {
             ++readings;
-            return FileLayer::readDirectory(dirfd, entries);
+            return FileLayer::readDirectory(dirfd, take);
         }
     };
     TempDir dir;

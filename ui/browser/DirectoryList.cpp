@@ -106,7 +106,7 @@ int DirectoryList::setPath(const std::string& path, bool announceAlways) {
         start = end + 1;
     }
     const int currentRow = static_cast<int>(components.size()) - 1;
-    m_model->reset(std::move(components), NaturalRows(contents.subdirectories, nullptr));
+    m_model->reset(std::move(components), SortedSubdirectories(contents));
     setCurrentRow(currentRow);
     scrollTo(currentIndex());
 

@@ -37,7 +37,7 @@ int FileList::load(const std::string& path, const QString& pattern, const Direct
 }
 
 void FileList::showReading(const DirectoryContents& read) {
-    m_model->setFiles(NaturalRows(read.files, &m_pattern));
+    m_model->setFiles(SortedFiles(read, &m_pattern));
     m_listing = read.listing();
 }
 
