@@ -35,12 +35,11 @@
 #include "FileKeys.h"
 #include "MediaFiles.h"
 #include "SelectForm.h"
+#include "ShownWindow.h"
 #include "SideBySide.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "TargetOrdering.h"
-#include "Toolkit.h"
-#include "WindowControls.h"
 
 namespace {
 
@@ -97,14 +96,13 @@ int benchOrder(const std::string& root, std::size_t count) {
     std::fflush(stdout);
     const std::vector<std::string> byDate = writePhotos(directory, count);
 
-    ordano::FileLayer files;
-    ordano::QtMessageService messages;
-    SelectForm form(files, messages);
-    const MainWindowControls controls(&form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    ShownWindow shown;
+    if (!shown.show()) {
         return 1;
     }
+    SelectForm& form = shown.form;
+    ordano::FileLayer& files = shown.files;
+    const MainWindowControls& controls = shown.controls;
     controls.Dir1->setPath(directory);
     QApplication::processEvents();
 

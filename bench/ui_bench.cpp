@@ -37,10 +37,9 @@
 #include "FileLayer.h"
 #include "FileList.h"
 #include "SelectForm.h"
+#include "ShownWindow.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
-#include "Toolkit.h"
-#include "WindowControls.h"
 
 #include "BenchFiles.h"
 
@@ -130,14 +129,11 @@ std::string makeFolders(int count) {
 
 int benchFolders(int count) {
     const std::string root = makeFolders(count);
-    ordano::FileLayer files;
-    ordano::QtMessageService messages;
-    SelectForm form(files, messages);
-    const MainWindowControls controls(&form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    ShownWindow shown;
+    if (!shown.show()) {
         return 1;
     }
+    const MainWindowControls& controls = shown.controls;
     std::vector<double> times;
     for (int round = 0; round < kRounds; ++round) {
         controls.Dir1->setPath(root);
@@ -161,14 +157,12 @@ int benchFolders(int count) {
 
 int benchFiles(int count) {
     const std::string root = makeFiles(count);
-    ordano::FileLayer files;
-    ordano::QtMessageService messages;
-    SelectForm form(files, messages);
-    const MainWindowControls controls(&form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    ShownWindow shown;
+    if (!shown.show()) {
         return 1;
     }
+    SelectForm& form = shown.form;
+    const MainWindowControls& controls = shown.controls;
     std::vector<double> listing, selectAll, edit, unselectAll, undoUnselect, redoUnselect, reading, appending;
     std::size_t listed = 0;
     std::size_t chosen = 0;
@@ -245,14 +239,12 @@ int benchFiles(int count) {
 // One round alone, so that the peak is that of one listing and one choice, not of rounds before it.
 int benchMemory(int count) {
     const std::string root = makeFiles(count);
-    ordano::FileLayer files;
-    ordano::QtMessageService messages;
-    SelectForm form(files, messages);
-    const MainWindowControls controls(&form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    ShownWindow shown;
+    if (!shown.show()) {
         return 1;
     }
+    SelectForm& form = shown.form;
+    const MainWindowControls& controls = shown.controls;
     QApplication::processEvents();
     const double base = residentMebibytes();
     controls.Dir1->setPath(root + "/photos");
@@ -294,14 +286,12 @@ protected:
 // Shift and a click on SELECT, until the window has painted both lists, on the display the program runs on.
 int benchWindow(int count) {
     const std::string root = makeFiles(count);
-    ordano::FileLayer files;
-    ordano::QtMessageService messages;
-    SelectForm form(files, messages);
-    const MainWindowControls controls(&form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    ShownWindow shown;
+    if (!shown.show()) {
         return 1;
     }
+    SelectForm& form = shown.form;
+    const MainWindowControls& controls = shown.controls;
     PaintCounter targets(controls.RenFiles->viewport());
     PaintCounter numbers(controls.List1->viewport());
     std::vector<double> times;

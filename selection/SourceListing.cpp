@@ -368,13 +368,7 @@ public:
     void finish() {
         std::unique_lock lock(m_mutex);
         while (!m_jobs.empty()) {
-            Job job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            ++m_busy;
-            lock.unlock();
-            run(job);
-            lock.lock();
-            --m_busy;
+            runFirst(lock);
         }
         m_done.wait(lock, [this] { return m_busy == 0; });
         if (m_failure) {
@@ -407,15 +401,20 @@ private:
             if (m_closing) {
                 return;
             }
-            Job job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            ++m_busy;
-            lock.unlock();
-            run(job);
-            lock.lock();
-            if (--m_busy == 0 && m_jobs.empty()) {
-                m_done.notify_all();
-            }
+            runFirst(lock);
+        }
+    }
+
+    // Runs the first waiting job without the lock, which it takes again.
+    void runFirst(std::unique_lock<std::mutex>& lock) {
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        ++m_busy;
+        lock.unlock();
+        run(job);
+        lock.lock();
+        if (--m_busy == 0 && m_jobs.empty()) {
+            m_done.notify_all();
         }
     }
 

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QTest>
 #include <QWindow>
+#include <array>
 
 #include "AboutWindow.h"
 #include "Controls.h"
@@ -12,6 +13,23 @@
 #include "SelectForm.h"
 #include "Toolkit.h"
 #include "WindowControls.h"
+
+namespace {
+
+// The main window shown and active, with its extension dialog and About window open; nulls when the window
+// never becomes active.
+std::array<QWidget*, 2> openDialogs(SelectForm& main) {
+    main.show();
+    if (!QTest::qWaitForWindowActive(&main)) {
+        return {};
+    }
+    Controls(&main).Renomear->setEnabled(true);
+    Controls(&main).Renomear->click();
+    Controls(&main).About->click();
+    return {main.extensionDialog(), main.findChild<AboutWindow*>()};
+}
+
+}  // namespace
 
 // Run under a window manager, which minimises a window together with the dialogs that belong to it.
 class WindowKindTest : public QObject {
@@ -27,12 +45,7 @@ void WindowKindTest::theDialogsBelongToTheMainWindow() {
     RecordingMessages messages;
     ordano::FileLayer files;
     auto* main = new SelectForm(files, messages);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-    Controls(main).Renomear->setEnabled(true);
-    Controls(main).Renomear->click();
-    Controls(main).About->click();
-    QWidget* const dialogs[] = {main->extensionDialog(), main->findChild<AboutWindow*>()};
+    const auto dialogs = openDialogs(*main);
     for (QWidget* dialog : dialogs) {
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -63,13 +76,9 @@ void WindowKindTest::minimisingADialogAloneBringsTheProgramBack() {
     RecordingMessages messages;
     ordano::FileLayer files;
     auto* main = new SelectForm(files, messages);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-    Controls(main).Renomear->setEnabled(true);
-    Controls(main).Renomear->click();
-    Controls(main).About->click();
-    QWidget* const dialogs[] = {main->extensionDialog(), main->findChild<AboutWindow*>()};
+    const auto dialogs = openDialogs(*main);
     for (QWidget* dialog : dialogs) {
+        QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));

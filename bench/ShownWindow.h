@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as the benchmarks run it: on the real file layer and message service, shown.
+#pragma once
+
+#include <QTest>
+
+#include "FileLayer.h"
+#include "SelectForm.h"
+#include "Toolkit.h"
+#include "WindowControls.h"
+
+struct ShownWindow {
+    ordano::FileLayer files;
+    ordano::QtMessageService messages;
+    SelectForm form{files, messages};
+    MainWindowControls controls{&form};
+
+    // False when the window never comes up.
+    bool show() {
+        form.show();
+        return QTest::qWaitForWindowExposed(&form);
+    }
+};
