@@ -36,7 +36,7 @@ QString displayOf(std::string_view name, bool ascii) {
 }
 
 // A name to sort: the first sixteen bytes of its key, big-endian and padded with zeros, decide most
-// comparisons without a look at the rest of the key. The key is kept elsewhere, after four bytes of its length.
+// comparisons. Only the rest of the key is kept elsewhere, after four bytes of the whole key's length.
 struct SortItem {
     std::uint64_t head;
     std::uint64_t head2;
@@ -44,17 +44,31 @@ struct SortItem {
     std::uint32_t index;
 };
 
-// Names sorted by their keys, and the keys.
+// Names sorted by their keys, and the rests of the keys.
 struct SortedRun {
     std::string keys;
     std::vector<SortItem> items;
-    bool plain = true;  // every name is ASCII and none starts with "."
+    std::string scratch;  // the key being made
+    bool plain = true;    // every name is ASCII and none starts with "."
 };
 
-std::string_view keyAt(const char* keys, const SortItem& item) {
-    std::uint32_t length = 0;
-    std::memcpy(&length, keys + item.keyBegin, sizeof length);
-    return std::string_view(keys + item.keyBegin + sizeof length, length);
+constexpr std::size_t kHeadBytes = 2 * sizeof(std::uint64_t);
+
+// The order of two keys whose heads are equal, from their rests.
+int compareRests(const char* keysA, const SortItem& a, const char* keysB, const SortItem& b) {
+    std::uint32_t lengthA = 0;
+    std::uint32_t lengthB = 0;
+    std::memcpy(&lengthA, keysA + a.keyBegin, sizeof lengthA);
+    std::memcpy(&lengthB, keysB + b.keyBegin, sizeof lengthB);
+    const std::string_view restA(keysA + a.keyBegin + sizeof lengthA,
+                                 lengthA - std::min<std::size_t>(lengthA, kHeadBytes));
+    const std::string_view restB(keysB + b.keyBegin + sizeof lengthB,
+                                 lengthB - std::min<std::size_t>(lengthB, kHeadBytes));
+    if (const int order = restA.compare(restB); order != 0) {
+        return order;
+    }
+    // Both rests empty: the shorter key is a start of the other.
+    return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
 }
 
 std::uint64_t headOf(std::string_view key, std::size_t from) {
@@ -71,16 +85,19 @@ std::uint64_t headOf(std::string_view key, std::size_t from) {
 
 // The key of the name to the run; display is null for a name of ASCII characters only.
 void addKey(std::string_view name, const QString* display, std::uint32_t index, SortedRun& run) {
-    const std::size_t begin = run.keys.size();
-    run.keys.append(sizeof(std::uint32_t), '\0');
+    std::string& key = run.scratch;
+    key.clear();
     if (display == nullptr) {
-        AppendNaturalKeyOfAscii(name, run.keys);
+        AppendNaturalKeyOfAscii(name, key);
     } else {
-        AppendNaturalKey(*display, run.keys);
+        AppendNaturalKey(*display, key);
     }
-    const auto length = static_cast<std::uint32_t>(run.keys.size() - begin - sizeof(std::uint32_t));
-    std::memcpy(run.keys.data() + begin, &length, sizeof length);
-    const std::string_view key(run.keys.data() + begin + sizeof length, length);
+    const std::size_t begin = run.keys.size();
+    const auto length = static_cast<std::uint32_t>(key.size());
+    run.keys.append(reinterpret_cast<const char*>(&length), sizeof length);
+    if (key.size() > kHeadBytes) {
+        run.keys.append(key, kHeadBytes);
+    }
     run.items.push_back({headOf(key, 0), headOf(key, 8), static_cast<std::uint32_t>(begin), index});
 }
 
@@ -96,7 +113,7 @@ struct ItemOrder {
         if (a.head2 != b.head2) {
             return a.head2 < b.head2;
         }
-        if (const int order = keyAt(keysA, a).compare(keyAt(keysB, b)); order != 0) {
+        if (const int order = compareRests(keysA, a, keysB, b); order != 0) {
             return order < 0;
         }
         // Equal keys: the exact display text decides, then the bytes.
@@ -168,10 +185,10 @@ void sortRun(const ItemOrder<NameOf>& order, SortedRun& run) {
                 [&order, keys](const SortItem& a, const SortItem& b) { return order(a, keys, b, keys); });
 }
 
-// Room for the keys of names of so many bytes, so that the thread that reserves it is the one whose arena
-// holds it: threads of their own would each keep what they freed in an arena of their own.
+// Room for the rests of the keys of names of so many bytes, so that the thread that reserves it is the one
+// whose arena holds it: threads of their own would each keep what they freed in an arena of their own.
 void reserveRun(std::size_t names, std::size_t bytes, SortedRun& run) {
-    run.keys.reserve(bytes + (5 + sizeof(std::uint32_t)) * names);
+    run.keys.reserve(bytes + sizeof(std::uint32_t) * names);
     run.items.reserve(names);
 }
 

@@ -16,6 +16,7 @@
 #include "FailingFileLayer.h"
 #include "FewerProcessors.h"
 #include "NativeNames.h"
+#include "NaturalOrder.h"
 #include "SourceListing.h"
 #include "TempDir.h"
 
@@ -129,12 +130,24 @@ TEST(SourceListingTest, NaturalOrderOfNamesIsTheFileListsOrder) {
 }
 
 // A table this large is sorted in ranges side by side and merged: each name that matches comes once, and
-// each row stands before the next as in a list of those two names alone.
+// each row stands before the next as the natural order of their display names, then their bytes, says.
 TEST(SourceListingTest, ALargeTableSortsAsEachPairOfItsNamesDoes) {
     constexpr std::size_t kCount = 70000;
-    // Numbers of several widths; names that differ in case, only in bytes that are no UTF-8, or start with ".".
-    const char* const stems[] = {"IMG_",  "img_",    "Img ", "caf\xe9", "x\xff",
-                                 "x\xfe", ".hidden", "a",    "A",       "r\xc3\xa9sum\xc3\xa9"};
+    // Numbers of several widths; names that differ in case, only in bytes that are no UTF-8, or start with ".";
+    // names whose numbers come only after the sixteenth byte of their keys.
+    const char* const stems[] = {"IMG_",
+                                 "img_",
+                                 "Img ",
+                                 "caf\xe9",
+                                 "x\xff",
+                                 "x\xfe",
+                                 ".hidden",
+                                 "a",
+                                 "A",
+                                 "r\xc3\xa9sum\xc3\xa9",
+                                 "holiday in lisbon ",
+                                 "Holiday in Lisbon ",
+                                 "r\xc3\xa9sum\xc3\xa9 of the year "};
     const char* const ends[] = {".jpg", ".JPG", ".png", "", ".jpg.bak"};
     std::mt19937 random(7);
     std::set<std::string> distinct;
@@ -149,10 +162,8 @@ TEST(SourceListingTest, ALargeTableSortsAsEachPairOfItsNamesDoes) {
     }
     table->setDistinct();
     const auto inOrder = [](const std::string& first, const std::string& second) {
-        auto pair = std::make_shared<ordano::NameTable>();
-        pair->add(second);
-        pair->add(first);
-        return namesOf(ordano::NaturalRows(pair, nullptr)) == Names{first, second};
+        const int order = ordano::NaturalCompare(ordano::DisplayName(first), ordano::DisplayName(second));
+        return order != 0 ? order < 0 : first < second;
     };
     const ordano::FilePattern jpg(u"*.jpg"_s);
     for (const std::size_t processors : kProcessorCounts) {
