@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 
 namespace ordano {
 
@@ -84,7 +85,7 @@ int FileLayer::readDirectory(int dirfd, const EntryBatches& take) {
     if (own < 0) {
         return errno;
     }
-    DIR* dir = ::fdopendir(own);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(own), &::closedir);
     if (dir == nullptr) {
         const int error = errno;
         ::close(own);
@@ -96,7 +97,7 @@ int FileLayer::readDirectory(int dirfd, const EntryBatches& take) {
     int error = 0;
     for (;;) {
         errno = 0;
-        const dirent* entry = ::readdir(dir);
+        const dirent* entry = ::readdir(dir.get());
         if (entry == nullptr) {
             error = errno;
             break;
@@ -109,7 +110,7 @@ int FileLayer::readDirectory(int dirfd, const EntryBatches& take) {
             }
         }
     }
-    ::closedir(dir);
+    dir.reset();
     if (!batch.empty()) {
         take(batch);
     }

@@ -3,6 +3,7 @@
 #include "SourceListing.h"
 
 #include <dirent.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <QString>
@@ -555,6 +556,11 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     sortedFiles.handOverRest(sorter);
     sortedDirectories.handOverRest(sorter);
     sorter.finish();
+    // The chunks of a large directory, freed by the sorting threads, would stay resident through the merge,
+    // which makes the peak.
+    if (fileNames->size() + directoryNames->size() >= kSideBySideFrom) {
+        ::malloc_trim(0);
+    }
     if (error != 0) {
         out.files = std::make_shared<NameTable>();
         out.subdirectories = std::make_shared<NameTable>();

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -233,4 +235,25 @@ TEST(ListDirectory, FailsWithTheSystemsError) {
     std::vector<ordano::DirectoryEntry> entries;
     EXPECT_EQ(files.listDirectory(dir.file("missing"), entries), ENOENT);
     EXPECT_EQ(files.listDirectory(dir.file("plain"), entries), ENOTDIR);
+}
+
+// A reader that gives up partway through, as one out of memory does, leaves no descriptor open behind it.
+TEST(ListDirectory, AReadThatThrowsClosesTheDirectory) {
+    TempDir dir;
+    // More than one batch, so that the first is handed over while the directory is still being read.
+    for (int i = 0; i < 5000; ++i) {
+        dir.touch(std::to_string(i));
+    }
+    ordano::FileLayer files;
+    int dirfd = -1;
+    ASSERT_EQ(files.openDirectoryFd(dir.path(), dirfd), 0);
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = openDescriptors();
+    EXPECT_THROW(files.readDirectory(dirfd, [](std::vector<ordano::RawEntry>&) { throw std::bad_alloc(); }),
+                 std::bad_alloc);
+    EXPECT_EQ(openDescriptors(), before);
+    files.closeFd(dirfd);
 }
