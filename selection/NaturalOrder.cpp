@@ -44,29 +44,41 @@ int compareNumbers(QStringView a, qsizetype ia, qsizetype aEnd, QStringView b, q
     return 0;
 }
 
+unsigned digitOf(char c) {
+    return static_cast<unsigned>(c - '0');
+}
+unsigned digitOf(QChar c) {
+    return static_cast<unsigned>(c.unicode() - u'0');
+}
+
+// The most bytes a run of so many digits takes in a key.
+constexpr std::size_t numberBytesAtMost(std::size_t digits) {
+    return 6 + (digits + 1) / 2;
+}
+
 // A digit run in a key: the byte '0' (no other token starts with it, and it sorts against the other tokens as
 // every digit does), the count of its digits without leading zeros (one byte below 255, else 255 and four
-// bytes), then those digits two to a byte.
-template <typename Digits>
-void appendNumber(Digits digits, std::size_t begin, std::size_t end, std::string& key) {
-    while (begin < end && digits(begin) == 0) {
-        ++begin;
+// bytes), then those digits two to a byte. Writes the run first .. last - 1 at out and returns the end.
+template <class Digit>
+char* writeNumber(const Digit* first, const Digit* last, char* out) {
+    while (first < last && digitOf(*first) == 0) {
+        ++first;
     }
-    const std::size_t count = end - begin;
-    key += '0';
+    const auto count = static_cast<std::size_t>(last - first);
+    *out++ = '0';
     if (count < 0xFF) {
-        key += static_cast<char>(count);
+        *out++ = static_cast<char>(count);
     } else {
-        key += static_cast<char>(0xFF);
+        *out++ = static_cast<char>(0xFF);
         for (int shift = 24; shift >= 0; shift -= 8) {
-            key += static_cast<char>((count >> shift) & 0xFF);
+            *out++ = static_cast<char>((count >> shift) & 0xFF);
         }
     }
-    for (std::size_t i = begin; i < end; i += 2) {
-        const unsigned high = digits(i);
-        const unsigned low = i + 1 < end ? digits(i + 1) : 0;
-        key += static_cast<char>(high << 4 | low);
+    for (; first < last; first += 2) {
+        const unsigned low = first + 1 < last ? digitOf(first[1]) : 0;
+        *out++ = static_cast<char>(digitOf(first[0]) << 4 | low);
     }
+    return out;
 }
 
 }  // namespace
@@ -76,11 +88,10 @@ void AppendNaturalKey(QStringView name, std::string& key) {
     while (pos < name.size()) {
         if (isDigit(name[pos])) {
             const qsizetype end = digitRunEnd(name, pos);
-            appendNumber(
-                [name](std::size_t i) {
-                    return static_cast<unsigned>(name[static_cast<qsizetype>(i)].unicode() - u'0');
-                },
-                static_cast<std::size_t>(pos), static_cast<std::size_t>(end), key);
+            const std::size_t start = key.size();
+            key.resize(start + numberBytesAtMost(static_cast<std::size_t>(end - pos)));
+            const char* const written = writeNumber(name.data() + pos, name.data() + end, key.data() + start);
+            key.resize(static_cast<std::size_t>(written - key.data()));
             pos = end;
             continue;
         }
@@ -104,28 +115,11 @@ void AppendNaturalKeyOfAscii(std::string_view name, std::string& key) {
             ++pos;
             continue;
         }
-        while (pos < end && *pos == '0') {
-            ++pos;
-        }
         const char* const first = pos;
         while (pos < end && *pos >= '0' && *pos <= '9') {
             ++pos;
         }
-        const auto count = static_cast<std::size_t>(pos - first);
-        *out++ = '0';
-        if (count < 0xFF) {
-            *out++ = static_cast<char>(count);
-        } else {
-            *out++ = static_cast<char>(0xFF);
-            for (int shift = 24; shift >= 0; shift -= 8) {
-                *out++ = static_cast<char>((count >> shift) & 0xFF);
-            }
-        }
-        for (const char* digit = first; digit < pos; digit += 2) {
-            const auto high = static_cast<unsigned>(*digit - '0');
-            const unsigned low = digit + 1 < pos ? static_cast<unsigned>(digit[1] - '0') : 0;
-            *out++ = static_cast<char>(high << 4 | low);
-        }
+        out = writeNumber(first, pos, out);
     }
     key.resize(static_cast<std::size_t>(out - key.data()));
 }

@@ -81,17 +81,21 @@ std::vector<std::string> TargetList::names() const {
     return all;
 }
 
+const TargetList::Storage::Table& TargetList::Storage::tableOf(std::uint32_t entry) const {
+    if (tables.size() == 1) {
+        return tables.front();
+    }
+    return *(std::upper_bound(tables.begin(), tables.end(), entry,
+                              [](std::uint32_t e, const Table& t) { return e < t.first; }) -
+             1);
+}
+
 std::string_view TargetList::Storage::nameOf(std::uint32_t entry) const {
     if ((entry & kOwnName) != 0) {
         return ownNames[entry & ~kOwnName];
     }
-    auto table = tables.begin();
-    if (tables.size() > 1) {
-        table = std::upper_bound(tables.begin(), tables.end(), entry,
-                                 [](std::uint32_t e, const Table& t) { return e < t.first; }) -
-                1;
-    }
-    return (*table->names)[entry - table->first];
+    const Table& table = tableOf(entry);
+    return (*table.names)[entry - table.first];
 }
 
 std::uint32_t TargetList::Storage::firstOf(const SharedNames& table) {
@@ -143,24 +147,24 @@ std::size_t TargetList::insert(std::size_t row, const NameRows& source, const st
         return 0;
     }
     const std::size_t before = m_entries.size();
-    const auto sourceRow = [&](std::size_t i) { return source.rows[rows != nullptr ? (*rows)[i] : i]; };
-    const bool isNew = std::none_of(m_storage->tables.begin(), m_storage->tables.end(),
-                                    [&](const Storage::Table& t) { return t.names == source.table; });
+    const auto offeredRow = [&](std::size_t i) { return rows != nullptr ? (*rows)[i] : i; };
+    const std::size_t tablesBefore = m_storage->tables.size();
     const std::uint32_t first = m_storage->firstOf(source.table);
+    const bool isNew = m_storage->tables.size() > tablesBefore;
     std::vector<std::uint32_t> added;
     added.reserve(offered);
     if (before == 0 && source.table->distinct()) {
         // Nothing to compare with: the names of one directory differ already.
         for (std::size_t i = 0; i < offered; ++i) {
-            added.push_back(first + sourceRow(i));
+            added.push_back(first + source.rows[offeredRow(i)]);
         }
         forgetSet();
     } else {
         NameSet& set = setWithRoom(offered);
         for (std::size_t i = 0; i < offered; ++i) {
-            const std::string_view name = source[rows != nullptr ? (*rows)[i] : i];
+            const std::string_view name = source[offeredRow(i)];
             if (set.insert(name, NameSet::hashOf(name))) {
-                added.push_back(first + sourceRow(i));
+                added.push_back(first + source.rows[offeredRow(i)]);
             }
         }
     }
@@ -321,11 +325,8 @@ void TargetList::putBack(const Taken& taken) {
             if ((entry & kOwnName) != 0) {
                 moved.push_back(m_storage->own(storage->nameOf(entry)));
             } else {
-                const auto table =
-                    std::upper_bound(storage->tables.begin(), storage->tables.end(), entry,
-                                     [](std::uint32_t e, const Storage::Table& t) { return e < t.first; }) -
-                    1;
-                moved.push_back(m_storage->firstOf(table->names) + (entry - table->first));
+                const Storage::Table& table = storage->tableOf(entry);
+                moved.push_back(m_storage->firstOf(table.names) + (entry - table.first));
             }
         }
         entries = &moved;

@@ -94,6 +94,8 @@ private:
         std::uint32_t nextFirst = 0;
         std::deque<std::string> ownNames;
 
+        // The table a row of one of the tables belongs to.
+        const Table& tableOf(std::uint32_t entry) const;
         std::string_view nameOf(std::uint32_t entry) const;
         // Where the table's rows start, making room for it when it is new.
         std::uint32_t firstOf(const SharedNames& table);
