@@ -3,7 +3,7 @@
 # Sets up everything Ordano needs on Debian 12 and then
 #   ./setup.sh run      builds and starts the program
 #   ./setup.sh test     checks the formatting and clang-tidy, builds with warnings as errors and passes every
-#                       test, once more under ASan + UBSan
+#                       test, once more under ASan + UBSan + LSan, and the core's and the selection's under TSan
 #   ./setup.sh package  builds the Debian source package and the .deb twice with dpkg-buildpackage, checks that
 #                       they are the same and pass lintian, and installs the .deb
 set -euo pipefail
@@ -139,6 +139,27 @@ run_tests() {
     fi
 }
 
+# The code with threads of its own (the listing's sorters, the pre-checks side by side, the date readers) under
+# ThreadSanitizer: the core's and the selection's tests. Qt itself is not built for it, so the window's are not.
+thread_tests() {
+    local dir=$1 test
+    local tests=(core/core_tests selection/selection_tests selection/file_keys_tests selection/list_models_tests
+                 selection/selection_model_tests)
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDANO_WERROR=ON -DORDANO_SANITIZE_THREAD=ON \
+        -DORDANO_HARDEN=OFF -DORDANO_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$dir" -j "$jobs" --target "${tests[@]##*/}"
+    for test in "${tests[@]}"; do
+        echo "ThreadSanitizer: $test"
+        (cd "$dir/tests/${test%/*}" && LC_ALL=C TSAN_OPTIONS=halt_on_error=1 QT_QPA_PLATFORM=offscreen \
+            "./${test#*/}" >"${test#*/}.log" 2>&1) || {
+            cat "$dir/tests/${test%/*}/${test#*/}.log" >&2
+            echo "ThreadSanitizer: $test failed (above)." >&2
+            return 1
+        }
+    done
+    echo "ThreadSanitizer: no races."
+}
+
 case "$mode" in
     test)
         german_locale
@@ -147,7 +168,8 @@ case "$mode" in
         run_tests build/ci
         check_tidy build/ci
         build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORDANO_WERROR=ON -DORDANO_SANITIZE=ON -DORDANO_BUILD_BENCH=OFF
-        run_tests build/sanitize ASAN_OPTIONS=detect_leaks=0
+        run_tests build/sanitize LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+        thread_tests build/threads
         echo "All tests passed."
         ;;
     run)

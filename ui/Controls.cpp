@@ -76,20 +76,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::Resize:
-                setGeometry(m_list.rect());
-                break;
-            case QEvent::Show:
-            case QEvent::ChildAdded:
-                raise();
-                break;
-            case QEvent::FocusIn:
-            case QEvent::FocusOut:
-                update();
-                break;
-            default:
-                break;
+        // Of Qt's many event types, three kinds matter here.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize) {
+            setGeometry(m_list.rect());
+        } else if (type == QEvent::Show || type == QEvent::ChildAdded) {
+            raise();
+        } else if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+            update();
         }
         return QWidget::eventFilter(watched, event);
     }

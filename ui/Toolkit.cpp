@@ -82,18 +82,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::Show:
-            case QEvent::Move:
-            case QEvent::Resize:
-            case QEvent::WindowActivate:
-            case QEvent::UpdateRequest:
-                if (watched == &m_window && m_window.isVisible()) {
-                    check(event->type() == QEvent::WindowActivate);
-                }
-                break;
-            default:
-                break;
+        const QEvent::Type type = event->type();
+        const bool placing = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+                             type == QEvent::WindowActivate || type == QEvent::UpdateRequest;
+        if (placing && watched == &m_window && m_window.isVisible()) {
+            check(type == QEvent::WindowActivate);
         }
         return QObject::eventFilter(watched, event);
     }
