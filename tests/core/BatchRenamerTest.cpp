@@ -124,7 +124,8 @@ TEST_F(BatchRenamerTest, ACollisionFoundBeforehandRenamesNothing) {
         EXPECT_FALSE(messages.completed) << c.rule;
         EXPECT_EQ(fresh.names(), c.files) << c.rule;
         ASSERT_EQ(messages.shown.size(), 1u) << c.rule;
-        EXPECT_EQ(messages.shown[0].title, "DISK ERROR");
+        ASSERT_TRUE(result.failure) << c.rule;
+        EXPECT_EQ(result.failure->number, SharedCode::ErrorNumber::FileAlreadyExists) << c.rule;
         EXPECT_EQ(messages.shown[0].text, kExistsMessage);
         EXPECT_EQ(source.entries, c.entries) << c.rule;
         EXPECT_EQ(files.calls(FailingFileLayer::Call::RenameNoReplace), 0) << c.rule;
