@@ -21,15 +21,26 @@ run_lupdate() {  # lupdate options, then the .ts files
     "$lupdate" -silent -locations none -no-ui-lines "${includes[@]}" "${sources[@]}" "$@"
 }
 
+# English, the texts' own language, has a catalogue only of the texts with a count, for their plural forms.
+update_all() {  # the directory of the .ts files, then lupdate options
+    local dir=$1 translated=()
+    shift
+    for ts in "$dir"/ordano_*.ts; do
+        [ "${ts##*/}" = ordano_en.ts ] || translated+=("$ts")
+    done
+    run_lupdate "$@" -ts "${translated[@]}"
+    run_lupdate "$@" -pluralonly -ts "$dir"/ordano_en.ts
+}
+
 case "$mode" in
     update)
-        run_lupdate -no-obsolete -ts "$here"/ordano_*.ts
+        update_all "$here" -no-obsolete
         ;;
     check)
         work=$(mktemp -d)
         trap 'rm -rf "$work"' EXIT
         cp "$here"/ordano_*.ts "$work"/
-        run_lupdate -ts "$work"/ordano_*.ts
+        update_all "$work"
         failed=0
         for ts in "$work"/ordano_*.ts; do
             name=${ts##*/}

@@ -16,8 +16,8 @@ namespace {
 // Where the pictures with text are kept for each language, English first.
 QList<std::pair<QString, QString>> textPictureDirectories() {
     QList<std::pair<QString, QString>> directories{{QStringLiteral("en"), QStringLiteral(":/ordano/")}};
-    for (const char* language : ordano::kTranslatedLanguages) {
-        directories.append({QLatin1String(language), QStringLiteral(":/ordano/pictures/%1/").arg(language)});
+    for (const QString& language : ordano::TranslatedLanguages()) {
+        directories.append({language, QStringLiteral(":/ordano/pictures/%1/").arg(language)});
     }
     return directories;
 }
