@@ -161,6 +161,25 @@ Try &apos;ordano --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Sequential File Renamer</source>
+        <translation>Fortlaufendes Umbenennen von Dateien</translation>
+    </message>
+    <message>
+        <source>Rename a block of files in one directory to sequential names</source>
+        <translation>Einen Block von Dateien eines Ordners fortlaufend umbenennen</translation>
+    </message>
+    <message>
+        <source>rename;batch;files;number;sequence;</source>
+        <translation>umbenennen;Stapel;Dateien;Nummer;Reihenfolge;</translation>
+    </message>
+    <message>
+        <source>Number in this order with Ordano</source>
+        <translation>Mit Ordano in dieser Reihenfolge nummerieren</translation>
+    </message>
+</context>
+<context>
     <name>Extension</name>
     <message>
         <source>EXTENSION FILE NAME</source>

@@ -161,6 +161,25 @@ Pruebe «ordano --help» para más información.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Sequential File Renamer</source>
+        <translation>Renombrador de archivos en serie</translation>
+    </message>
+    <message>
+        <source>Rename a block of files in one directory to sequential names</source>
+        <translation>Renombrar un bloque de archivos de un directorio con nombres en serie</translation>
+    </message>
+    <message>
+        <source>rename;batch;files;number;sequence;</source>
+        <translation>renombrar;lote;archivos;número;secuencia;</translation>
+    </message>
+    <message>
+        <source>Number in this order with Ordano</source>
+        <translation>Numerar en este orden con Ordano</translation>
+    </message>
+</context>
+<context>
     <name>Extension</name>
     <message>
         <source>EXTENSION FILE NAME</source>

@@ -161,6 +161,25 @@ Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Sequential File Renamer</source>
+        <translation>Renommage de fichiers numérotés</translation>
+    </message>
+    <message>
+        <source>Rename a block of files in one directory to sequential names</source>
+        <translation>Renommer un bloc de fichiers d’un dossier avec des noms numérotés</translation>
+    </message>
+    <message>
+        <source>rename;batch;files;number;sequence;</source>
+        <translation>renommer;lot;fichiers;numéro;séquence;</translation>
+    </message>
+    <message>
+        <source>Number in this order with Ordano</source>
+        <translation>Numéroter dans cet ordre avec Ordano</translation>
+    </message>
+</context>
+<context>
     <name>Extension</name>
     <message>
         <source>EXTENSION FILE NAME</source>
