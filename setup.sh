@@ -19,7 +19,7 @@ esac
 jobs=$(nproc)
 
 # What every mode needs, and what only testing or packaging needs.
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n po4a libgl-dev
           libexiv2-dev fonts-liberation fonts-dejavu-core)
 case "$mode" in
     test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 mount xvfb openbox

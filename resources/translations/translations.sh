@@ -5,9 +5,12 @@
 #                                    unfinished, texts gone from the code go out
 #                                    and writes each language's texts of the desktop files (app/DesktopEntry.h)
 #                                    into packaging/*.desktop
+#                                    and brings the manual page's translations (packaging/man/po) up to date
+#                                    with packaging/ordano.1.in
 #   translations.sh check LUPDATE    fails on a text that has no finished translation, a translation of a text
-#                                    that is gone from the code, or a .ts or a desktop file that differs from
-#                                    what update makes
+#                                    that is gone from the code, a .ts or a desktop file that differs from
+#                                    what update makes, or a paragraph of the manual page without its
+#                                    finished translation
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 mode=$1
@@ -75,12 +78,18 @@ localized_desktop_file() {  # the desktop file
         }' "${languages[@]}" "$1"
 }
 
+# The manual page's .pot and .po files in packaging/man/po up to date with the page, under the given tree.
+update_manual() {  # the tree
+    (cd "$1/packaging/man" && po4a --no-translations --porefs never po4a.cfg >/dev/null)
+}
+
 case "$mode" in
     update)
         update_all "$here" -no-obsolete
         for desktop in packaging/*.desktop; do
             localized_desktop_file "$desktop" >"$desktop.new" && mv "$desktop.new" "$desktop"
         done
+        update_manual .
         ;;
     check)
         work=$(mktemp -d)
@@ -119,6 +128,17 @@ case "$mode" in
         for desktop in packaging/*.desktop; do
             if ! localized_desktop_file "$desktop" | diff -u "$desktop" - >&2; then
                 echo "$desktop: differs from what the catalogues give; run the update_translations target." >&2
+                failed=1
+            fi
+        done
+        mkdir -p "$work/tree/packaging"
+        cp -r packaging/man packaging/ordano.1.in "$work/tree/packaging/"
+        update_manual "$work/tree"
+        for po in "$work"/tree/packaging/man/po/*.po; do
+            unfinished=$(msgattrib --no-wrap --untranslated "$po"; msgattrib --no-wrap --only-fuzzy "$po")
+            if [ -n "$unfinished" ]; then
+                echo "packaging/man/po/${po##*/}: paragraphs of the manual page without a finished translation:" >&2
+                { grep '^msgid ' <<<"$unfinished" | grep -v '^msgid ""$' || true; } | cut -c1-100 >&2
                 failed=1
             fi
         done
