@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every window fits its control, in every language and at the scale the test runs at
-// (QT_SCALE_FACTOR: the fonts' hinting makes a text wider or narrower at each).
+// (QT_SCALE_FACTOR: the fonts' hinting makes a text wider or narrower at each); the painted texts are drawn for
+// that scale.
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -14,9 +15,11 @@
 #include "AboutWindow.h"
 #include "Contact.h"
 #include "Extension.h"
+#include "Form1.h"
 #include "FormFixture.h"
-#include "LanguageRows.h"
 #include "HintText.h"
+#include "LanguageRows.h"
+#include "Pictures.h"
 #include "TargetOrdering.h"
 #include "Translations.h"
 
@@ -95,6 +98,8 @@ class TextFitTest : public QObject {
 private slots:
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
+    void thePicturesAreDrawnForTheScale_data();
+    void thePicturesAreDrawnForTheScale();
 };
 
 void TextFitTest::everyTextFitsItsControl_data() {
@@ -156,6 +161,40 @@ void TextFitTest::everyTextFitsItsControl() {
         }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TextFitTest::thePicturesAreDrawnForTheScale_data() {
+    AddLanguageRows();
+}
+
+// Pixel for pixel the screen's: the bitmaps kept for scales 1 and 2, at any other the picture drawn for it,
+// never a bitmap scaled with strokes of uneven width.
+void TextFitTest::thePicturesAreDrawnForTheScale() {
+    QFETCH(QString, language);
+    const ordano::Translations translations{QLocale(language)};
+    FormFixture f;
+    QPointer<Form1> splash = new Form1([]() { return new QWidget; });
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    const qreal scale = f.form->devicePixelRatioF();
+    const struct {
+        const ordano::StretchedPicture* shown;
+        QSize size;
+        QImage drawn;
+    } pictures[] = {
+        {Controls(f.form).Image1, QSize(631, 447), ordano::artwork::DrawBackground(scale)},
+        {Controls(splash.data()).Image1, QSize(300, 200), ordano::artwork::DrawSplash(scale)},
+    };
+    for (const auto& picture : pictures) {
+        const QImage shown = picture.shown->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(qRound(picture.size.width() * scale), qRound(picture.size.height() * scale)));
+        QCOMPARE(picture.shown->picture().devicePixelRatio(), scale);
+        if (scale != 1 && scale != 2) {
+            QVERIFY(shown == picture.drawn.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+    splash->close();
+    QTRY_VERIFY(splash.isNull());
 }
 
 QTEST_MAIN(TextFitTest)
