@@ -15,8 +15,8 @@
 #include "FileErrors.h"
 #include "Form1.h"
 #include "FormFixture.h"
-#include "LanguageRows.h"
 #include "HintText.h"
+#include "LanguageRows.h"
 #include "SharedTexts.h"
 #include "Translations.h"
 
