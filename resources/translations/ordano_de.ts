@@ -436,7 +436,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Click here to learn about this program and how to reach its makers.</source>
-        <translation>Hier klicken für mehr über dieses Programm und wie man seine Macher erreicht.</translation>
+        <translation>Hier klicken für mehr über dieses Programm und wie Sie seine Entwickler erreichen.</translation>
     </message>
     <message>
         <source>DISK ERROR</source>

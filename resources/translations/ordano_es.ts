@@ -388,7 +388,7 @@ Pruebe «ordano --help» para más información.
     </message>
     <message>
         <source>Click or double-click on file(s) to select (multiple selections allowed using SHIFT or CONTROL).  Use arrows with SHIFT for multiple selections using the keyboard.</source>
-        <translation>Clic o doble clic para seleccionar archivos (varios con MAYÚS o CTRL).  Flechas con MAYÚS para seleccionar varios con el teclado.</translation>
+        <translation>Haga clic o doble clic para seleccionar archivos (varios con MAYÚS o CTRL).  Use las flechas con MAYÚS para seleccionar varios con el teclado.</translation>
     </message>
     <message>
         <source>Click here to quit.</source>
