@@ -19,7 +19,7 @@ esac
 jobs=$(nproc)
 
 # What every mode needs, and what only testing or packaging needs.
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n po4a libgl-dev
           libexiv2-dev fonts-liberation fonts-dejavu-core)
 case "$mode" in
     test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 mount xvfb openbox
@@ -65,14 +65,18 @@ sources() {  # the project's own C++ files, NUL-separated; pass -name patterns
     find core selection ui app tests bench resources \( "$@" \) -type f -print0 | sort -z
 }
 
-# A test reading numbers under a locale with a decimal comma needs that locale.
-german_locale() {
-    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return
-    echo "Generating the de_DE.UTF-8 locale"
-    need_root "echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen && locale-gen"
-    grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen ||
-        echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
-    "${as_root[@]}" locale-gen >/dev/null
+# The tests' locales: German reads numbers with a decimal comma, Turkish cases I and i its own way.
+test_locales() {
+    local locale missing=0
+    for locale in de_DE tr_TR; do
+        locale -a 2>/dev/null | grep -qix "$locale\\.utf-\\?8" && continue
+        echo "Generating the $locale.UTF-8 locale"
+        need_root "echo '$locale.UTF-8 UTF-8' >>/etc/locale.gen && locale-gen"
+        grep -q "^$locale\\.UTF-8 UTF-8" /etc/locale.gen ||
+            echo "$locale.UTF-8 UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+        missing=1
+    done
+    [ $missing = 0 ] || "${as_root[@]}" locale-gen >/dev/null
 }
 
 check_format() {
@@ -162,7 +166,7 @@ thread_tests() {
 
 case "$mode" in
     test)
-        german_locale
+        test_locales
         check_format
         build build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDANO_WERROR=ON
         run_tests build/ci

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SelectForm.h"
+#include "Translations.h"
 
 namespace ordano {
 
@@ -26,6 +27,8 @@ struct HeldMessage {
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
+// The program's catalogue, which cannot be installed before the application exists.
+const QTranslator* catalogue = nullptr;
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
@@ -49,13 +52,18 @@ QString displayFailure(const QString& fatal) {
     return loader.isEmpty() ? fatal.section(QLatin1Char('\n'), 0, 0) : loader.join(QLatin1String("; "));
 }
 
+QString translated(const char* text) {
+    const QString translation = catalogue != nullptr ? catalogue->translate("CommandLine", text) : QString();
+    return translation.isEmpty() ? QString::fromUtf8(text) : translation;
+}
+
 [[noreturn]] void cannotOpenDisplay(const QString& fatal) {
     QString text =
-        QCoreApplication::translate("CommandLine", "ordano: cannot open a display: %1\n").arg(displayFailure(fatal));
+        translated(QT_TRANSLATE_NOOP("CommandLine", "ordano: cannot open a display: %1\n")).arg(displayFailure(fatal));
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        text += QCoreApplication::translate("CommandLine",
-                                            "Ordano is a desktop program and DISPLAY and WAYLAND_DISPLAY are unset: "
-                                            "start it from a graphical session.\n");
+        text += translated(QT_TRANSLATE_NOOP("CommandLine",
+                                             "Ordano is a desktop program and DISPLAY and WAYLAND_DISPLAY are unset: "
+                                             "start it from a graphical session.\n"));
     }
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
@@ -73,11 +81,15 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 DisplayGuard::DisplayGuard() {
+    if (LoadCatalogue(m_catalogue, ChooseLanguage(EnvironmentLanguages(), CatalogueLanguages()))) {
+        catalogue = &m_catalogue;
+    }
     previousHandler = qInstallMessageHandler(holdMessage);
 }
 
 DisplayGuard::~DisplayGuard() {
     qInstallMessageHandler(previousHandler);
+    catalogue = nullptr;
     std::vector<HeldMessage> messages;
     {
         const std::lock_guard lock(heldLock);

@@ -9,7 +9,8 @@ namespace ordano {
 
 // The simple (one to one) uppercase mapping of a code point, as Unicode 14 gives it, for every script;
 // titlecase where a letter has no single uppercase but one titlecase letter (the Greek letters with iota
-// subscript). Letters whose uppercase is several letters (ß, ŉ) stay as they are.
+// subscript). Letters whose uppercase is several letters (ß, ŉ) stay as they are, and so does the dotless ı,
+// which exFAT, NTFS and ext4's case folding keep apart from I, whatever the locale's rule.
 char32_t SimpleUppercase(char32_t c);
 
 // The name with each character in its simple uppercase: two names that a case-insensitive volume takes for

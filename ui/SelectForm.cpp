@@ -35,6 +35,7 @@
 #include "Naming.h"
 #include "NumberList.h"
 #include "NumberText.h"
+#include "Pictures.h"
 #include "SharedTexts.h"
 #include "SourceListing.h"
 #include "TargetEdits.h"
@@ -122,7 +123,8 @@ SelectForm::~SelectForm() = default;
 
 void SelectForm::createControls() {
     Image1 = ordano::PlaceControl<ordano::StretchedPicture>(this, design::Image1);
-    Image1->setPicture(ordano::PicturePath(QStringLiteral("background.bmp")), QSize(631, 447));
+    Image1->setPicture(ordano::PicturePath(QStringLiteral("background.bmp")), QSize(631, 447),
+                       &ordano::artwork::DrawBackground);
     Image1->lower();
 
     Drive1 = ordano::PlaceControl<ordano::DriveList>(this, design::Drive1, m_files);

@@ -30,6 +30,10 @@ namespace {
 constexpr int kProgressDelayMs = 300;
 constexpr int kProgressTickMs = 50;
 
+// The Ctrl key's name beside each order in the menu comes from the program's catalogue, asked before Qt's, so that
+// it is the name the program's texts write (Qt's Spanish writes "Control").
+[[maybe_unused]] constexpr const char* kControlKeyName = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
+
 struct MenuItem {
     TargetOrder order;
     const char* objectName;
@@ -136,7 +140,6 @@ void TargetOrdering::createProgress(QRect area) {
     m_progress->setAutoFillBackground(true);
     // The system's colours, not the window's grey.
     m_progress->setPalette(QApplication::palette());
-    m_progress->setGeometry(area);
     auto* column = new QVBoxLayout(m_progress);
     column->setContentsMargins(6, 3, 6, 5);
     column->setSpacing(2);
@@ -155,7 +158,23 @@ void TargetOrdering::createProgress(QRect area) {
     connect(m_cancel, &QPushButton::clicked, this, &TargetOrdering::cancel);
     row->addWidget(m_cancel);
     column->addLayout(row);
+    // As tall as the longest heading needs, wrapped, growing upwards from the foot of the area.
+    m_progressText->setWordWrap(true);
+    int height = area.height();
+    for (const QString& heading : progressHeadings()) {
+        m_progressText->setText(heading);
+        height = std::max(height, column->totalHeightForWidth(area.width()));
+    }
+    m_progress->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
     m_progress->hide();
+}
+
+QStringList TargetOrdering::progressHeadings() {
+    QStringList headings;
+    for (const FileKey key : {FileKey::DateTaken, FileKey::DateModified, FileKey::Size}) {
+        headings << tr(readingText(key));
+    }
+    return headings;
 }
 
 void TargetOrdering::showMenu(QPoint globalPosition) {

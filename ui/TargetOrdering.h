@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <cstddef>
@@ -50,6 +51,8 @@ public:
     bool reading() const { return m_reading != nullptr; }
     // Stops a reading at once; the order stays as it is.
     void cancel();
+    // Every heading the progress shows, in the language installed now.
+    static QStringList progressHeadings();
 
 signals:
     // The status tip of the menu item pointed at; empty when none is.

@@ -210,15 +210,21 @@ bool AskYesNo(MessageService& messages, const QString& title, const QString& tex
     return messages.askYesNo(ToUtf8(title), ToUtf8(text));
 }
 
-void StretchedPicture::setPicture(const QString& path, QSize logicalSize) {
+void StretchedPicture::setPicture(const QString& path, QSize logicalSize, Drawing drawing) {
     m_path = path;
     m_logicalSize = logicalSize;
+    m_drawing = std::move(drawing);
     load();
     update();
 }
 
 void StretchedPicture::load() {
     m_loadedRatio = devicePixelRatioF();
+    if (m_drawing && m_loadedRatio != 1 && m_loadedRatio != 2) {
+        m_pixmap = QPixmap::fromImage(m_drawing(m_loadedRatio));
+        m_pixmap.setDevicePixelRatio(m_loadedRatio);
+        return;
+    }
     m_pixmap = QIcon(m_path).pixmap(m_logicalSize, m_loadedRatio);
 }
 
@@ -228,7 +234,12 @@ void StretchedPicture::paintEvent(QPaintEvent*) {
         load();
     }
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_pixmap);
+    if (m_pixmap.deviceIndependentSize().toSize() == m_logicalSize) {
+        painter.drawPixmap(rect(), m_pixmap);
+    } else {
+        // Drawn for the scale: pixel for pixel, whatever the rounding of its logical size.
+        painter.drawPixmap(QPoint(0, 0), m_pixmap);
+    }
 }
 
 namespace {

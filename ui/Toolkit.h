@@ -115,9 +115,14 @@ bool AskYesNo(MessageService& messages, const QString& title, const QString& tex
 // A bitmap drawn stretched over the widget's whole rectangle, beneath its siblings.
 class StretchedPicture : public QWidget {
 public:
+    // The picture drawn for a screen of the given scale.
+    using Drawing = std::function<QImage(qreal scale)>;
+
     explicit StretchedPicture(QWidget* parent = nullptr) : QWidget(parent) {}
-    // Loads name.png / name@2x.png style resources through QIcon so high-density screens get the large one.
-    void setPicture(const QString& path, QSize logicalSize);
+    // Loads name.png / name@2x.png style resources through QIcon so high-density screens get the large one; at
+    // any other scale (1.25, 1.5) the drawing, when given, makes the picture for it, so that no bitmap is
+    // scaled.
+    void setPicture(const QString& path, QSize logicalSize, Drawing drawing = {});
     const QPixmap& picture() const { return m_pixmap; }
 
 protected:
@@ -128,6 +133,7 @@ private:
 
     QString m_path;
     QSize m_logicalSize;
+    Drawing m_drawing;
     qreal m_loadedRatio = 0;
     QPixmap m_pixmap;
 };

@@ -3,28 +3,53 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 namespace ordano {
 
-// The languages the program is translated into, as the names of its translations end: ordano_de, ...
-inline constexpr const char* kTranslatedLanguages[] = {"de", "fr", "es", "pt_BR"};
+// The languages of the program's catalogues, as their names end (ordano_de, ordano_pt_BR), sorted; English ("en",
+// whose catalogue holds only its plural forms) among them.
+QStringList CatalogueLanguages();
+// The same without English: the languages the program is translated into.
+QStringList TranslatedLanguages();
 
-// The program's own translation for a locale's languages and Qt's for its standard buttons, installed in the
-// application while this lives. For a language without a translation nothing changes.
+// The first of the wanted languages ("de_AT", "pt-BR", "en_US.UTF-8", most wanted first) that one of the available
+// serves, by its whole name or else by its language alone: de_AT takes de, pt_PT no pt_BR. English when none does.
+QString ChooseLanguage(const QStringList& wanted, const QStringList& available);
+
+// The languages the environment asks for, most wanted first, as gettext reads it: the list in LANGUAGE, else the
+// locale of the messages (LC_ALL, else LC_MESSAGES, else LANG). LANGUAGE counts only when that locale is set and
+// is not C or POSIX.
+QStringList EnvironmentLanguages();
+
+// Loads the program's catalogue of one of CatalogueLanguages() without installing it: for the messages written
+// before the application exists.
+bool LoadCatalogue(QTranslator& catalogue, const QString& language);
+
+// The program's own catalogue for the language chosen and Qt's for its standard buttons, installed in the
+// application while this lives.
 class Translations {
 public:
-    explicit Translations(const QLocale& locale = QLocale());
+    // The language the environment asks for.
+    Translations();
+    // The first of the locale's languages.
+    explicit Translations(const QLocale& locale);
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // Whether the program's own translation was found.
+    // The language chosen: "en" or one of TranslatedLanguages().
+    const QString& language() const { return m_language; }
+    // Whether the windows show a translation, not English.
     bool translated() const;
-    // The language of the program's own translation installed now ("de", "pt_BR"); empty when none is.
+    // The language of the program's catalogue installed last ("en", "de", "pt_BR"); empty when none is.
     static QString installedLanguage();
 
 private:
+    void load(const QStringList& wanted);
+
+    QString m_language;
     QTranslator m_qt;
     QTranslator m_own;
 };

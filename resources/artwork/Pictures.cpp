@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "IndexedImage.h"
@@ -165,9 +166,37 @@ bool hasGroove(const Caption& caption) {
     return caption.grooveTo > 0 && grooveRect(caption).width() >= 16;
 }
 
+// The painter's scale, and the whole device pixels a logical line of one pixel takes at it.
+qreal scaleOf(const QPainter& painter) {
+    return painter.worldTransform().m11();
+}
+
+int lineWidth(qreal scale) {
+    return std::max(1, qRound(scale));
+}
+
+// Fills a rectangle given in device pixels, whatever the painter's scale.
+void fillDevice(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(rect, colour);
+    painter.restore();
+}
+
+// A logical edge at the device pixel the window's controls snap it to.
+int devicePixel(int logical, qreal scale) {
+    return qRound(logical * scale);
+}
+
+// Two lines of even width at every scale, dark above light.
 void drawGroove(QPainter& painter, const QRect& rect) {
-    painter.fillRect(rect.x(), rect.y(), rect.width(), 1, kGrooveDark);
-    painter.fillRect(rect.x(), rect.y() + 1, rect.width(), 1, kGrooveLight);
+    const qreal scale = scaleOf(painter);
+    const int width = lineWidth(scale);
+    const int left = devicePixel(rect.left(), scale);
+    const int right = devicePixel(rect.left() + rect.width(), scale);
+    const int top = devicePixel(rect.top(), scale);
+    fillDevice(painter, QRect(left, top, right - left, width), kGrooveDark);
+    fillDevice(painter, QRect(left, top + width, right - left, width), kGrooveLight);
 }
 
 void drawCaption(QPainter& painter, const Caption& caption) {
@@ -198,16 +227,26 @@ void drawCaption(QPainter& painter, const Caption& caption) {
     }
 }
 
-// A 2 px sunken edge around the rectangle: dark above and left, light below and right.
+// The device pixels a logical rectangle covers where the window shows a control on it.
+QRect deviceRect(const QRect& r, qreal scale) {
+    return QRect(QPoint(devicePixel(r.left(), scale), devicePixel(r.top(), scale)),
+                 QPoint(devicePixel(r.left() + r.width(), scale) - 1, devicePixel(r.top() + r.height(), scale) - 1));
+}
+
+// A 2 px sunken edge around the rectangle: dark above and left, light below and right; each ring as wide on
+// every side at every scale.
 void drawSunkenFrame(QPainter& painter, const QRect& r) {
-    const auto ring = [&painter](const QRect& ringRect, const QColor& dark, const QColor& light) {
-        painter.fillRect(ringRect.left(), ringRect.top(), ringRect.width(), 1, dark);
-        painter.fillRect(ringRect.left(), ringRect.top(), 1, ringRect.height(), dark);
-        painter.fillRect(ringRect.left(), ringRect.bottom(), ringRect.width(), 1, light);
-        painter.fillRect(ringRect.right(), ringRect.top(), 1, ringRect.height(), light);
+    const qreal scale = scaleOf(painter);
+    const int width = lineWidth(scale);
+    const QRect inside = deviceRect(r, scale);
+    const auto ring = [&painter, width](const QRect& ringRect, const QColor& dark, const QColor& light) {
+        fillDevice(painter, QRect(ringRect.left(), ringRect.top(), ringRect.width(), width), dark);
+        fillDevice(painter, QRect(ringRect.left(), ringRect.top(), width, ringRect.height()), dark);
+        fillDevice(painter, QRect(ringRect.left(), ringRect.bottom() + 1 - width, ringRect.width(), width), light);
+        fillDevice(painter, QRect(ringRect.right() + 1 - width, ringRect.top(), width, ringRect.height()), light);
     };
-    ring(r.adjusted(-2, -2, 2, 2), kFrameDarkOuter, kFrameLightOuter);
-    ring(r.adjusted(-1, -1, 1, 1), kFrameDarkInner, kFrameLightInner);
+    ring(inside.adjusted(-2 * width, -2 * width, 2 * width, 2 * width), kFrameDarkOuter, kFrameLightOuter);
+    ring(inside.adjusted(-width, -width, width, width), kFrameDarkInner, kFrameLightInner);
 }
 
 // The mark: stacked sheets with a number on the front one, designed on a 32 x 32 grid.
@@ -345,8 +384,8 @@ QString splashSummary() {
     return QCoreApplication::translate("Pictures", "Renames a block of files to sequential names");
 }
 
-QImage canvas(QSize size, int scale) {
-    QImage image(size * scale, QImage::Format_RGB32);
+QImage canvas(QSize size, qreal scale) {
+    QImage image(qRound(size.width() * scale), qRound(size.height() * scale), QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     return image;
 }
@@ -411,7 +450,7 @@ QString CheckSplashLayout() {
     return problems.join(QLatin1Char('\n'));
 }
 
-QImage DrawBackground(int scale) {
+QImage DrawBackground(qreal scale) {
     QImage image = canvas(kBackgroundSize, scale);
     QPainter painter(&image);
     painter.scale(scale, scale);
@@ -428,12 +467,12 @@ QImage DrawBackground(int scale) {
         drawSunkenFrame(painter, frame);
     }
     for (const design::Control& control : framedControls()) {
-        painter.fillRect(pixelRect(control), kBase);
+        fillDevice(painter, deviceRect(pixelRect(control), scale), kBase);
     }
     return image;
 }
 
-QImage DrawSplash(int scale) {
+QImage DrawSplash(qreal scale) {
     const QSize size = kSplashSize;
     QImage image = canvas(size, scale);
     QPainter painter(&image);

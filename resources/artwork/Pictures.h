@@ -11,9 +11,10 @@
 
 namespace ordano::artwork {
 
-// Each picture is drawn in logical pixels; scale 2 draws the same design at twice the resolution.
-QImage DrawBackground(int scale);
-QImage DrawSplash(int scale);
+// Each picture is drawn in logical pixels; scale 2 draws the same design at twice the resolution, and a
+// fractional scale (1.25, 1.5) draws it for a screen of that density, its lines whole device pixels wide.
+QImage DrawBackground(qreal scale);
+QImage DrawSplash(qreal scale);
 QImage DrawIcon(int size);
 // The icon's design as a scalable picture.
 QByteArray DrawIconSvg();

@@ -11,7 +11,6 @@
 
 #include "IndexedImage.h"
 #include "Pictures.h"
-#include "Translations.h"
 
 namespace {
 
@@ -66,11 +65,14 @@ int main(int argc, char* argv[]) {
     using namespace ordano::artwork;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool ok = saveTextPictures(out, QStringLiteral("en"));
-    for (const char* name : ordano::kTranslatedLanguages) {
-        const QString language = QLatin1String(name);
+    for (const QString& file : QDir(QStringLiteral(ORDANO_QM_DIR)).entryList({QStringLiteral("ordano_*.qm")})) {
+        const QString language = file.mid(7, file.size() - 10);
+        if (language == QLatin1String("en")) {
+            continue;
+        }
         QTranslator translation;
-        if (!translation.load(QStringLiteral(ORDANO_QM_DIR "/ordano_") + language)) {
-            std::fprintf(stderr, "cannot read the translation %s in %s\n", name, ORDANO_QM_DIR);
+        if (!translation.load(QStringLiteral(ORDANO_QM_DIR "/") + file)) {
+            std::fprintf(stderr, "cannot read the translation %s in %s\n", qPrintable(file), ORDANO_QM_DIR);
             return 1;
         }
         QCoreApplication::installTranslator(&translation);

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Alt+Up, Alt+Down: move the selected target files one row</source>
-        <translation>Alt+Auf, Alt+Ab: gewählte Zieldateien eine Zeile verschieben</translation>
+        <translation>Alt+Auf, Alt+Ab: markierte Zieldateien eine Zeile verschieben</translation>
     </message>
     <message>
         <source>Drag and drop: put the target files in order, or bring files</source>
@@ -136,7 +136,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>ordano: unknown option &apos;%1&apos;
 </source>
-        <translation>ordano: unbekannte Option &apos;%1&apos;
+        <translation>ordano: unbekannte Option „%1“
 </translation>
     </message>
     <message>
@@ -144,7 +144,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
 Try &apos;ordano --help&apos; for more information.
 </source>
         <translation>Aufruf: ordano [ORDNER | DATEI...]
-&apos;ordano --help&apos; gibt weitere Informationen.
+„ordano --help“ gibt weitere Informationen.
 </translation>
     </message>
     <message>
@@ -161,6 +161,25 @@ Try &apos;ordano --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Sequential File Renamer</source>
+        <translation>Fortlaufendes Umbenennen von Dateien</translation>
+    </message>
+    <message>
+        <source>Rename a block of files in one directory to sequential names</source>
+        <translation>Einen Block von Dateien eines Ordners fortlaufend umbenennen</translation>
+    </message>
+    <message>
+        <source>rename;batch;files;number;sequence;</source>
+        <translation>umbenennen;Stapel;Dateien;Nummer;Reihenfolge;</translation>
+    </message>
+    <message>
+        <source>Number in this order with Ordano</source>
+        <translation>Mit Ordano in dieser Reihenfolge nummerieren</translation>
+    </message>
+</context>
+<context>
     <name>Extension</name>
     <message>
         <source>EXTENSION FILE NAME</source>
@@ -168,11 +187,11 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>What To Do ?</source>
-        <translation>Was Tun ?</translation>
+        <translation>Was tun?</translation>
     </message>
     <message>
         <source>Rename the selected files sequentially using the following string as the extension for that file(s).   [up to 255 characters long]</source>
-        <translation>Die gewählten Dateien fortlaufend umbenennen, mit folgendem Text als Erweiterung der Datei(en).   [bis zu 255 Zeichen]</translation>
+        <translation>Die ausgewählten Dateien fortlaufend umbenennen, mit folgendem Text als Erweiterung der Datei(en).   [bis zu 255 Zeichen]</translation>
     </message>
     <message>
         <source>extension</source>
@@ -188,7 +207,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>&amp;forget it!</source>
-        <translation>&amp;vergiss es!</translation>
+        <translation>&amp;Vergessen Sie es!</translation>
     </message>
 </context>
 <context>
@@ -216,6 +235,13 @@ Try &apos;ordano --help&apos; for more information.
     <message>
         <source>Renames a block of files to sequential names</source>
         <translation>Benennt einen Block von Dateien fortlaufend um</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
     </message>
 </context>
 <context>
@@ -347,7 +373,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
-        <translation>Ziehen Sie die ausgewählten Dateien nach oben oder unten, um ihre Reihenfolge zu ändern, oder verschieben Sie sie mit Alt+Auf und Alt+Ab um eine Zeile. Aus der Dateiliste oder einem Dateimanager hierher gezogene Dateien werden dort eingefügt, wo sie abgelegt werden. Strg+Z nimmt die letzte Änderung zurück, Strg+Y stellt sie wieder her.</translation>
+        <translation>Ziehen Sie die markierten Dateien nach oben oder unten, um ihre Reihenfolge zu ändern, oder verschieben Sie sie mit Alt+Auf und Alt+Ab um eine Zeile. Aus der Dateiliste oder einer Dateiverwaltung hierher gezogene Dateien werden dort eingefügt, wo sie abgelegt werden. Strg+Z nimmt die letzte Änderung zurück, Strg+Y stellt sie wieder her.</translation>
     </message>
 </context>
 <context>
@@ -362,7 +388,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Click or double-click on file(s) to select (multiple selections allowed using SHIFT or CONTROL).  Use arrows with SHIFT for multiple selections using the keyboard.</source>
-        <translation>Klick oder Doppelklick wählt Dateien (mehrere mit UMSCHALT oder STRG).  Pfeiltasten mit UMSCHALT wählen mehrere mit der Tastatur.</translation>
+        <translation>Klick oder Doppelklick markiert Dateien (mehrere mit UMSCHALT oder STRG).  Pfeiltasten mit UMSCHALT markieren mehrere mit der Tastatur.</translation>
     </message>
     <message>
         <source>Click here to quit.</source>
@@ -378,11 +404,11 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>What is the starting number for the target file(s)...  After changing this number click on the TARGET FILES or TARGET NUMBER window to update the TARGET NUMBER LIST.</source>
-        <translation>Mit welcher Nummer beginnen die Zieldatei(en)...  Danach auf ZIELDATEIEN oder ZIELNUMMERN klicken, um die ZIELNUMMERN-LISTE zu erneuern.</translation>
+        <translation>Mit welcher Nummer beginnen die Zieldatei(en)...  Danach auf ZIELDATEIEN oder ZIELNUMMERN klicken, um die ZIELNUMMERN-LISTE zu aktualisieren.</translation>
     </message>
     <message>
         <source>Numbers will grow or decay?  Fill here with the increment factor (positive or negative)...  After changing this number click on the TARGET FILES or TARGET NUMBER window to update the TARGET NUMBER LIST.</source>
-        <translation>Steigen oder fallen die Nummern?  Schrittweite eingeben (positiv oder negativ)...  Danach auf ZIELDATEIEN oder ZIELNUMMERN klicken, um die ZIELNUMMERN-LISTE zu erneuern.</translation>
+        <translation>Steigen oder fallen die Nummern?  Schrittweite eingeben (positiv oder negativ)...  Danach auf ZIELDATEIEN oder ZIELNUMMERN klicken, um die ZIELNUMMERN-LISTE zu aktualisieren.</translation>
     </message>
     <message>
         <source>Click here to select the file(s) to rename...  Use SHIFT click to select all.</source>
@@ -394,11 +420,11 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Here you see the number assigned to the target file(s).  When scrolling this window, click on an item to update the TARGET FILES WINDOW</source>
-        <translation>Hier steht die Nummer jeder Zieldatei.  Nach dem Rollen dieses Fensters auf einen Eintrag klicken, um das ZIELDATEIEN-FENSTER zu erneuern</translation>
+        <translation>Hier steht die Nummer jeder Zieldatei.  Nach dem Rollen dieses Fensters auf einen Eintrag klicken, um das ZIELDATEIEN-FENSTER zu aktualisieren</translation>
     </message>
     <message>
         <source>In this column you see the file(s) to rename.  When scrolling this window, click on an item to update the TARGET NUMBER WINDOW</source>
-        <translation>In dieser Spalte stehen die umzubenennenden Datei(en).  Nach dem Rollen auf einen Eintrag klicken, um das ZIELNUMMERN-FENSTER zu erneuern</translation>
+        <translation>In dieser Spalte stehen die umzubenennenden Datei(en).  Nach dem Rollen auf einen Eintrag klicken, um das ZIELNUMMERN-FENSTER zu aktualisieren</translation>
     </message>
     <message>
         <source>Click here to start renaming</source>
@@ -410,7 +436,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Click here to learn about this program and how to reach its makers.</source>
-        <translation>Hier klicken für mehr über dieses Programm und wie man seine Macher erreicht.</translation>
+        <translation>Hier klicken für mehr über dieses Programm und wie Sie seine Entwickler erreichen.</translation>
     </message>
     <message>
         <source>DISK ERROR</source>
@@ -513,7 +539,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Orders the selected files, or all of them, by the date each photo or video was taken; a file without a date taken counts by its modification time.</source>
-        <translation>Ordnet die ausgewählten Dateien, oder alle, nach dem Aufnahmedatum jedes Fotos oder Videos; eine Datei ohne Aufnahmedatum zählt nach ihrem Änderungsdatum.</translation>
+        <translation>Ordnet die markierten Dateien, oder alle, nach dem Aufnahmedatum jedes Fotos oder Videos; eine Datei ohne Aufnahmedatum zählt nach ihrem Änderungsdatum.</translation>
     </message>
     <message>
         <source>Order by date &amp;modified</source>
@@ -521,7 +547,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Orders the selected files, or all of them, by the date each was last modified.</source>
-        <translation>Ordnet die ausgewählten Dateien, oder alle, nach dem Datum ihrer letzten Änderung.</translation>
+        <translation>Ordnet die markierten Dateien, oder alle, nach dem Datum ihrer letzten Änderung.</translation>
     </message>
     <message>
         <source>Order by &amp;name</source>
@@ -529,7 +555,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Orders the selected files, or all of them, by name, as the file list shows them.</source>
-        <translation>Ordnet die ausgewählten Dateien, oder alle, nach Namen, wie die Dateiliste sie zeigt.</translation>
+        <translation>Ordnet die markierten Dateien, oder alle, nach Namen, wie die Dateiliste sie zeigt.</translation>
     </message>
     <message>
         <source>Order by &amp;size</source>
@@ -537,7 +563,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Orders the selected files, or all of them, from the smallest to the largest.</source>
-        <translation>Ordnet die ausgewählten Dateien, oder alle, von der kleinsten zur größten.</translation>
+        <translation>Ordnet die markierten Dateien, oder alle, von der kleinsten zur größten.</translation>
     </message>
     <message>
         <source>&amp;Reverse the order</source>
@@ -545,7 +571,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Turns the order of the selected files, or of all of them, round.</source>
-        <translation>Kehrt die Reihenfolge der ausgewählten Dateien, oder aller, um.</translation>
+        <translation>Kehrt die Reihenfolge der markierten Dateien, oder aller, um.</translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>renames a block of files in one directory to sequential names</source>
-        <translation>cambia el nombre de un bloque de archivos de un directorio a nombres en serie</translation>
+        <translation>renombra un bloque de archivos de un directorio con nombres en serie</translation>
     </message>
     <message>
         <source>it never replaces an existing file</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Alt+Up, Alt+Down: move the selected target files one row</source>
-        <translation>Alt+Arriba, Alt+Abajo: mover los destinos elegidos una fila</translation>
+        <translation>Alt+Arriba, Alt+Abajo: mover los destinos seleccionados una fila</translation>
     </message>
     <message>
         <source>Drag and drop: put the target files in order, or bring files</source>
@@ -100,7 +100,7 @@ Options:
   --             take every later argument as a path, even one starting with -
 </source>
         <translation>Uso: ordano [DIRECTORIO | ARCHIVO...]
-Cambiar el nombre de un bloque de archivos de un directorio a nombres en serie.
+Renombrar un bloque de archivos de un directorio con nombres en serie.
 
 Un directorio se abre en el explorador. Los archivos de un directorio abren ese
 directorio y entran en la lista de destino en el orden dado, como los archivos
@@ -136,7 +136,7 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
     <message>
         <source>ordano: unknown option &apos;%1&apos;
 </source>
-        <translation>ordano: opción desconocida &apos;%1&apos;
+        <translation>ordano: opción desconocida «%1»
 </translation>
     </message>
     <message>
@@ -144,7 +144,7 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
 Try &apos;ordano --help&apos; for more information.
 </source>
         <translation>Uso: ordano [DIRECTORIO | ARCHIVO...]
-Pruebe &apos;ordano --help&apos; para más información.
+Pruebe «ordano --help» para más información.
 </translation>
     </message>
     <message>
@@ -161,6 +161,25 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Sequential File Renamer</source>
+        <translation>Renombrador de archivos en serie</translation>
+    </message>
+    <message>
+        <source>Rename a block of files in one directory to sequential names</source>
+        <translation>Renombrar un bloque de archivos de un directorio con nombres en serie</translation>
+    </message>
+    <message>
+        <source>rename;batch;files;number;sequence;</source>
+        <translation>renombrar;lote;archivos;número;secuencia;</translation>
+    </message>
+    <message>
+        <source>Number in this order with Ordano</source>
+        <translation>Numerar en este orden con Ordano</translation>
+    </message>
+</context>
+<context>
     <name>Extension</name>
     <message>
         <source>EXTENSION FILE NAME</source>
@@ -168,7 +187,7 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
     <message>
         <source>What To Do ?</source>
-        <translation>¿Qué Hacer?</translation>
+        <translation>¿Qué hacer?</translation>
     </message>
     <message>
         <source>Rename the selected files sequentially using the following string as the extension for that file(s).   [up to 255 characters long]</source>
@@ -188,7 +207,7 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
     <message>
         <source>&amp;forget it!</source>
-        <translation>¡&amp;olvídalo!</translation>
+        <translation>¡&amp;Olvídelo!</translation>
     </message>
 </context>
 <context>
@@ -219,10 +238,17 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>SelectForm</name>
     <message>
         <source>RENAMING PUT RIGHT</source>
-        <translation>CAMBIO DE NOMBRE REPARADO</translation>
+        <translation>RENOMBRADO REPARADO</translation>
     </message>
     <message>
         <source>&gt;&gt; &amp;SELECT &gt;&gt;</source>
@@ -302,15 +328,15 @@ Pruebe &apos;ordano --help&apos; para más información.
     <message numerus="yes">
         <source>Another file has taken the name of %n file(s) that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</source>
         <translation>
-            <numerusform>Otro archivo ha tomado el nombre de %n archivo que un cambio de nombre detenido había apartado; se guarda con un nombre oculto en este directorio hasta que su nombre quede libre:</numerusform>
-            <numerusform>Otros archivos han tomado el nombre de %n archivos que un cambio de nombre detenido había apartado; cada uno se guarda con un nombre oculto en este directorio hasta que su nombre quede libre:</numerusform>
+            <numerusform>Otro archivo ha tomado el nombre de %n archivo que un renombrado detenido había apartado; se guarda con un nombre oculto en este directorio hasta que su nombre quede libre:</numerusform>
+            <numerusform>Otros archivos han tomado el nombre de %n archivos que un renombrado detenido había apartado; cada uno se guarda con un nombre oculto en este directorio hasta que su nombre quede libre:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the renaming of %n file(s)?</source>
         <translation>
-            <numerusform>¿Deshacer el cambio de nombre de %n archivo?</numerusform>
-            <numerusform>¿Deshacer el cambio de nombre de %n archivos?</numerusform>
+            <numerusform>¿Deshacer el renombrado de %n archivo?</numerusform>
+            <numerusform>¿Deshacer el renombrado de %n archivos?</numerusform>
         </translation>
     </message>
     <message>
@@ -319,7 +345,7 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
     <message>
         <source>%1 holds another file now than the one the renaming left there, so nothing was undone.</source>
-        <translation>%1 contiene ahora otro archivo distinto del que dejó el cambio de nombre, así que no se deshizo nada.</translation>
+        <translation>%1 contiene ahora otro archivo distinto del que dejó el renombrado, así que no se deshizo nada.</translation>
     </message>
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
@@ -331,11 +357,11 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleccionar</translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation>Deseleccionar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -362,7 +388,7 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
     <message>
         <source>Click or double-click on file(s) to select (multiple selections allowed using SHIFT or CONTROL).  Use arrows with SHIFT for multiple selections using the keyboard.</source>
-        <translation>Clic o doble clic para elegir archivos (varios con MAYÚS o CTRL).  Flechas con MAYÚS para elegir varios con el teclado.</translation>
+        <translation>Haga clic o doble clic para seleccionar archivos (varios con MAYÚS o CTRL).  Use las flechas con MAYÚS para seleccionar varios con el teclado.</translation>
     </message>
     <message>
         <source>Click here to quit.</source>
@@ -434,7 +460,7 @@ Pruebe &apos;ordano --help&apos; para más información.
     </message>
     <message>
         <source>Renaming the file will result in two files with the same name on the same directory.  Please, change the prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!</source>
-        <translation>El cambio de nombre daría dos archivos con el mismo nombre en el mismo directorio.  Cambie el PREFIJO, el NÚMERO INICIAL o el INCREMENTO para que los ARCHIVOS DE DESTINO no caigan entre los ARCHIVOS DE ORIGEN.</translation>
+        <translation>El renombrado daría dos archivos con el mismo nombre en el mismo directorio.  Cambie el PREFIJO, el NÚMERO INICIAL o el INCREMENTO para que los ARCHIVOS DE DESTINO no caigan entre los ARCHIVOS DE ORIGEN.</translation>
     </message>
     <message>
         <source>Disk is full.</source>

@@ -49,15 +49,15 @@
     </message>
     <message>
         <source>Shift+SELECT, Shift+UNSELECT: all the files at once</source>
-        <translation>Maj+CHOISIR, Maj+RETIRER : tous les fichiers à la fois</translation>
+        <translation>Maj+CHOISIR, Maj+RETIRER&#xa0;: tous les fichiers à la fois</translation>
     </message>
     <message>
         <source>Alt+Up, Alt+Down: move the selected target files one row</source>
-        <translation>Alt+Haut, Alt+Bas : déplacer les cibles choisies d’une ligne</translation>
+        <translation>Alt+Haut, Alt+Bas&#xa0;: déplacer les cibles sélectionnées d’une ligne</translation>
     </message>
     <message>
         <source>Drag and drop: put the target files in order, or bring files</source>
-        <translation>Glisser-déposer : ordonner les fichiers cibles, ou ajouter des</translation>
+        <translation>Glisser-déposer&#xa0;: ordonner les fichiers cibles, ou ajouter des</translation>
     </message>
     <message>
         <source>in from the file list or from a file manager</source>
@@ -65,23 +65,23 @@
     </message>
     <message>
         <source>Ctrl+1 to Ctrl+4: order the target files by date taken, date</source>
-        <translation>Ctrl+1 à Ctrl+4 : trier les fichiers cibles par date de</translation>
+        <translation>Ctrl+1 à Ctrl+4&#xa0;: trier les fichiers cibles par date de</translation>
     </message>
     <message>
         <source>modified, name or size; Ctrl+5: reverse their order; the same</source>
-        <translation>prise de vue, modification, nom ou taille ; Ctrl+5 : inverser ;</translation>
+        <translation>prise de vue, modification, nom ou taille&#xa0;; Ctrl+5&#xa0;: inverser&#xa0;;</translation>
     </message>
     <message>
         <source>in a menu from the right button, Menu key or Shift+F10 on them</source>
-        <translation>de même par menu : bouton droit, touche Menu ou Maj+F10</translation>
+        <translation>de même par menu&#xa0;: bouton droit, touche Menu ou Maj+F10</translation>
     </message>
     <message>
         <source>Ctrl+Z: take back the latest change, the last batch too</source>
-        <translation>Ctrl+Z : annuler la dernière modification, renommage compris</translation>
+        <translation>Ctrl+Z&#xa0;: annuler la dernière modification, renommage compris</translation>
     </message>
     <message>
         <source>Ctrl+Y, Ctrl+Shift+Z: make it again</source>
-        <translation>Ctrl+Y, Ctrl+Maj+Z : rétablir</translation>
+        <translation>Ctrl+Y, Ctrl+Maj+Z&#xa0;: rétablir</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@ Options:
   -v, --version  print the version and exit
   --             take every later argument as a path, even one starting with -
 </source>
-        <translation>Usage : ordano [DOSSIER | FICHIER...]
+        <translation>Usage&#xa0;: ordano [DOSSIER | FICHIER...]
 Renommer un bloc de fichiers d’un dossier avec des noms numérotés.
 
 Un dossier s’ouvre dans le navigateur. Des fichiers d’un même dossier ouvrent
@@ -107,7 +107,7 @@ ce dossier et entrent dans la liste cible dans l’ordre donné, comme des
 fichiers déposés depuis un gestionnaire de fichiers. Sans argument, Ordano
 ouvre le dossier courant.
 
-Options :
+Options&#xa0;:
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
   --             prendre chaque argument suivant comme chemin, même avec un -
@@ -122,42 +122,61 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>ordano %1
 Copyright (C) 2026 les développeurs d’Ordano.
-Licence GPL-3.0-or-later : GNU General Public License, version 3 ou ultérieure.
-C’est un logiciel libre : vous pouvez le modifier et le redistribuer.
+Licence GPL-3.0-or-later&#xa0;: GNU General Public License, version 3 ou ultérieure.
+C’est un logiciel libre&#xa0;: vous pouvez le modifier et le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
     </message>
     <message>
         <source>ordano: an empty argument names no file
 </source>
-        <translation>ordano : un argument vide ne désigne aucun fichier
+        <translation>ordano&#xa0;: un argument vide ne désigne aucun fichier
 </translation>
     </message>
     <message>
         <source>ordano: unknown option &apos;%1&apos;
 </source>
-        <translation>ordano : option inconnue &apos;%1&apos;
+        <translation>ordano&#xa0;: option inconnue «&#xa0;%1&#xa0;»
 </translation>
     </message>
     <message>
         <source>Usage: ordano [DIRECTORY | FILE...]
 Try &apos;ordano --help&apos; for more information.
 </source>
-        <translation>Usage : ordano [DOSSIER | FICHIER...]
-Essayez &apos;ordano --help&apos; pour plus d’informations.
+        <translation>Usage&#xa0;: ordano [DOSSIER | FICHIER...]
+Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
 </translation>
     </message>
     <message>
         <source>ordano: cannot open a display: %1
 </source>
-        <translation>ordano : impossible d’ouvrir un affichage : %1
+        <translation>ordano&#xa0;: impossible d’ouvrir un affichage&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>Ordano is a desktop program and DISPLAY and WAYLAND_DISPLAY are unset: start it from a graphical session.
 </source>
-        <translation>Ordano est un programme de bureau et DISPLAY et WAYLAND_DISPLAY ne sont pas définis : lancez-le depuis une session graphique.
+        <translation>Ordano est un programme de bureau et DISPLAY et WAYLAND_DISPLAY ne sont pas définis&#xa0;: lancez-le depuis une session graphique.
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Sequential File Renamer</source>
+        <translation>Renommage de fichiers numérotés</translation>
+    </message>
+    <message>
+        <source>Rename a block of files in one directory to sequential names</source>
+        <translation>Renommer un bloc de fichiers d’un dossier avec des noms numérotés</translation>
+    </message>
+    <message>
+        <source>rename;batch;files;number;sequence;</source>
+        <translation>renommer;lot;fichiers;numéro;séquence;</translation>
+    </message>
+    <message>
+        <source>Number in this order with Ordano</source>
+        <translation>Numéroter dans cet ordre avec Ordano</translation>
     </message>
 </context>
 <context>
@@ -168,7 +187,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>What To Do ?</source>
-        <translation>Que Faire ?</translation>
+        <translation>Que faire&#xa0;?</translation>
     </message>
     <message>
         <source>Rename the selected files sequentially using the following string as the extension for that file(s).   [up to 255 characters long]</source>
@@ -188,7 +207,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>&amp;forget it!</source>
-        <translation>&amp;laisser tomber !</translation>
+        <translation>&amp;Laissez tomber&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -216,6 +235,13 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     <message>
         <source>Renames a block of files to sequential names</source>
         <translation>Renomme un bloc de fichiers en série</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -286,13 +312,13 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>                                        ERROR<byte value="xd"/><byte value="xd"/>    INCREMENT value will produce NEGATIVE target file names!       <byte value="xd"/>                 Change it or choose more files to rename!</source>
-        <translation>                                        ERREUR<byte value="xd"/><byte value="xd"/>    Le PAS produira des noms de fichiers cibles NÉGATIFS !       <byte value="xd"/>                 Changez-le ou choisissez plus de fichiers à renommer !</translation>
+        <translation>                                        ERREUR<byte value="xd"/><byte value="xd"/>    Le PAS produira des noms de fichiers cibles NÉGATIFS&#xa0;!       <byte value="xd"/>                 Changez-le ou choisissez plus de fichiers à renommer&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
         <translation>
-            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichier, de nouveau sous son propre nom :</numerusform>
-            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichiers, chacun de nouveau sous son propre nom :</numerusform>
+            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichier, de nouveau sous son propre nom&#xa0;:</numerusform>
+            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichiers, chacun de nouveau sous son propre nom&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -302,15 +328,15 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     <message numerus="yes">
         <source>Another file has taken the name of %n file(s) that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</source>
         <translation>
-            <numerusform>Un autre fichier a pris le nom de %n fichier qu’un renommage arrêté avait mis de côté ; il est gardé sous un nom caché dans ce dossier jusqu’à ce que son nom soit libre :</numerusform>
-            <numerusform>D’autres fichiers ont pris le nom de %n fichiers qu’un renommage arrêté avait mis de côté ; chacun est gardé sous un nom caché dans ce dossier jusqu’à ce que son nom soit libre :</numerusform>
+            <numerusform>Un autre fichier a pris le nom de %n fichier qu’un renommage arrêté avait mis de côté&#xa0;; il est gardé sous un nom caché dans ce dossier jusqu’à ce que son nom soit libre&#xa0;:</numerusform>
+            <numerusform>D’autres fichiers ont pris le nom de %n fichiers qu’un renommage arrêté avait mis de côté&#xa0;; chacun est gardé sous un nom caché dans ce dossier jusqu’à ce que son nom soit libre&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the renaming of %n file(s)?</source>
         <translation>
-            <numerusform>Annuler le renommage de %n fichier ?</numerusform>
-            <numerusform>Annuler le renommage de %n fichiers ?</numerusform>
+            <numerusform>Annuler le renommage de %n fichier&#xa0;?</numerusform>
+            <numerusform>Annuler le renommage de %n fichiers&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -319,7 +345,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>%1 holds another file now than the one the renaming left there, so nothing was undone.</source>
-        <translation>%1 contient maintenant un autre fichier que celui laissé par le renommage ; rien n’a donc été annulé.</translation>
+        <translation>%1 contient maintenant un autre fichier que celui laissé par le renommage&#xa0;; rien n’a donc été annulé.</translation>
     </message>
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
@@ -331,11 +357,11 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation>Désélectionner</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -362,7 +388,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>Click or double-click on file(s) to select (multiple selections allowed using SHIFT or CONTROL).  Use arrows with SHIFT for multiple selections using the keyboard.</source>
-        <translation>Cliquez ou double-cliquez pour choisir des fichiers (plusieurs avec MAJ ou CTRL).  Flèches avec MAJ pour en choisir plusieurs au clavier.</translation>
+        <translation>Cliquez ou double-cliquez pour sélectionner des fichiers (plusieurs avec MAJ ou CTRL).  Flèches avec MAJ pour en sélectionner plusieurs au clavier.</translation>
     </message>
     <message>
         <source>Click here to quit.</source>
@@ -382,7 +408,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>Numbers will grow or decay?  Fill here with the increment factor (positive or negative)...  After changing this number click on the TARGET FILES or TARGET NUMBER window to update the TARGET NUMBER LIST.</source>
-        <translation>Les numéros croissent ou décroissent ?  Saisissez le pas (positif ou négatif)...  Ensuite, cliquez sur FICHIERS CIBLES ou NUMÉROS CIBLES pour mettre à jour la LISTE.</translation>
+        <translation>Les numéros croissent ou décroissent&#xa0;?  Saisissez le pas (positif ou négatif)...  Ensuite, cliquez sur FICHIERS CIBLES ou NUMÉROS CIBLES pour mettre à jour la LISTE.</translation>
     </message>
     <message>
         <source>Click here to select the file(s) to rename...  Use SHIFT click to select all.</source>
@@ -406,7 +432,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>Here you see a quick help about everything in this program; just place the mouse above the item</source>
-        <translation>Ici, une aide rapide sur tout le programme ; placez simplement la souris sur l’élément</translation>
+        <translation>Ici, une aide rapide sur tout le programme&#xa0;; placez simplement la souris sur l’élément</translation>
     </message>
     <message>
         <source>Click here to learn about this program and how to reach its makers.</source>
@@ -434,7 +460,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>Renaming the file will result in two files with the same name on the same directory.  Please, change the prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!</source>
-        <translation>Le renommage donnerait deux fichiers du même nom dans le même dossier.  Veuillez changer le PRÉFIXE, le NUMÉRO DE DÉPART ou le PAS pour que les FICHIERS CIBLES ne tombent pas parmi les FICHIERS SOURCES !</translation>
+        <translation>Le renommage donnerait deux fichiers du même nom dans le même dossier.  Veuillez changer le PRÉFIXE, le NUMÉRO DE DÉPART ou le PAS pour que les FICHIERS CIBLES ne tombent pas parmi les FICHIERS SOURCES&#xa0;!</translation>
     </message>
     <message>
         <source>Disk is full.</source>
@@ -462,15 +488,15 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>Only files on this computer can be added. This is not one of them:<byte value="xd"/>%1</source>
-        <translation>Seuls les fichiers de cet ordinateur peuvent être ajoutés. Celui-ci n’en est pas un :<byte value="xd"/>%1</translation>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être ajoutés. Celui-ci n’en est pas un&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The dropped files lie in more than one directory. The target list holds the files of one directory, the one the file list shows: drop the files of one directory at a time.</source>
-        <translation>Les fichiers déposés sont dans plusieurs dossiers. La liste cible contient les fichiers d’un seul dossier, celui de la liste des fichiers : déposez les fichiers d’un dossier à la fois.</translation>
+        <translation>Les fichiers déposés sont dans plusieurs dossiers. La liste cible contient les fichiers d’un seul dossier, celui de la liste des fichiers&#xa0;: déposez les fichiers d’un dossier à la fois.</translation>
     </message>
     <message>
         <source>The files named on the command line lie in more than one directory. The target list holds the files of one directory, the one the file list shows: name the files of one directory at a time.</source>
-        <translation>Les fichiers nommés sur la ligne de commande sont dans plusieurs dossiers. La liste cible contient les fichiers d’un seul dossier, celui de la liste des fichiers : nommez les fichiers d’un dossier à la fois.</translation>
+        <translation>Les fichiers nommés sur la ligne de commande sont dans plusieurs dossiers. La liste cible contient les fichiers d’un seul dossier, celui de la liste des fichiers&#xa0;: nommez les fichiers d’un dossier à la fois.</translation>
     </message>
     <message>
         <source>The dropped files lie in<byte value="xd"/>%1<byte value="xd"/>but the target list holds files of the directory the file list shows,<byte value="xd"/>%2<byte value="xd"/>Rename or unselect those first, or drop files of that directory.</source>
@@ -513,7 +539,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     </message>
     <message>
         <source>Orders the selected files, or all of them, by the date each photo or video was taken; a file without a date taken counts by its modification time.</source>
-        <translation>Trie les fichiers sélectionnés, ou tous, par la date de prise de vue de chaque photo ou vidéo ; un fichier sans date de prise de vue compte par sa date de modification.</translation>
+        <translation>Trie les fichiers sélectionnés, ou tous, par la date de prise de vue de chaque photo ou vidéo&#xa0;; un fichier sans date de prise de vue compte par sa date de modification.</translation>
     </message>
     <message>
         <source>Order by date &amp;modified</source>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Shift+SELECT, Shift+UNSELECT: all the files at once</source>
-        <translation>Shift+SELECIONAR, Shift+DESMARCAR: todos os arquivos de uma vez</translation>
+        <translation>Shift+SELECIONAR, Shift+REMOVER: todos os arquivos de uma vez</translation>
     </message>
     <message>
         <source>Alt+Up, Alt+Down: move the selected target files one row</source>
-        <translation>Alt+Cima, Alt+Baixo: move os destinos marcados uma linha</translation>
+        <translation>Alt+Cima, Alt+Baixo: move os destinos selecionados uma linha</translation>
     </message>
     <message>
         <source>Drag and drop: put the target files in order, or bring files</source>
@@ -135,7 +135,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>ordano: unknown option &apos;%1&apos;
 </source>
-        <translation>ordano: opção desconhecida &apos;%1&apos;
+        <translation>ordano: opção desconhecida “%1”
 </translation>
     </message>
     <message>
@@ -143,7 +143,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
 Try &apos;ordano --help&apos; for more information.
 </source>
         <translation>Uso: ordano [PASTA | ARQUIVO...]
-Tente &apos;ordano --help&apos; para mais informações.
+Tente “ordano --help” para mais informações.
 </translation>
     </message>
     <message>
@@ -160,6 +160,25 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Sequential File Renamer</source>
+        <translation>Renomeador de arquivos em sequência</translation>
+    </message>
+    <message>
+        <source>Rename a block of files in one directory to sequential names</source>
+        <translation>Renomear um bloco de arquivos de uma pasta com nomes em sequência</translation>
+    </message>
+    <message>
+        <source>rename;batch;files;number;sequence;</source>
+        <translation>renomear;lote;arquivos;número;sequência;</translation>
+    </message>
+    <message>
+        <source>Number in this order with Ordano</source>
+        <translation>Numerar nesta ordem com o Ordano</translation>
+    </message>
+</context>
+<context>
     <name>Extension</name>
     <message>
         <source>EXTENSION FILE NAME</source>
@@ -167,11 +186,11 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
     <message>
         <source>What To Do ?</source>
-        <translation>O Que Fazer ?</translation>
+        <translation>O que fazer?</translation>
     </message>
     <message>
         <source>Rename the selected files sequentially using the following string as the extension for that file(s).   [up to 255 characters long]</source>
-        <translation>Renomear em sequência os arquivos marcados com o texto a seguir como extensão desses arquivos.   [até 255 caracteres]</translation>
+        <translation>Renomear em sequência os arquivos selecionados com o texto a seguir como extensão desses arquivos.   [até 255 caracteres]</translation>
     </message>
     <message>
         <source>extension</source>
@@ -187,7 +206,7 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
     <message>
         <source>&amp;forget it!</source>
-        <translation>&amp;esquece!</translation>
+        <translation>&amp;Esqueça!</translation>
     </message>
 </context>
 <context>
@@ -218,6 +237,13 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>SelectForm</name>
     <message>
         <source>RENAMING PUT RIGHT</source>
@@ -229,7 +255,7 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
     <message>
         <source>&lt;&lt; &amp;UNSELECT &lt;&lt;</source>
-        <translation>&lt;&lt; &amp;DESMARCAR &lt;&lt;</translation>
+        <translation>&lt;&lt; RE&amp;MOVER &lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;RENAME</source>
@@ -237,7 +263,7 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
     <message>
         <source>&amp;QUIT</source>
-        <translation>SAI&amp;R</translation>
+        <translation>SA&amp;IR</translation>
     </message>
     <message>
         <source>&amp;ABOUT THE PROGRAM</source>
@@ -334,7 +360,7 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
     <message>
         <source>Unselect</source>
-        <translation>Desmarcar</translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -361,7 +387,7 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
     <message>
         <source>Click or double-click on file(s) to select (multiple selections allowed using SHIFT or CONTROL).  Use arrows with SHIFT for multiple selections using the keyboard.</source>
-        <translation>Clique ou clique duas vezes para marcar arquivos (vários com SHIFT ou CTRL).  Setas com SHIFT marcam vários pelo teclado.</translation>
+        <translation>Clique ou clique duas vezes para selecionar arquivos (vários com SHIFT ou CTRL).  Setas com SHIFT selecionam vários pelo teclado.</translation>
     </message>
     <message>
         <source>Click here to quit.</source>
@@ -385,11 +411,11 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
     <message>
         <source>Click here to select the file(s) to rename...  Use SHIFT click to select all.</source>
-        <translation>Clique aqui para marcar os arquivos a renomear...  SHIFT+clique marca todos.</translation>
+        <translation>Clique aqui para selecionar os arquivos a renomear...  SHIFT+clique seleciona todos.</translation>
     </message>
     <message>
         <source>Click here to unselect the file(s) to rename...  Use SHIFT click to unselect all.</source>
-        <translation>Clique aqui para desmarcar os arquivos a renomear...  SHIFT+clique desmarca todos.</translation>
+        <translation>Clique aqui para remover os arquivos a renomear...  SHIFT+clique remove todos.</translation>
     </message>
     <message>
         <source>Here you see the number assigned to the target file(s).  When scrolling this window, click on an item to update the TARGET FILES WINDOW</source>
@@ -473,11 +499,11 @@ Tente &apos;ordano --help&apos; para mais informações.
     </message>
     <message>
         <source>The dropped files lie in<byte value="xd"/>%1<byte value="xd"/>but the target list holds files of the directory the file list shows,<byte value="xd"/>%2<byte value="xd"/>Rename or unselect those first, or drop files of that directory.</source>
-        <translation>Os arquivos soltos estão em<byte value="xd"/>%1<byte value="xd"/>mas a lista de destino contém arquivos da pasta que a lista de arquivos mostra,<byte value="xd"/>%2<byte value="xd"/>Renomeie ou desmarque esses antes, ou solte arquivos dessa pasta.</translation>
+        <translation>Os arquivos soltos estão em<byte value="xd"/>%1<byte value="xd"/>mas a lista de destino contém arquivos da pasta que a lista de arquivos mostra,<byte value="xd"/>%2<byte value="xd"/>Renomeie ou remova esses antes, ou solte arquivos dessa pasta.</translation>
     </message>
     <message>
         <source>The named files lie in<byte value="xd"/>%1<byte value="xd"/>but the target list holds files of the directory the file list shows,<byte value="xd"/>%2<byte value="xd"/>Rename or unselect those first, or name files of that directory.</source>
-        <translation>Os arquivos nomeados estão em<byte value="xd"/>%1<byte value="xd"/>mas a lista de destino contém arquivos da pasta que a lista de arquivos mostra,<byte value="xd"/>%2<byte value="xd"/>Renomeie ou desmarque esses antes, ou nomeie arquivos dessa pasta.</translation>
+        <translation>Os arquivos nomeados estão em<byte value="xd"/>%1<byte value="xd"/>mas a lista de destino contém arquivos da pasta que a lista de arquivos mostra,<byte value="xd"/>%2<byte value="xd"/>Renomeie ou remova esses antes, ou nomeie arquivos dessa pasta.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>cannot be found.</source>

@@ -77,6 +77,23 @@ void ProgramTest::optionsAndAMissingDisplayNeedNoWindow_data() {
     QTest::newRow("a display that does not answer")
         << QStringList{"/tmp"} << unreachable << 1 << QString()
         << QStringLiteral("ordano: cannot open a display: could not connect to display :65000\n");
+    // The messages in the language the environment asks for, the display's too, which is told before Qt is up.
+    const QStringList german{QStringLiteral("LANGUAGE=de"), QStringLiteral("LC_ALL=de_DE.UTF-8")};
+    QTest::newRow("no display, in German")
+        << QStringList{} << german << 1 << QString()
+        << QStringLiteral(
+               "ordano: kann keine Anzeige öffnen: could not connect to display\n"
+               "Ordano ist ein Desktop-Programm, und DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt: starten Sie es "
+               "aus einer grafischen Sitzung.\n");
+    QTest::newRow("an unknown option, in the first language LANGUAGE lists")
+        << QStringList{"-x"} << QStringList{"LANGUAGE=fr:de", "LC_ALL=", "LANG=de_DE.UTF-8"} << 2 << QString()
+        << QStringLiteral(
+               "ordano\u00a0: option inconnue «\u00a0-x\u00a0»\n"
+               "Usage\u00a0: ordano [DOSSIER | FICHIER...]\n"
+               "Essayez «\u00a0ordano --help\u00a0» pour plus d’informations.\n");
+    QTest::newRow("English first in LANGUAGE")
+        << QStringList{"-x"} << QStringList{"LANGUAGE=en_US:de", "LC_ALL=", "LANG=de_DE.UTF-8"} << 2 << QString()
+        << QStringLiteral("ordano: unknown option '-x'\n") + kUsage;
     QTest::newRow("after -- an option's name is a path, which needs a display")
         << QStringList{"--", "--help"} << xcb << 1 << QString()
         << QStringLiteral("ordano: cannot open a display: could not connect to display\n") + kNoDisplayHint;

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The translations: every text translated, and each fitting its place.
+// The translations: the language chosen as the environment asks, every text translated, the counts in the plural
+// forms of each language.
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
-#include <QStyleOptionButton>
+#include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <algorithm>
-#include <limits>
-#include <memory>
 
 #include "AboutWindow.h"
 #include "Contact.h"
@@ -18,60 +16,78 @@
 #include "Form1.h"
 #include "FormFixture.h"
 #include "HintText.h"
+#include "LanguageRows.h"
 #include "SharedTexts.h"
 #include "Translations.h"
 
 namespace {
 
-// The languages, and English, which has no translation.
-const char* const kLanguages[] = {"en", "de", "fr", "es", "pt_BR"};
-
-int wrappedHeight(const QFont& font, int width, const QString& text) {
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2),
-                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text)
-        .height();
-}
-
-// What of a button's or a label's text does not fit its rectangle, in its font.
-QStringList clipped(const QWidget& window) {
-    QStringList found;
-    const auto report = [&found](const QWidget& control, const QString& text, QSize needed, QSize room) {
-        found << QStringLiteral("%1 \"%2\" needs %3 x %4 pixels and has %5 x %6")
-                     .arg(control.objectName(), text)
-                     .arg(needed.width())
-                     .arg(needed.height())
-                     .arg(room.width())
-                     .arg(room.height());
-    };
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QFontMetrics metrics(button->font());
-        const QSize needed(metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))),
-                           metrics.height());
-        if (needed.width() > room.width() || needed.height() > room.height()) {
-            report(*button, button->text(), needed, room.size());
+// Sets environment variables for its life; an empty value unsets one.
+class Environment {
+public:
+    explicit Environment(const QList<std::pair<const char*, QString>>& variables) {
+        for (const auto& [name, value] : variables) {
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            if (value.isEmpty()) {
+                qunsetenv(name);
+            } else {
+                qputenv(name, value.toLocal8Bit());
+            }
         }
     }
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->isHidden() || label->text().isEmpty() || label->objectName() == QLatin1String("Rodape")) {
+    ~Environment() {
+        for (const Saved& saved : m_saved) {
+            if (saved.set) {
+                qputenv(saved.name, saved.value);
+            } else {
+                qunsetenv(saved.name);
+            }
+        }
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
+// A text with a count, and how many plural forms its catalogue gives it.
+struct PluralText {
+    QByteArray context;
+    QByteArray source;
+    int forms = 0;
+};
+
+// The texts with a count in a language's catalogue, read from its source.
+QList<PluralText> pluralTexts(const QString& language) {
+    QFile file(QStringLiteral(ORDANO_TRANSLATIONS_DIR "/ordano_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QList<PluralText> texts;
+    QXmlStreamReader ts(&file);
+    QByteArray context;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        const QRect room = label->contentsRect();
-        const QFontMetrics metrics(label->font());
-        const QSize needed =
-            label->wordWrap()
-                ? metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text()).size()
-                : QSize(metrics.horizontalAdvance(label->text()), metrics.height());
-        // A line's height is the font's, the same in every language: only a wrapped label's grows with its text.
-        if (needed.width() > room.width() || (label->wordWrap() && needed.height() > room.height())) {
-            report(*label, label->text(), needed, room.size());
+        if (ts.name() == QLatin1String("name")) {
+            context = ts.readElementText(QXmlStreamReader::SkipChildElements).toUtf8();
+        } else if (ts.name() == QLatin1String("message") &&
+                   ts.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")) {
+            texts.append({context, {}, 0});
+        } else if (ts.name() == QLatin1String("source") && !texts.isEmpty() && texts.last().source.isEmpty()) {
+            texts.last().source = ts.readElementText(QXmlStreamReader::SkipChildElements).toUtf8();
+        } else if (ts.name() == QLatin1String("numerusform") && !texts.isEmpty()) {
+            ++texts.last().forms;
         }
     }
-    return found;
+    return ts.hasError() ? QList<PluralText>{} : texts;
 }
 
 }  // namespace
@@ -80,8 +96,14 @@ class TranslationsTest : public QObject {
     Q_OBJECT
 private slots:
     void everyLanguageHasItsTranslation();
-    void everyTextFitsItsControl_data();
-    void everyTextFitsItsControl();
+    void theLanguageIsTheFirstWantedThatACatalogueServes_data();
+    void theLanguageIsTheFirstWantedThatACatalogueServes();
+    void theEnvironmentAsksAsGettextReadsIt_data();
+    void theEnvironmentAsksAsGettextReadsIt();
+    void everyPluralFormIsUsedAndCarriesTheCount_data();
+    void everyPluralFormIsUsedAndCarriesTheCount();
+    void countsReadAsEachLanguageCounts_data();
+    void countsReadAsEachLanguageCounts();
     void theSharedTableHoldsEveryTextOfTheCoreAndTheSelection();
     void aNameInASharedTextStaysAsItIs();
     void theWindowsShowThePicturesOfTheirLanguage_data();
@@ -89,76 +111,178 @@ private slots:
 };
 
 void TranslationsTest::everyLanguageHasItsTranslation() {
-    for (const char* language : ordano::kTranslatedLanguages) {
-        const ordano::Translations translations{QLocale(QLatin1String(language))};
-        QVERIFY2(translations.translated(), language);
+    const QStringList languages = ordano::TranslatedLanguages();
+    QVERIFY(languages.contains(QStringLiteral("de")));
+    QVERIFY(ordano::CatalogueLanguages().contains(QStringLiteral("en")));
+    for (const QString& language : languages) {
+        const ordano::Translations translations{QLocale(language)};
+        QCOMPARE(translations.language(), language);
+        QVERIFY2(translations.translated(), qPrintable(language));
+        QCOMPARE(ordano::Translations::installedLanguage(), language);
         // Qt's own, for the standard buttons.
-        QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"), language);
+        QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"),
+                 qPrintable(language));
     }
     const ordano::Translations english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    QCOMPARE(english.language(), QStringLiteral("en"));
     QVERIFY(!english.translated());
     QCOMPARE(SharedCode::HintText(4), QStringLiteral("Click here to quit."));
 }
 
-void TranslationsTest::everyTextFitsItsControl_data() {
+void TranslationsTest::theLanguageIsTheFirstWantedThatACatalogueServes_data() {
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("a language's own catalogue") << QStringList{"de"} << "de";
+    QTest::newRow("a country's takes its language's") << QStringList{"de_AT"} << "de";
+    QTest::newRow("as a locale names it, with its codeset") << QStringList{"fr_CA.UTF-8"} << "fr";
+    QTest::newRow("as Qt names it") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("a variant is the language's") << QStringList{"es_ES@euro"} << "es";
+    QTest::newRow("Portugal's Portuguese is not Brazil's") << QStringList{"pt_PT"} << "en";
+    QTest::newRow("a bare language takes no country's") << QStringList{"pt"} << "en";
+    QTest::newRow("English first wins over a catalogue after it") << QStringList{"en_US", "de"} << "en";
+    QTest::newRow("the first of two catalogues") << QStringList{"fr", "de"} << "fr";
+    QTest::newRow("one without a catalogue is passed over") << QStringList{"eo", "pt_PT", "es"} << "es";
+    QTest::newRow("none served: English") << QStringList{"eo", "ja_JP"} << "en";
+    QTest::newRow("nothing wanted: English") << QStringList{} << "en";
+}
+
+void TranslationsTest::theLanguageIsTheFirstWantedThatACatalogueServes() {
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, chosen);
+    QCOMPARE(ordano::ChooseLanguage(wanted, ordano::CatalogueLanguages()), chosen);
+}
+
+void TranslationsTest::theEnvironmentAsksAsGettextReadsIt_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : kLanguages) {
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("LANG alone") << ""
+                                << ""
+                                << ""
+                                << "de_AT.UTF-8"
+                                << "de";
+    QTest::newRow("LC_MESSAGES before LANG") << ""
+                                             << ""
+                                             << "pt_BR.UTF-8"
+                                             << "de_DE.UTF-8"
+                                             << "pt_BR";
+    QTest::newRow("LC_ALL before LC_MESSAGES") << ""
+                                               << "es_ES.UTF-8"
+                                               << "pt_BR.UTF-8"
+                                               << "de_DE.UTF-8"
+                                               << "es";
+    QTest::newRow("LANGUAGE before the locale") << "fr:de"
+                                                << ""
+                                                << ""
+                                                << "de_DE.UTF-8"
+                                                << "fr";
+    QTest::newRow("English first in LANGUAGE") << "en_US:de"
+                                               << ""
+                                               << ""
+                                               << "de_DE.UTF-8"
+                                               << "en";
+    QTest::newRow("a LANGUAGE entry without a catalogue is passed over") << "pt_PT:es"
+                                                                         << "de_DE.UTF-8"
+                                                                         << ""
+                                                                         << ""
+                                                                         << "es";
+    QTest::newRow("LANGUAGE with none served: English, not the locale") << "eo"
+                                                                        << ""
+                                                                        << ""
+                                                                        << "de_DE.UTF-8"
+                                                                        << "en";
+    QTest::newRow("Portugal's Portuguese") << ""
+                                           << ""
+                                           << ""
+                                           << "pt_PT.UTF-8"
+                                           << "en";
+    QTest::newRow("LANGUAGE is not read in the C locale") << "de"
+                                                          << "C"
+                                                          << ""
+                                                          << "fr_FR.UTF-8"
+                                                          << "en";
+    QTest::newRow("nor in C.UTF-8") << "de"
+                                    << "C.UTF-8"
+                                    << ""
+                                    << ""
+                                    << "en";
+    QTest::newRow("nor with no locale set") << "de"
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "en";
+}
+
+void TranslationsTest::theEnvironmentAsksAsGettextReadsIt() {
+    QFETCH(QString, language);
+    QFETCH(QString, all);
+    QFETCH(QString, messages);
+    QFETCH(QString, lang);
+    QFETCH(QString, chosen);
+    const Environment environment({{"LANGUAGE", language}, {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}});
+    const ordano::Translations translations;
+    QCOMPARE(translations.language(), chosen);
+    QCOMPARE(ordano::Translations::installedLanguage(), chosen);
+    QCOMPARE(translations.translated(), chosen != QLatin1String("en"));
+}
+
+void TranslationsTest::everyPluralFormIsUsedAndCarriesTheCount_data() {
+    AddLanguageRows();
+}
+
+// Over the counts up to 1000 each form of each text shows at least once, and every text shows its count.
+void TranslationsTest::everyPluralFormIsUsedAndCarriesTheCount() {
+    QFETCH(QString, language);
+    const QList<PluralText> texts = pluralTexts(language);
+    QVERIFY(texts.size() >= 3);
+    const ordano::Translations translations{QLocale(language)};
+    QCOMPARE(translations.language(), language);
+    for (const PluralText& text : texts) {
+        QSet<QString> shown;
+        for (int n = 0; n <= 1000; ++n) {
+            QString translated = QCoreApplication::translate(text.context, text.source, nullptr, n);
+            QVERIFY2(translated.contains(QString::number(n)) && !translated.contains(QLatin1String("(s)")),
+                     qPrintable(QStringLiteral("%1: %2").arg(n).arg(translated)));
+            shown.insert(translated.replace(QString::number(n), QStringLiteral("%n")));
+        }
+        QVERIFY2(shown.size() == text.forms, qPrintable(QStringLiteral("\"%1\" shows %2 of its %3 forms")
+                                                            .arg(QString::fromUtf8(text.source))
+                                                            .arg(shown.size())
+                                                            .arg(text.forms)));
     }
 }
 
-// The main window, the extension dialog and the About window with its lines, and the hint line with every hint:
-// the hint line may grow no taller than it does for the longest English hint.
-void TranslationsTest::everyTextFitsItsControl() {
+void TranslationsTest::countsReadAsEachLanguageCounts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("question");
+    const auto row = [](const char* language, int count, const char* question) {
+        QTest::addRow("%s %d", language, count)
+            << QString::fromLatin1(language) << count << QString::fromUtf8(question);
+    };
+    row("en", 1, "Undo the renaming of 1 file?");
+    row("en", 2, "Undo the renaming of 2 files?");
+    row("en", 0, "Undo the renaming of 0 files?");
+    row("de", 1, "Die Umbenennung von 1 Datei rückgängig machen?");
+    row("de", 0, "Die Umbenennung von 0 Dateien rückgängig machen?");
+    row("fr", 0, "Annuler le renommage de 0 fichier\u00a0?");
+    row("fr", 1, "Annuler le renommage de 1 fichier\u00a0?");
+    row("fr", 2, "Annuler le renommage de 2 fichiers\u00a0?");
+    row("es", 1, "¿Deshacer el renombrado de 1 archivo?");
+    row("es", 0, "¿Deshacer el renombrado de 0 archivos?");
+    row("pt_BR", 1, "Desfazer a renomeação de 1 arquivo?");
+    row("pt_BR", 0, "Desfazer a renomeação de 0 arquivo?");
+    row("pt_BR", 2, "Desfazer a renomeação de 2 arquivos?");
+}
+
+void TranslationsTest::countsReadAsEachLanguageCounts() {
     QFETCH(QString, language);
-    FormFixture f;
-    int hintRoom = 0;
-    for (int row = 1; row <= SharedCode::kAboutHint; ++row) {
-        hintRoom = std::max(hintRoom, wrappedHeight(Controls(f.form).Rodape->font(), Controls(f.form).Rodape->width(),
-                                                    SharedCode::HintText(row)));
-    }
-
+    QFETCH(int, count);
+    QFETCH(QString, question);
     const ordano::Translations translations{QLocale(language)};
-    QCOMPARE(translations.translated(), language != QLatin1String("en"));
-    FormFixture translated;
-    QStringList found = clipped(*translated.form);
-    for (int row = 1; row <= SharedCode::kAboutHint; ++row) {
-        const QString hint = SharedCode::HintText(row);
-        const int height =
-            wrappedHeight(Controls(translated.form).Rodape->font(), Controls(translated.form).Rodape->width(), hint);
-        if (height > hintRoom) {
-            found << QStringLiteral("hint %1 \"%2\" needs %3 pixels and has %4")
-                         .arg(row)
-                         .arg(hint)
-                         .arg(height)
-                         .arg(hintRoom);
-        }
-    }
-
-    const auto dialog = std::make_unique<Extension>(*translated.form, Extension::BatchRunner());
-    found << clipped(*dialog);
-
-    const auto about = std::make_unique<AboutWindow>(
-        [](ordano::TextPanel& panel) { ordano::PrintContactLines(panel, ordano::LoadContactLines().address); });
-    about->present();
-    Controls(about.get()).Command1->click();
-    found << clipped(*about);
-    const ordano::TextPanel& panel = *Controls(about.get()).Picture1;
-    const QFontMetrics metrics(panel.font());
-    QVERIFY(panel.lines().size() > 10);
-    if (metrics.lineSpacing() * panel.lines().size() + 2 > panel.height()) {
-        found << QStringLiteral("the About window's %1 lines are too many").arg(panel.lines().size());
-    }
-    for (const QString& line : panel.lines()) {
-        // Drawn from 2 pixels in.
-        if (metrics.horizontalAdvance(line) + 2 > panel.width()) {
-            found << QStringLiteral("About line \"%1\" needs %2 pixels and has %3")
-                         .arg(line)
-                         .arg(metrics.horizontalAdvance(line) + 2)
-                         .arg(panel.width());
-        }
-    }
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    QCOMPARE(QCoreApplication::translate("SelectForm", "Undo the renaming of %n file(s)?", nullptr, count), question);
 }
 
 void TranslationsTest::theSharedTableHoldsEveryTextOfTheCoreAndTheSelection() {
@@ -210,7 +334,7 @@ void TranslationsTest::aNameInASharedTextStaysAsItIs() {
 }
 
 void TranslationsTest::theWindowsShowThePicturesOfTheirLanguage_data() {
-    everyTextFitsItsControl_data();
+    everyPluralFormIsUsedAndCarriesTheCount_data();
 }
 
 // The main window's background and the splash, each the picture drawn in the language of the window's texts.

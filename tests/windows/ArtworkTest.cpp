@@ -16,8 +16,8 @@ namespace {
 // Where the pictures with text are kept for each language, English first.
 QList<std::pair<QString, QString>> textPictureDirectories() {
     QList<std::pair<QString, QString>> directories{{QStringLiteral("en"), QStringLiteral(":/ordano/")}};
-    for (const char* language : ordano::kTranslatedLanguages) {
-        directories.append({QLatin1String(language), QStringLiteral(":/ordano/pictures/%1/").arg(language)});
+    for (const QString& language : ordano::TranslatedLanguages()) {
+        directories.append({language, QStringLiteral(":/ordano/pictures/%1/").arg(language)});
     }
     return directories;
 }
@@ -33,6 +33,8 @@ private slots:
     void bitmapsAreIndexedWith256Colours();
     void backgroundFramesEveryControl_data();
     void backgroundFramesEveryControl();
+    void framesAreEvenAtEveryScale_data();
+    void framesAreEvenAtEveryScale();
     void themeIconsHaveTheirSizes_data();
     void themeIconsHaveTheirSizes();
     void scalableIconIsPlainShapesOnTheDesignGrid();
@@ -126,6 +128,90 @@ void ArtworkTest::backgroundFramesEveryControl() {
             }
         }
     }
+}
+
+void ArtworkTest::framesAreEvenAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        QTest::addRow("%g", scale) << scale;
+    }
+}
+
+// Drawn for the screen's scale, each ring of each frame is as wide on every side, in whole device pixels: no
+// stroke one pixel here and two there. A side a control shares with its neighbour has no frame.
+void ArtworkTest::framesAreEvenAtEveryScale() {
+    QFETCH(qreal, scale);
+    const QImage background = ordano::artwork::DrawBackground(scale).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(background.size(), QSize(qRound(631 * scale), qRound(447 * scale)));
+    const int ring = std::max(1, qRound(scale));
+    const QRgb base = qRgb(128, 128, 128);
+    const auto device = [scale](int logical) { return qRound(logical * scale); };
+    // From the control's edge outwards: how many pixels of the inner ring's colour, then of the outer ring's.
+    const auto rings = [&background](QPoint from, QPoint step, QRgb inner, QRgb outer) {
+        QPoint at = from;
+        const auto count = [&](QRgb colour) {
+            int length = 0;
+            for (; background.rect().contains(at) && background.pixel(at) == colour; at += step) {
+                ++length;
+            }
+            return length;
+        };
+        const int innerWidth = count(inner);
+        return std::pair{innerWidth, count(outer)};
+    };
+    const QRgb darkInner = qRgb(40, 40, 40);
+    const QRgb darkOuter = qRgb(80, 80, 80);
+    const QRgb lightInner = qRgb(168, 168, 168);
+    const QRgb lightOuter = qRgb(224, 224, 224);
+    // The device pixels each framed control covers.
+    std::vector<QRect> framed;
+    for (const ordano::design::Control& control : ordano::design::kMainWindow) {
+        const QRect rect = ordano::DesignRect(control);
+        if (control.kind != ordano::design::Kind::Picture) {
+            framed.emplace_back(QPoint(device(rect.left()), device(rect.top())),
+                                QPoint(device(rect.left() + rect.width()) - 1, device(rect.top() + rect.height()) - 1));
+        }
+    }
+    QStringList uneven;
+    for (const ordano::design::Control& control : ordano::design::kMainWindow) {
+        if (control.kind == ordano::design::Kind::Picture) {
+            continue;
+        }
+        const QRect logical = ordano::DesignRect(control);
+        const int left = device(logical.left());
+        const int top = device(logical.top());
+        const int right = device(logical.left() + logical.width());
+        const int bottom = device(logical.top() + logical.height());
+        const int middleX = (left + right) / 2;
+        const int middleY = (top + bottom) / 2;
+        QCOMPARE(background.pixel(middleX, middleY), base);
+        const std::pair<int, int> sides[] = {
+            rings({left - 1, middleY}, {-1, 0}, darkInner, darkOuter),
+            rings({right, middleY}, {1, 0}, lightInner, lightOuter),
+            rings({middleX, top - 1}, {0, -1}, darkInner, darkOuter),
+            rings({middleX, bottom}, {0, 1}, lightInner, lightOuter),
+        };
+        const char* names[] = {"left", "right", "above", "below"};
+        const QRect bands[] = {QRect(left - 2 * ring, middleY, 2 * ring, 1), QRect(right, middleY, 2 * ring, 1),
+                               QRect(middleX, top - 2 * ring, 1, 2 * ring), QRect(middleX, bottom, 1, 2 * ring)};
+        for (std::size_t side = 0; side < 4; ++side) {
+            // Where another control's frame meets this one, the one drawn later lies over it.
+            const bool crossed = std::any_of(std::begin(framed), std::end(framed), [&](const QRect& other) {
+                return other != QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) &&
+                       other.adjusted(-2 * ring, -2 * ring, 2 * ring, 2 * ring).intersects(bands[side]);
+            });
+            const bool shared = sides[side] == std::pair{0, 0} && background.pixel(bands[side].center()) == base;
+            if (!shared && !crossed && sides[side] != std::pair{ring, ring}) {
+                uneven << QStringLiteral("%1 %2: rings of %3 and %4 pixels, not %5")
+                              .arg(QLatin1String(control.name.data(), static_cast<qsizetype>(control.name.size())),
+                                   QLatin1String(names[side]))
+                              .arg(sides[side].first)
+                              .arg(sides[side].second)
+                              .arg(ring);
+            }
+        }
+    }
+    QVERIFY2(uneven.isEmpty(), qPrintable(uneven.join(QLatin1Char('\n'))));
 }
 
 void ArtworkTest::themeIconsHaveTheirSizes_data() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "LanguagePictures.h"
+#include "Pictures.h"
 #include "Toolkit.h"
 
 namespace {
@@ -49,7 +50,7 @@ void Form1::setVisible(bool visible) {
     QWidget::setVisible(true);
     // Loaded once shown, so that the picture matches the screen's pixel density.
     Image1->setGeometry(rect());
-    Image1->setPicture(ordano::PicturePath(QStringLiteral("splash.bmp")), kInterior);
+    Image1->setPicture(ordano::PicturePath(QStringLiteral("splash.bmp")), kInterior, &ordano::artwork::DrawSplash);
     Timer1->setInterval(kSplashMoment);
     Timer1->start();
     Image1->installEventFilter(this);

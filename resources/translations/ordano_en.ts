@@ -1,0 +1,28 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>SelectForm</name>
+    <message numerus="yes">
+        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
+        <translation>
+            <numerusform>Ordano was stopped while it renamed files in this directory. It has put right %n file, under its own name again:</numerusform>
+            <numerusform>Ordano was stopped while it renamed files in this directory. It has put right %n files, each under its own name again:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another file has taken the name of %n file(s) that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</source>
+        <translation>
+            <numerusform>Another file has taken the name of %n file that a stopped renaming had set aside; it is kept under a hidden name in this directory until its name is free:</numerusform>
+            <numerusform>Other files have taken the names of %n files that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the renaming of %n file(s)?</source>
+        <translation>
+            <numerusform>Undo the renaming of %n file?</numerusform>
+            <numerusform>Undo the renaming of %n files?</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
