@@ -16,8 +16,10 @@ QList<const QTranslator*> installedOwn;
 }  // namespace
 
 Translations::Translations(const QLocale& locale) {
+    // Qt ships no catalogue for some languages (Swedish): the program carries those texts itself.
     if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/ordano/translations"))) {
         QCoreApplication::installTranslator(&m_qt);
     }
     if (m_own.load(locale, QStringLiteral("ordano"), QStringLiteral("_"), QStringLiteral(":/ordano/translations"))) {

@@ -8,7 +8,8 @@
 namespace ordano {
 
 // The languages the program is translated into, as the names of its translations end: ordano_de, ...
-inline constexpr const char* kTranslatedLanguages[] = {"de", "fr", "es", "pt_BR"};
+inline constexpr const char* kTranslatedLanguages[] = {"de", "fr", "es", "pt_BR", "it", "nl",
+                                                       "pl", "cs", "sv", "ru",    "uk", "tr"};
 
 // The program's own translation for a locale's languages and Qt's for its standard buttons, installed in the
 // application while this lives. For a language without a translation nothing changes.

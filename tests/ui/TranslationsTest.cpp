@@ -24,7 +24,7 @@
 namespace {
 
 // The languages, and English, which has no translation.
-const char* const kLanguages[] = {"en", "de", "fr", "es", "pt_BR"};
+const char* const kLanguages[] = {"en", "de", "fr", "es", "pt_BR", "it", "nl", "pl", "cs", "sv", "ru", "uk", "tr"};
 
 int wrappedHeight(const QFont& font, int width, const QString& text) {
     return QFontMetrics(font)
