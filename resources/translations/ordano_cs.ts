@@ -326,17 +326,17 @@ Více informací vypíše „ordano --help“.
     <message numerus="yes">
         <source>Another file has taken the name of %n file(s) that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</source>
         <translation>
-            <numerusform>Jiný soubor převzal název %n souboru, který přerušené přejmenování odložilo stranou; zůstává pod skrytým názvem v této složce, dokud se jeho název neuvolní:</numerusform>
-            <numerusform>Jiné soubory převzaly názvy %n souborů, které přerušené přejmenování odložilo stranou; každý zůstává pod skrytým názvem v této složce, dokud se jeho název neuvolní:</numerusform>
-            <numerusform>Jiné soubory převzaly názvy %n souborů, které přerušené přejmenování odložilo stranou; každý zůstává pod skrytým názvem v této složce, dokud se jeho název neuvolní:</numerusform>
+            <numerusform>%n soubor, který přerušené přejmenování odložilo stranou, má název obsazený jiným souborem; zůstává pod skrytým názvem v této složce, dokud se jeho název neuvolní:</numerusform>
+            <numerusform>%n soubory, které přerušené přejmenování odložilo stranou, mají názvy obsazené jinými soubory; každý zůstává pod skrytým názvem v této složce, dokud se jeho název neuvolní:</numerusform>
+            <numerusform>%n souborů, které přerušené přejmenování odložilo stranou, má názvy obsazené jinými soubory; každý zůstává pod skrytým názvem v této složce, dokud se jeho název neuvolní:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the renaming of %n file(s)?</source>
         <translation>
-            <numerusform>Vrátit přejmenování %n souboru?</numerusform>
-            <numerusform>Vrátit přejmenování %n souborů?</numerusform>
-            <numerusform>Vrátit přejmenování %n souborů?</numerusform>
+            <numerusform>Vrátit přejmenování? %n soubor dostane zpět svůj dřívější název.</numerusform>
+            <numerusform>Vrátit přejmenování? %n soubory dostanou zpět své dřívější názvy.</numerusform>
+            <numerusform>Vrátit přejmenování? %n souborů dostane zpět své dřívější názvy.</numerusform>
         </translation>
     </message>
     <message>

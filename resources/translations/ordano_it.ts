@@ -334,7 +334,7 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
         <source>Undo the renaming of %n file(s)?</source>
         <translation>
             <numerusform>Annullare la rinomina di %n file?</numerusform>
-            <numerusform>Annullare la rinomina di %n file?</numerusform>
+            <numerusform>Annullare la rinomina dei %n file?</numerusform>
         </translation>
     </message>
     <message>

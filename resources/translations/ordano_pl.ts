@@ -326,17 +326,17 @@ Więcej informacji poda polecenie „ordano --help”.
     <message numerus="yes">
         <source>Another file has taken the name of %n file(s) that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</source>
         <translation>
-            <numerusform>Inny plik zajął nazwę %n pliku, który przerwana zmiana nazw odłożyła na bok; pozostaje on pod ukrytą nazwą w tym katalogu, dopóki jego nazwa nie będzie wolna:</numerusform>
-            <numerusform>Inne pliki zajęły nazwy %n plików, które przerwana zmiana nazw odłożyła na bok; każdy pozostaje pod ukrytą nazwą w tym katalogu, dopóki jego nazwa nie będzie wolna:</numerusform>
-            <numerusform>Inne pliki zajęły nazwy %n plików, które przerwana zmiana nazw odłożyła na bok; każdy pozostaje pod ukrytą nazwą w tym katalogu, dopóki jego nazwa nie będzie wolna:</numerusform>
+            <numerusform>%n plik, który przerwana zmiana nazw odłożyła na bok, ma nazwę zajętą przez inny plik; pozostaje pod ukrytą nazwą w tym katalogu, dopóki jego nazwa nie będzie wolna:</numerusform>
+            <numerusform>%n pliki, które przerwana zmiana nazw odłożyła na bok, mają nazwy zajęte przez inne pliki; każdy pozostaje pod ukrytą nazwą w tym katalogu, dopóki jego nazwa nie będzie wolna:</numerusform>
+            <numerusform>%n plików, które przerwana zmiana nazw odłożyła na bok, ma nazwy zajęte przez inne pliki; każdy pozostaje pod ukrytą nazwą w tym katalogu, dopóki jego nazwa nie będzie wolna:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the renaming of %n file(s)?</source>
         <translation>
-            <numerusform>Cofnąć zmianę nazwy %n pliku?</numerusform>
-            <numerusform>Cofnąć zmianę nazw %n plików?</numerusform>
-            <numerusform>Cofnąć zmianę nazw %n plików?</numerusform>
+            <numerusform>Cofnąć zmianę nazwy? %n plik wróci do dawnej nazwy.</numerusform>
+            <numerusform>Cofnąć zmianę nazw? %n pliki wrócą do dawnych nazw.</numerusform>
+            <numerusform>Cofnąć zmianę nazw? %n plików wróci do dawnych nazw.</numerusform>
         </translation>
     </message>
     <message>

@@ -326,17 +326,17 @@ Try &apos;ordano --help&apos; for more information.
     <message numerus="yes">
         <source>Another file has taken the name of %n file(s) that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</source>
         <translation>
-            <numerusform>Другой файл занял имя %n файла, отложенного прерванным переименованием; он хранится под скрытым именем в этой папке, пока его имя не освободится:</numerusform>
-            <numerusform>Другие файлы заняли имена %n файлов, отложенных прерванным переименованием; каждый хранится под скрытым именем в этой папке, пока его имя не освободится:</numerusform>
-            <numerusform>Другие файлы заняли имена %n файлов, отложенных прерванным переименованием; каждый хранится под скрытым именем в этой папке, пока его имя не освободится:</numerusform>
+            <numerusform>%n файл, отложенный прерванным переименованием, не может вернуть своё имя: его занял другой файл. Он хранится под скрытым именем в этой папке, пока имя не освободится:</numerusform>
+            <numerusform>%n файла, отложенных прерванным переименованием, не могут вернуть свои имена: их заняли другие файлы. Каждый хранится под скрытым именем в этой папке, пока его имя не освободится:</numerusform>
+            <numerusform>%n файлов, отложенных прерванным переименованием, не могут вернуть свои имена: их заняли другие файлы. Каждый хранится под скрытым именем в этой папке, пока его имя не освободится:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the renaming of %n file(s)?</source>
         <translation>
-            <numerusform>Отменить переименование %n файла?</numerusform>
-            <numerusform>Отменить переименование %n файлов?</numerusform>
-            <numerusform>Отменить переименование %n файлов?</numerusform>
+            <numerusform>Отменить переименование? %n файл получит прежнее имя.</numerusform>
+            <numerusform>Отменить переименование? %n файла получат прежние имена.</numerusform>
+            <numerusform>Отменить переименование? %n файлов получат прежние имена.</numerusform>
         </translation>
     </message>
     <message>

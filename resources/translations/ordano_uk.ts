@@ -326,17 +326,17 @@ Try &apos;ordano --help&apos; for more information.
     <message numerus="yes">
         <source>Another file has taken the name of %n file(s) that a stopped renaming had set aside; each is kept under a hidden name in this directory until its name is free:</source>
         <translation>
-            <numerusform>Інший файл зайняв назву %n файлу, який відклало перерване перейменування; він зберігається під прихованою назвою в цій теці, доки його назва не звільниться:</numerusform>
-            <numerusform>Інші файли зайняли назви %n файлів, які відклало перерване перейменування; кожен зберігається під прихованою назвою в цій теці, доки його назва не звільниться:</numerusform>
-            <numerusform>Інші файли зайняли назви %n файлів, які відклало перерване перейменування; кожен зберігається під прихованою назвою в цій теці, доки його назва не звільниться:</numerusform>
+            <numerusform>%n файл, відкладений перерваним перейменуванням, не може повернути свою назву: її зайняв інший файл. Він зберігається під прихованою назвою в цій теці, доки назва не звільниться:</numerusform>
+            <numerusform>%n файли, відкладені перерваним перейменуванням, не можуть повернути свої назви: їх зайняли інші файли. Кожен зберігається під прихованою назвою в цій теці, доки його назва не звільниться:</numerusform>
+            <numerusform>%n файлів, відкладених перерваним перейменуванням, не можуть повернути свої назви: їх зайняли інші файли. Кожен зберігається під прихованою назвою в цій теці, доки його назва не звільниться:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the renaming of %n file(s)?</source>
         <translation>
-            <numerusform>Скасувати перейменування %n файлу?</numerusform>
-            <numerusform>Скасувати перейменування %n файлів?</numerusform>
-            <numerusform>Скасувати перейменування %n файлів?</numerusform>
+            <numerusform>Скасувати перейменування? %n файл отримає попередню назву.</numerusform>
+            <numerusform>Скасувати перейменування? %n файли отримають попередні назви.</numerusform>
+            <numerusform>Скасувати перейменування? %n файлів отримають попередні назви.</numerusform>
         </translation>
     </message>
     <message>
