@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;CONTACTING ME</source>
-        <translation>&amp;İLETİŞİM</translation>
+        <translation>İL&amp;ETİŞİM</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -187,7 +187,7 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
     </message>
     <message>
         <source>&amp;forget it!</source>
-        <translation>&amp;İptal</translation>
+        <translation>İp&amp;tal</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
     </message>
     <message>
         <source>&amp;RENAME</source>
-        <translation>&amp;YENİDEN ADLANDIR</translation>
+        <translation>&amp;ADLANDIR</translation>
     </message>
     <message>
         <source>&amp;QUIT</source>
