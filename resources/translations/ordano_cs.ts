@@ -102,7 +102,7 @@ Options:
         <translation>Použití: ordano [SLOŽKA | SOUBOR...]
 Přejmenuje blok souborů v jedné složce na postupně číslované názvy.
 
-Složka se otevře v prohlížeči. Soubory z jedné složky otevřou tuto složku
+Složka se otevře k procházení. Soubory z jedné složky otevřou tuto složku
 a přejdou do cílového seznamu v zadaném pořadí, stejně jako soubory upuštěné
 ze správce souborů. Bez argumentů Ordano otevře aktuální složku.
 
@@ -360,7 +360,7 @@ Více informací vypíše „ordano --help“.
     </message>
     <message>
         <source>Choose the directory... Double click on directory or use arrows to move and space to select.</source>
-        <translation>Vyberte složku... Dvakrát klikněte na složku, nebo se pohybujte šipkami a mezerníkem vyberte.</translation>
+        <translation>Vyberte složku... Dvakrát klikněte na složku, nebo se pohybujte šipkami a mezerníkem ji vyberte.</translation>
     </message>
     <message>
         <source>Click or double-click on file(s) to select (multiple selections allowed using SHIFT or CONTROL).  Use arrows with SHIFT for multiple selections using the keyboard.</source>

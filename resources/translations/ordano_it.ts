@@ -102,10 +102,10 @@ Options:
         <translation>Uso: ordano [CARTELLA | FILE...]
 Rinomina un blocco di file di una cartella con nomi in sequenza.
 
-Una cartella viene aperta nel navigatore. I file di una cartella aprono quella
-cartella ed entrano nell&apos;elenco di destinazione nell&apos;ordine dato, come i file
-rilasciati da un gestore di file. Senza argomenti Ordano apre la cartella
-corrente.
+Una cartella viene aperta per sfogliarne i file. I file di una cartella aprono
+quella cartella ed entrano nell&apos;elenco di destinazione nell&apos;ordine dato, come
+i file rilasciati da un gestore di file. Senza argomenti Ordano apre la
+cartella corrente.
 
 Opzioni:
   -h, --help     mostra questo aiuto ed esce

@@ -302,7 +302,7 @@ Probeer &apos;ordano --help&apos; voor meer informatie.
     </message>
     <message>
         <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
-        <translation>Sleep de geselecteerde bestanden omhoog of omlaag om hun volgorde te wijzigen, of verplaats ze één rij met Alt+Pijl omhoog en Alt+Pijl omlaag. Bestanden die u hierheen sleept uit de bestandslijst of een bestandsbeheerder, worden toegevoegd waar u ze neerzet. Ctrl+Z maakt de laatste wijziging ongedaan, Ctrl+Y voert haar opnieuw uit.</translation>
+        <translation>Sleep de geselecteerde bestanden omhoog of omlaag om hun volgorde te wijzigen, of verplaats ze één rij met Alt+Pijl omhoog en Alt+Pijl omlaag. Bestanden die u hierheen sleept uit de bestandslijst of een bestandsbeheerder, worden toegevoegd waar u ze neerzet. Ctrl+Z maakt de laatste wijziging ongedaan, Ctrl+Y voert die opnieuw uit.</translation>
     </message>
     <message>
         <source>                    INVALID INCREMENT VALUE</source>

@@ -102,7 +102,7 @@ Options:
         <translation>Użycie: ordano [KATALOG | PLIK...]
 Nadaje blokowi plików w jednym katalogu kolejne numerowane nazwy.
 
-Katalog zostaje otwarty w przeglądarce. Pliki z jednego katalogu otwierają ten
+Katalog zostaje otwarty do przeglądania. Pliki z jednego katalogu otwierają ten
 katalog i trafiają na listę docelową w podanej kolejności, tak jak pliki
 upuszczone z menedżera plików. Bez argumentów Ordano otwiera bieżący katalog.
 

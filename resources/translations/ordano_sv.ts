@@ -102,7 +102,7 @@ Options:
         <translation>Användning: ordano [KATALOG | FIL...]
 Byt namn på ett block filer i en katalog till löpande namn.
 
-En katalog öppnas i bläddraren. Filer i en katalog öppnar den katalogen och
+En katalog öppnas för bläddring. Filer i en katalog öppnar den katalogen och
 hamnar i mållistan i angiven ordning, som filer som släpps från en
 filhanterare. Utan argument öppnar Ordano den aktuella katalogen.
 

@@ -339,7 +339,7 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
     </message>
     <message>
         <source>%1 holds another file now than the one the renaming left there, so nothing was undone.</source>
-        <translation>%1 artık yeniden adlandırmanın orada bıraktığı dosyayı değil, başka bir dosyayı tutuyor; bu yüzden hiçbir şey geri alınmadı.</translation>
+        <translation>%1 adında artık yeniden adlandırmanın bıraktığı dosya değil, başka bir dosya var; bu yüzden hiçbir şey geri alınmadı.</translation>
     </message>
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
