@@ -343,7 +343,7 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
     </message>
     <message>
         <source>%1 holds another file now than the one the renaming left there, so nothing was undone.</source>
-        <translation>%1 contiene ora un file diverso da quello lasciato dalla rinomina, quindi non è stato annullato nulla.</translation>
+        <translation>Con il nome %1 c&apos;è ora un file diverso da quello lasciato dalla rinomina, quindi non è stato annullato nulla.</translation>
     </message>
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>

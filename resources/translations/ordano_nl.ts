@@ -343,7 +343,7 @@ Probeer &apos;ordano --help&apos; voor meer informatie.
     </message>
     <message>
         <source>%1 holds another file now than the one the renaming left there, so nothing was undone.</source>
-        <translation>%1 bevat nu een ander bestand dan het bestand dat de hernoeming daar achterliet, dus er is niets ongedaan gemaakt.</translation>
+        <translation>Onder de naam %1 staat nu een ander bestand dan het bestand dat de hernoeming daar achterliet, dus er is niets ongedaan gemaakt.</translation>
     </message>
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>

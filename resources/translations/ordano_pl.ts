@@ -468,19 +468,19 @@ Więcej informacji poda polecenie „ordano --help”.
     </message>
     <message>
         <source>The dropped files lie in more than one directory. The target list holds the files of one directory, the one the file list shows: drop the files of one directory at a time.</source>
-        <translation>Upuszczone pliki leżą w więcej niż jednym katalogu. Lista docelowa zawiera pliki jednego katalogu, tego, który pokazuje lista plików: upuszczaj pliki z jednego katalogu naraz.</translation>
+        <translation>Upuszczone pliki znajdują się w więcej niż jednym katalogu. Lista docelowa zawiera pliki jednego katalogu, tego, który pokazuje lista plików: upuszczaj pliki z jednego katalogu naraz.</translation>
     </message>
     <message>
         <source>The files named on the command line lie in more than one directory. The target list holds the files of one directory, the one the file list shows: name the files of one directory at a time.</source>
-        <translation>Pliki podane w wierszu poleceń leżą w więcej niż jednym katalogu. Lista docelowa zawiera pliki jednego katalogu, tego, który pokazuje lista plików: podawaj pliki z jednego katalogu naraz.</translation>
+        <translation>Pliki podane w wierszu poleceń znajdują się w więcej niż jednym katalogu. Lista docelowa zawiera pliki jednego katalogu, tego, który pokazuje lista plików: podawaj pliki z jednego katalogu naraz.</translation>
     </message>
     <message>
         <source>The dropped files lie in<byte value="xd"/>%1<byte value="xd"/>but the target list holds files of the directory the file list shows,<byte value="xd"/>%2<byte value="xd"/>Rename or unselect those first, or drop files of that directory.</source>
-        <translation>Upuszczone pliki leżą w<byte value="xd"/>%1<byte value="xd"/>ale lista docelowa zawiera pliki katalogu pokazywanego przez listę plików,<byte value="xd"/>%2<byte value="xd"/>Najpierw zmień ich nazwy lub je odznacz albo upuść pliki z tamtego katalogu.</translation>
+        <translation>Upuszczone pliki znajdują się w<byte value="xd"/>%1<byte value="xd"/>ale lista docelowa zawiera pliki katalogu pokazywanego przez listę plików,<byte value="xd"/>%2<byte value="xd"/>Najpierw zmień ich nazwy lub je odznacz albo upuść pliki z tamtego katalogu.</translation>
     </message>
     <message>
         <source>The named files lie in<byte value="xd"/>%1<byte value="xd"/>but the target list holds files of the directory the file list shows,<byte value="xd"/>%2<byte value="xd"/>Rename or unselect those first, or name files of that directory.</source>
-        <translation>Podane pliki leżą w<byte value="xd"/>%1<byte value="xd"/>ale lista docelowa zawiera pliki katalogu pokazywanego przez listę plików,<byte value="xd"/>%2<byte value="xd"/>Najpierw zmień ich nazwy lub je odznacz albo podaj pliki z tamtego katalogu.</translation>
+        <translation>Podane pliki znajdują się w<byte value="xd"/>%1<byte value="xd"/>ale lista docelowa zawiera pliki katalogu pokazywanego przez listę plików,<byte value="xd"/>%2<byte value="xd"/>Najpierw zmień ich nazwy lub je odznacz albo podaj pliki z tamtego katalogu.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>cannot be found.</source>

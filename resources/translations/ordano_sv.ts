@@ -342,7 +342,7 @@ Försök med ”ordano --help” för mer information.
     </message>
     <message>
         <source>%1 holds another file now than the one the renaming left there, so nothing was undone.</source>
-        <translation>%1 innehåller nu en annan fil än den som namnbytet lämnade där, så inget ångrades.</translation>
+        <translation>Under namnet %1 finns nu en annan fil än den som namnbytet lämnade där, så inget ångrades.</translation>
     </message>
     <message>
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
