@@ -95,8 +95,10 @@ Translations::Translations(const QLocale& locale) {
 
 void Translations::load(const QStringList& wanted) {
     m_language = ChooseLanguage(wanted, CatalogueLanguages());
-    if (m_language != kEnglish &&
-        m_qt.load(QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Qt's own texts from the system, else from the program for a language the system has none of (Swedish).
+    const QString qtCatalogue = QStringLiteral("qtbase_") + m_language;
+    if (m_language != kEnglish && (m_qt.load(qtCatalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+                                   m_qt.load(qtCatalogue, kCatalogues))) {
         QCoreApplication::installTranslator(&m_qt);
     }
     if (LoadCatalogue(m_own, m_language) && QCoreApplication::installTranslator(&m_own)) {

@@ -32,6 +32,8 @@ class ProgramTest : public QObject {
 private slots:
     void optionsAndAMissingDisplayNeedNoWindow_data();
     void optionsAndAMissingDisplayNeedNoWindow();
+    void theLanguageComesFromTheEnvironment_data();
+    void theLanguageComesFromTheEnvironment();
 };
 
 void ProgramTest::optionsAndAMissingDisplayNeedNoWindow_data() {
@@ -116,6 +118,37 @@ void ProgramTest::optionsAndAMissingDisplayNeedNoWindow() {
     QCOMPARE(program.exitCode(), status);
     QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output), qPrintable(out));
     QCOMPARE(err, errors);
+}
+
+void ProgramTest::theLanguageComesFromTheEnvironment_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("usage");  // the first line of the help
+    QTest::newRow("Italian") << "it_IT.UTF-8" << QStringLiteral("Uso: ordano [CARTELLA | FILE...]");
+    QTest::newRow("Dutch") << "nl_NL.UTF-8" << QStringLiteral("Gebruik: ordano [MAP | BESTAND...]");
+    QTest::newRow("Dutch, in Belgium") << "nl_BE.UTF-8" << QStringLiteral("Gebruik: ordano [MAP | BESTAND...]");
+    QTest::newRow("Polish") << "pl_PL.UTF-8" << QStringLiteral("Użycie: ordano [KATALOG | PLIK...]");
+    QTest::newRow("Czech") << "cs_CZ.UTF-8" << QStringLiteral("Použití: ordano [SLOŽKA | SOUBOR...]");
+    QTest::newRow("Swedish") << "sv_SE.UTF-8" << QStringLiteral("Användning: ordano [KATALOG | FIL...]");
+    QTest::newRow("Swedish, in Finland") << "sv_FI.UTF-8" << QStringLiteral("Användning: ordano [KATALOG | FIL...]");
+    QTest::newRow("Russian") << "ru_RU.UTF-8" << QStringLiteral("Использование: ordano [ПАПКА | ФАЙЛ...]");
+    QTest::newRow("Ukrainian") << "uk_UA.UTF-8" << QStringLiteral("Використання: ordano [ТЕКА | ФАЙЛ...]");
+    QTest::newRow("Turkish") << "tr_TR.UTF-8" << QStringLiteral("Kullanım: ordano [KLASÖR | DOSYA...]");
+}
+
+// LANG alone names the language, as a desktop session sets it.
+void ProgramTest::theLanguageComesFromTheEnvironment() {
+    QFETCH(QString, lang);
+    QFETCH(QString, usage);
+    QProcessEnvironment environment = environmentWith({QStringLiteral("LANG=") + lang});
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(QLatin1String(name));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORDANO_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0), usage);
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
