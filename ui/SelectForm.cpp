@@ -36,7 +36,7 @@
 #include "NumberList.h"
 #include "NumberText.h"
 #include "SharedTexts.h"
-#include "SourceListing.h"
+#include "NormalisedPath.h"
 #include "TargetEdits.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
