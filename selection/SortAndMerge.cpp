@@ -237,7 +237,8 @@ void SortRun(const ItemOrder& order, SortedRun& run) {
 // Each thread makes the rows between two splitters: the items of every run from its first one not before the
 // one splitter to the first not before the next. The splitters are chosen from a sample of every run, so that
 // the threads get shares of about the same size.
-std::vector<std::uint32_t> MergeRuns(const std::vector<const SortedRun*>& runs, const ItemOrder& order) {
+std::vector<std::uint32_t> MergeRuns(const std::vector<const SortedRun*>& runs, const ItemOrder& order,
+                                     SortingPool& pool) {
     std::size_t total = 0;
     for (const SortedRun* run : runs) {
         total += run->items.size();
@@ -250,10 +251,10 @@ std::vector<std::uint32_t> MergeRuns(const std::vector<const SortedRun*>& runs, 
         }
         return rows;
     }
-    const std::size_t threads = total < kSideBySideFrom ? 1 : SideBySideThreads();
+    const std::size_t threads = total < kSideBySideFrom ? 1 : pool.threads();
     const ShareStarts starts = shareStarts(runs, threads, order);
     rows.resize(total);
-    RunSideBySide(threads, [&](std::size_t t) { mergeShare(runs, starts, t, order, rows); });
+    pool.sideBySide(threads, [&](std::size_t t) { mergeShare(runs, starts, t, order, rows); });
     return rows;
 }
 

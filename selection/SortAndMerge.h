@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SortKeys.h"
+#include "SortingPool.h"
 
 namespace ordano {
 
@@ -13,7 +14,8 @@ namespace ordano {
 void SortRun(const ItemOrder& order, SortedRun& run);
 
 // The indices of the items of the sorted runs, merged in the order given, which must know every run's names.
-// Many items are merged on several threads.
-std::vector<std::uint32_t> MergeRuns(const std::vector<const SortedRun*>& runs, const ItemOrder& order);
+// Many items are merged on the pool's threads.
+std::vector<std::uint32_t> MergeRuns(const std::vector<const SortedRun*>& runs, const ItemOrder& order,
+                                     SortingPool& pool);
 
 }  // namespace ordano

@@ -15,37 +15,63 @@
 #include <utility>
 #include <vector>
 
-#include "ChunkSorter.h"
 #include "NativeNames.h"
 #include "SideBySide.h"
 #include "SortAndMerge.h"
 #include "SortKeys.h"
+#include "SortingPool.h"
 
 namespace ordano {
 
 namespace {
 
+// Names of a table, a part of them at a time: their bytes back to back, as in the table.
+struct Chunk {
+    std::uint32_t first = 0;  // the table's index of the first name
+    std::string bytes;
+    std::vector<std::uint32_t> ends;
+
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(bytes).substr(begin, ends[i] - begin);
+    }
+};
+
+// Keys and sorts the names of a chunk.
+void sortChunk(const Chunk& chunk, SortedRun& run) {
+    for (std::size_t i = 0; i < chunk.ends.size(); ++i) {
+        const std::string_view name = chunk[i];
+        const bool ascii = IsAscii(name);
+        run.plain = run.plain && ascii && !name.starts_with('.');
+        AddKey(name, ascii, chunk.first + static_cast<std::uint32_t>(i), run);
+    }
+    const auto nameOf = [&chunk](std::uint32_t index) { return chunk[index - chunk.first]; };
+    SortRun(ItemOrder(nameOf), run);
+}
+
 // A table filled as the directory is read, whose names are sorted a chunk at a time meanwhile.
 class SortingTable {
 public:
+    // The first chunk grows as it fills: reserved in full at once, it raised the peak memory of a million files
+    // by some 8 bytes a file.
     explicit SortingTable(NameTable& table) : m_table(table) {}
 
-    void add(std::string_view name, ChunkSorter& sorter) {
+    void add(std::string_view name, SortingPool& pool) {
         m_table.add(name);
         m_chunk.bytes.append(name);
         m_chunk.ends.push_back(static_cast<std::uint32_t>(m_chunk.bytes.size()));
         if (m_chunk.ends.size() == kChunkNames) {
             const auto next = static_cast<std::uint32_t>(m_table.size());
-            handOver(std::exchange(m_chunk, Chunk{}), sorter);
+            handOver(std::exchange(m_chunk, Chunk{}), pool);
             m_chunk.first = next;
-            m_chunk.bytes.reserve(kChunkNames * 16);
+            m_chunk.bytes.reserve(kChunkNames * kChunkNameBytes);
             m_chunk.ends.reserve(kChunkNames);
         }
     }
     // The last names, once the read has ended: in as many parts as there are threads to sort them.
-    void handOverRest(ChunkSorter& sorter) {
+    void handOverRest(SortingPool& pool) {
         const std::size_t count = m_chunk.ends.size();
-        const std::size_t parts = count < kFewToSplit ? 1 : sorter.threads();
+        const std::size_t parts = count < kFewToSplit ? 1 : pool.threads();
         for (std::size_t p = 0; p < parts && count > 0; ++p) {
             const std::size_t begin = count * p / parts;
             const std::size_t end = count * (p + 1) / parts;
@@ -57,13 +83,13 @@ public:
             for (std::size_t i = begin; i < end; ++i) {
                 part.ends.push_back(m_chunk.ends[i] - from);
             }
-            handOver(std::move(part), sorter);
+            handOver(std::move(part), pool);
         }
         m_chunk = {};
     }
 
     // Once every chunk is sorted.
-    ReadOrder merged() const {
+    ReadOrder merged(SortingPool& pool) const {
         ReadOrder order;
         std::vector<const SortedRun*> runs;
         for (const SortedRun& run : m_runs) {
@@ -72,19 +98,20 @@ public:
         }
         if (!runs.empty()) {
             const auto nameOf = [this](std::uint32_t index) { return m_table[index]; };
-            order.indices = MergeRuns(runs, ItemOrder(nameOf));
+            order.indices = MergeRuns(runs, ItemOrder(nameOf), pool);
         }
         return order;
     }
 
 private:
-    void handOver(Chunk chunk, ChunkSorter& sorter) {
+    void handOver(Chunk chunk, SortingPool& pool) {
         SortedRun& run = m_runs.emplace_back();
         ReserveRun(chunk.ends.size(), chunk.bytes.size(), run);
-        sorter.sort(std::move(chunk), run);
+        pool.post([chunk = std::move(chunk), &run] { sortChunk(chunk, run); });
     }
 
     static constexpr std::size_t kChunkNames = 65536;
+    static constexpr std::size_t kChunkNameBytes = 16;  // for a name, on average
     static constexpr std::size_t kFewToSplit = 4096;
     NameTable& m_table;
     Chunk m_chunk;
@@ -116,24 +143,24 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     fileNames->reserve(size / 20, size);
     SortingTable sortedFiles(*fileNames);
     SortingTable sortedDirectories(*directoryNames);
-    ChunkSorter sorter;
+    SortingPool pool;
     // The types are resolved here, on the reading thread; only the sorting goes elsewhere.
     const int error = files.readDirectory(dirfd, [&](std::vector<RawEntry>& batch) {
         for (const RawEntry& entry : batch) {
             const unsigned char type = files.resolvedType(dirfd, entry);
             if (type == DT_REG) {
-                sortedFiles.add(entry.name, sorter);
+                sortedFiles.add(entry.name, pool);
             } else if (type == DT_DIR && !entry.name.starts_with('.')) {
-                sortedDirectories.add(entry.name, sorter);
+                sortedDirectories.add(entry.name, pool);
             } else {
                 otherNames->add(entry.name);
             }
         }
     });
     files.closeFd(dirfd);
-    sortedFiles.handOverRest(sorter);
-    sortedDirectories.handOverRest(sorter);
-    sorter.finish();
+    sortedFiles.handOverRest(pool);
+    sortedDirectories.handOverRest(pool);
+    pool.finish();
     // The chunks of a large directory, freed by the sorting threads, would stay resident through the merge,
     // which makes the peak.
     if (fileNames->size() + directoryNames->size() >= kSideBySideFrom) {
@@ -145,8 +172,8 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
         out.others = std::make_shared<NameTable>();
         return error;
     }
-    out.fileOrder = sortedFiles.merged();
-    out.subdirectoryOrder = sortedDirectories.merged();
+    out.fileOrder = sortedFiles.merged(pool);
+    out.subdirectoryOrder = sortedDirectories.merged(pool);
     fileNames->setDistinct();
     directoryNames->setDistinct();
     otherNames->setDistinct();
@@ -211,7 +238,8 @@ NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
     const auto nameOf = [&table](std::uint32_t index) { return table[index]; };
     const ItemOrder order(nameOf);
     // Many names are sorted in ranges side by side.
-    const std::size_t ranges = table.size() < kSideBySideFrom ? 1 : SideBySideThreads();
+    SortingPool pool;
+    const std::size_t ranges = table.size() < kSideBySideFrom ? 1 : pool.threads();
     std::vector<SortedRun> runs(ranges);
     std::vector<const SortedRun*> merging;
     for (std::size_t r = 0; r < ranges; ++r) {
@@ -219,11 +247,11 @@ NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
         ReserveRun(share, table.bytes() * share / std::max<std::size_t>(table.size(), 1) + 1, runs[r]);
         merging.push_back(&runs[r]);
     }
-    RunSideBySide(ranges, [&](std::size_t r) {
+    pool.sideBySide(ranges, [&](std::size_t r) {
         sortRange(table, table.size() * r / ranges, table.size() * (r + 1) / ranges, pattern, order, runs[r]);
     });
     NameRows result;
-    result.rows = MergeRuns(merging, order);
+    result.rows = MergeRuns(merging, order, pool);
     result.table = std::move(names);
     return result;
 }
