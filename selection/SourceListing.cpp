@@ -52,20 +52,23 @@ void sortChunk(const Chunk& chunk, SortedRun& run) {
 // A table filled as the directory is read, whose names are sorted a chunk at a time meanwhile.
 class SortingTable {
 public:
-    // The first chunk grows as it fills: reserved in full at once, it raised the peak memory of a million files
-    // by some 8 bytes a file.
-    explicit SortingTable(NameTable& table) : m_table(table) {}
+    // expected: how many names the table is likely to get, 0 when unknown. The first chunk grows as it fills:
+    // reserved in full at once, it raised the peak memory of a million files by some 8 bytes a file.
+    SortingTable(NameTable& table, std::size_t expected) : m_table(table), m_expected(expected) {
+        m_chunkNames = nextChunkNames();
+    }
 
     void add(std::string_view name, SortingPool& pool) {
         m_table.add(name);
         m_chunk.bytes.append(name);
         m_chunk.ends.push_back(static_cast<std::uint32_t>(m_chunk.bytes.size()));
-        if (m_chunk.ends.size() == kChunkNames) {
+        if (m_chunk.ends.size() == m_chunkNames) {
             const auto next = static_cast<std::uint32_t>(m_table.size());
             handOver(std::exchange(m_chunk, Chunk{}), pool);
             m_chunk.first = next;
-            m_chunk.bytes.reserve(kChunkNames * kChunkNameBytes);
-            m_chunk.ends.reserve(kChunkNames);
+            m_chunkNames = nextChunkNames();
+            m_chunk.bytes.reserve(m_chunkNames * kChunkNameBytes);
+            m_chunk.ends.reserve(m_chunkNames);
         }
     }
     // The last names, once the read has ended: in as many parts as there are threads to sort them.
@@ -104,6 +107,16 @@ public:
     }
 
 private:
+    // What is left to sort once the read ends waits for its end: the chunks shrink as the read nears the names
+    // expected, each to half of what is still to come. Past the estimate, or without one, they are full.
+    std::size_t nextChunkNames() const {
+        const std::size_t read = m_table.size();
+        if (m_expected <= read) {
+            return kChunkNames;
+        }
+        return std::clamp((m_expected - read) / 2, kFewToSplit, kChunkNames);
+    }
+
     void handOver(Chunk chunk, SortingPool& pool) {
         SortedRun& run = m_runs.emplace_back();
         ReserveRun(chunk.ends.size(), chunk.bytes.size(), run);
@@ -114,6 +127,8 @@ private:
     static constexpr std::size_t kChunkNameBytes = 16;  // for a name, on average
     static constexpr std::size_t kFewToSplit = 4096;
     NameTable& m_table;
+    std::size_t m_expected;
+    std::size_t m_chunkNames = kChunkNames;  // the names of the chunk being filled, once full
     Chunk m_chunk;
     std::deque<SortedRun> m_runs;
 };
@@ -141,8 +156,8 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     // grows.
     const auto size = static_cast<std::size_t>(std::clamp<off_t>(out.stamp.size, 0, off_t{1} << 28));
     fileNames->reserve(size / 20, size);
-    SortingTable sortedFiles(*fileNames);
-    SortingTable sortedDirectories(*directoryNames);
+    SortingTable sortedFiles(*fileNames, size / 20);
+    SortingTable sortedDirectories(*directoryNames, 0);
     SortingPool pool;
     // The types are resolved here, on the reading thread; only the sorting goes elsewhere.
     const int error = files.readDirectory(dirfd, [&](std::vector<RawEntry>& batch) {
