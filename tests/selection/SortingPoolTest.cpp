@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -77,8 +78,14 @@ TEST(SortingPoolTest, AJobsExceptionReachesTheCallerOnceTheOthersHaveRun) {
         pool.post([&done] { done.fetch_add(1); });
         EXPECT_NO_THROW(pool.finish());
         EXPECT_EQ(done.load(), kJobs);
+    }
+}
 
-        // The caller's own share failing still waits for the others, which use what the caller holds.
+// Its own share failing, the caller still waits for the others, which use what it holds.
+TEST(SortingPoolTest, SideBySideWaitsForTheOthersWhenTheCallersShareFails) {
+    for (const std::size_t processors : processorCounts()) {
+        const FewerProcessors fewer(processors);
+        ordano::SortingPool pool;
         std::vector<std::atomic<int>> runs(pool.threads());
         EXPECT_THROW(pool.sideBySide(pool.threads(),
                                      [&runs](std::size_t index) {
