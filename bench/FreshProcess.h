@@ -9,11 +9,27 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 extern char** environ;
+
+// The directory, removed when this program ends: also when a failed round ends it early.
+inline std::string RemovedAtExit(const std::string& directory) {
+    static std::vector<std::string> directories;
+    if (directories.empty()) {
+        std::atexit([] {
+            for (const std::string& made : directories) {
+                std::error_code ignored;
+                std::filesystem::remove_all(made, ignored);
+            }
+        });
+    }
+    directories.push_back(directory);
+    return directory;
+}
 
 // The numbers that this program, started afresh with the arguments, prints on its standard output. Ends this
 // process when that one fails.

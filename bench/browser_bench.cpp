@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         return round(argv[2]);
     }
-    const std::string directory = FreshDirectory(sourceNames());
+    const std::string directory = RemovedAtExit(FreshDirectory(sourceNames()));
     std::vector<double> figures[kFigures];
     for (int r = 0; r < kRounds; ++r) {
         const std::vector<double> one = FreshRound({"--round", directory});

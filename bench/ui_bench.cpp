@@ -151,7 +151,7 @@ int roundFolders(const std::string& root) {
 }
 
 int benchFolders(int count) {
-    const std::string root = makeFolders(count);
+    const std::string root = RemovedAtExit(makeFolders(count));
     std::vector<double> times;
     double listed = 0;
     double peak = 0;
@@ -252,7 +252,7 @@ int roundFloor(const std::string& directory, std::size_t count) {
 }
 
 int benchFiles(int count) {
-    const std::string root = makeFiles(count);
+    const std::string root = RemovedAtExit(makeFiles(count));
     std::vector<double> figures[kFigures];
     std::vector<double> reading, appending;
     for (int round = 0; round < kRounds; ++round) {
@@ -291,7 +291,7 @@ int benchFiles(int count) {
 
 // One round alone, so that the peak is that of one listing and one choice, not of rounds before it.
 int benchMemory(int count) {
-    const std::string root = makeFiles(count);
+    const std::string root = RemovedAtExit(makeFiles(count));
     ShownWindow shown;
     if (!shown.show()) {
         return 1;
@@ -367,7 +367,7 @@ int roundWindow(const std::string& root, std::size_t count) {
 }
 
 int benchWindow(int count) {
-    const std::string root = makeFiles(count);
+    const std::string root = RemovedAtExit(makeFiles(count));
     std::vector<double> times;
     times.reserve(kRounds);
     for (int round = 0; round < kRounds; ++round) {
