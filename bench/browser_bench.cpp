@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the source browser on 100,000 files: natural sorting, pattern matching, reading the directory, and the
-// file list's load up to its first paint, then collecting a full selection. Prints the median of five rounds.
+// file list's load up to its first paint, then collecting a full selection. Prints the median of five rounds,
+// each in a fresh process of its own, with the fastest and slowest.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -23,6 +25,7 @@
 #include "SourceListing.h"
 
 #include "BenchFiles.h"
+#include "FreshProcess.h"
 
 namespace {
 
@@ -41,16 +44,64 @@ std::vector<std::string> sourceNames() {
     return names;
 }
 
-double medianMs(const std::function<void()>& prepare, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The figures of one round, in the order printed.
+enum Figure { kSort, kMatch, kRead, kLoad, kSelection, kMatched, kListed, kRows, kSelected, kFigures };
+
+// One round in a process of its own: the directory's reading first, as after the program's start, then the
+// file list, then the sort and the pattern on names in memory. Prints the figures.
+int round(const std::string& directory) {
+    double figures[kFigures] = {};
+    const ordano::FilePattern pattern(QStringLiteral("*.jpg; *.png"));
+    ordano::FileLayer files;
+    ordano::NameRows listed;
+    auto start = std::chrono::steady_clock::now();
+    ordano::ReadSourceFiles(files, directory, pattern, listed);
+    figures[kRead] = millisecondsSince(start);
+    figures[kListed] = static_cast<double>(listed.size());
+
+    ordano::FileList list(files);
+    list.resize(200, 160);
+    list.show();
+    list.load("/", QStringLiteral("*.*"));
+    QApplication::processEvents();
+    start = std::chrono::steady_clock::now();
+    list.load(directory, QStringLiteral("*.*"));
+    list.grab();
+    figures[kLoad] = millisecondsSince(start);
+    figures[kRows] = static_cast<double>(list.count());
+    list.selectAll();
+    start = std::chrono::steady_clock::now();
+    figures[kSelected] = static_cast<double>(list.selectedRows().size());
+    figures[kSelection] = millisecondsSince(start);
+
+    QStringList sorted;
+    for (const auto& name : sourceNames()) {
+        sorted.push_back(QString::fromStdString(name));
     }
-    std::sort(times.begin(), times.end());
-    return times[kRounds / 2];
+    std::mt19937 random(1);
+    std::shuffle(sorted.begin(), sorted.end(), random);
+    const QStringList shuffled = sorted;
+    start = std::chrono::steady_clock::now();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return ordano::NaturalCompare(a, b) < 0; });
+    figures[kSort] = millisecondsSince(start);
+
+    std::size_t matched = 0;
+    start = std::chrono::steady_clock::now();
+    for (const QString& name : shuffled) {
+        matched += pattern.matches(name) ? 1U : 0U;
+    }
+    figures[kMatch] = millisecondsSince(start);
+    figures[kMatched] = static_cast<double>(matched);
+    for (const double figure : figures) {
+        std::printf("%.3f ", figure);
+    }
+    std::printf("\n");
+    return 0;
 }
 
 }  // namespace
@@ -59,58 +110,32 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
-    const std::vector<std::string> names = sourceNames();
-
-    QStringList shuffled;
-    for (const auto& name : names) {
-        shuffled.push_back(QString::fromStdString(name));
+    if (argc == 3 && std::strcmp(argv[1], "--round") == 0) {
+        QApplication app(argc, argv);
+        return round(argv[2]);
     }
-    QStringList sorted;
-    std::mt19937 random(1);
-    const double sortMs = medianMs(
-        [&] {
-            sorted = shuffled;
-            std::shuffle(sorted.begin(), sorted.end(), random);
-        },
-        [&] {
-            std::sort(sorted.begin(), sorted.end(),
-                      [](const QString& a, const QString& b) { return ordano::NaturalCompare(a, b) < 0; });
-        });
-
-    const ordano::FilePattern pattern(QStringLiteral("*.jpg; *.png"));
-    std::size_t matched = 0;
-    const double matchMs = medianMs([&] { matched = 0; },
-                                    [&] {
-                                        for (const QString& name : shuffled) {
-                                            matched += pattern.matches(name) ? 1U : 0U;
-                                        }
-                                    });
-
-    const std::string directory = FreshDirectory(names);
-    ordano::FileLayer files;
-    ordano::NameRows listed;
-    const double readMs =
-        medianMs([&] { listed = {}; }, [&] { ordano::ReadSourceFiles(files, directory, pattern, listed); });
-
-    ordano::FileList list(files);
-    list.resize(200, 160);
-    list.show();
-    QApplication::processEvents();
-    const double loadMs = medianMs([&] { list.load("/", QStringLiteral("*.*")); },
-                                   [&] {
-                                       list.load(directory, QStringLiteral("*.*"));
-                                       list.grab();
-                                   });
-    std::size_t selected = 0;
-    const double selectionMs = medianMs([&] { list.selectAll(); }, [&] { selected = list.selectedRows().size(); });
-
-    std::printf("natural sort of %d names:       %8.1f ms\n", kFiles, sortMs);
-    std::printf("pattern over %d names:          %8.1f ms (%zu matched)\n", kFiles, matchMs, matched);
-    std::printf("ReadSourceFiles of %d files:    %8.1f ms (%zu listed)\n", kFiles, readMs, listed.size());
-    std::printf("FileList load to first paint:     %8.1f ms (%zu rows)\n", loadMs, list.count());
-    std::printf("selectedRows of a full selection: %8.1f ms (%zu rows)\n", selectionMs, selected);
-
+    const std::string directory = RemovedAtExit(FreshDirectory(sourceNames()));
+    std::vector<double> figures[kFigures];
+    for (int r = 0; r < kRounds; ++r) {
+        const std::vector<double> one = FreshRound({"--round", directory});
+        for (int f = 0; f < kFigures; ++f) {
+            figures[f].push_back(one.at(static_cast<std::size_t>(f)));
+        }
+    }
+    const auto print = [&figures](const char* what, Figure figure, const char* counted, double count) {
+        const Spread spread = SpreadOf(figures[figure]);
+        std::printf("%-34s %8.1f ms (%.1f-%.1f; %.0f %s)\n", what, spread.median, spread.low, spread.high, count,
+                    counted);
+    };
+    char what[64];
+    std::snprintf(what, sizeof what, "natural sort of %d names:", kFiles);
+    print(what, kSort, "names", kFiles);
+    std::snprintf(what, sizeof what, "pattern over %d names:", kFiles);
+    print(what, kMatch, "matched", figures[kMatched].back());
+    std::snprintf(what, sizeof what, "ReadSourceFiles of %d files:", kFiles);
+    print(what, kRead, "listed", figures[kListed].back());
+    print("FileList load to first paint:", kLoad, "rows", figures[kRows].back());
+    print("selectedRows of a full selection:", kSelection, "rows", figures[kSelected].back());
     std::filesystem::remove_all(directory);
     return 0;
 }

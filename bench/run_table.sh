@@ -4,7 +4,9 @@
 # rounds with the fastest and slowest in brackets, the goal for a million last on each line, and the
 # batch's ratio to a bare renameat2 loop as the last line. Before it, the two shapes: ten files chosen in a
 # directory of a million, and a directory of 100,000 subdirectories. After it, ordering 10,000 and 100,000
-# photos by the date they were taken, and 10,000 on an exFAT volume through FUSE.
+# photos by the date they were taken, and 10,000 on an exFAT volume through FUSE. The window's figures come
+# from one round per process, alternated with their floors; Shift+SELECT is also timed in a real window under
+# Xvfb, and the splash in the real program.
 #   bench/run_table.sh [BENCH_DIR]   (default build/ci/bench)
 set -euo pipefail
 bench=$(realpath "${1:-build/ci/bench}")
@@ -24,6 +26,12 @@ echo "rename_bench --batch 10 1000000 ..." >&2
 "$bench/rename_bench" --batch 10 1000000 >"$out/few" 2>/dev/null
 echo "ui_bench --folders 100000 ..." >&2
 "$bench/ui_bench" --folders 100000 >"$out/folders" 2>/dev/null
+for n in 100000 1000000; do
+    echo "window_select.sh $n ..." >&2
+    "$(dirname "$0")/window_select.sh" "$bench" "$n" >"$out/window.$n" 2>/dev/null || true
+done
+echo "start_time.sh ..." >&2
+"$(dirname "$0")/start_time.sh" "$bench/../app/ordano" 1000 >"$out/start" 2>/dev/null || true
 echo "dates_bench 10000 100000 ..." >&2
 "$bench/dates_bench" 10000 100000 >"$out/dates" 2>/dev/null
 echo "dates_bench --exfat 10000 ..." >&2
@@ -55,6 +63,8 @@ row "list the directory" "$(figure "$out/ui.100000" "list the directory")" "$(fi
 row "  listing / bare readdir, by round" "$(figure "$out/ui.100000" "listing / bare readdir")" "$(figure "$out/ui.1000000" "listing / bare readdir")" "<= 1.3"
 row "  bare readdir copying each name" "$(figure "$out/ui.100000" "bare readdir copying each name")" "$(figure "$out/ui.1000000" "bare readdir copying each name")" ""
 row "Shift+SELECT with the preview" "$(figure "$out/ui.100000" "Shift+SELECT with preview")" "$(figure "$out/ui.1000000" "Shift+SELECT with preview")" "<= 20 ms"
+row "  in a real window, until painted" "$(figure "$out/window.100000" "Shift+SELECT until painted")" "$(figure "$out/window.1000000" "Shift+SELECT until painted")" "<= 20 ms"
+row "splash shown (real program, Xvfb)" "$(figure "$out/start" "splash shown, 1000 files: median")" "" "1500 +- 17 ms"
 row "  appending as many row numbers" "$(figure "$out/ui.100000" "appending as many row numbers")" "$(figure "$out/ui.1000000" "appending as many row numbers")" ""
 row "Shift+UNSELECT" "$(figure "$out/ui.100000" "Shift+UNSELECT")" "$(figure "$out/ui.1000000" "Shift+UNSELECT")" "<= 300 ms"
 row "Ctrl+Z of Shift+UNSELECT" "$(figure "$out/ui.100000" "Ctrl+Z of Shift+UNSELECT")" "$(figure "$out/ui.1000000" "Ctrl+Z of Shift+UNSELECT")" "<= 300 ms"

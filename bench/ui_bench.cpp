@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, offscreen, on a directory of N empty files (created in a shuffled order; default 100,000):
 // listing it, Shift+SELECT of all of it with the preview, one edit of the increment, Shift+UNSELECT of all of
-// it, and the peak memory. Each time is the median of five rounds, with the fastest and slowest round.
+// it, and the peak memory. Each round runs in a fresh process of its own, as the user's first listing does,
+// and the rounds of the floors alternate with them; each time is the median of five rounds, with the fastest
+// and slowest round.
 //
 //   ui_bench [N]            the file list, each figure beside its floor: a bare readdir that copies each name,
 //                           and appending N row numbers
@@ -10,6 +12,7 @@
 //   ui_bench --window [N]   Shift+SELECT until both lists are painted, in a real window (run it on a display:
 //                           bench/window_select.sh)
 //   ui_bench --folders [N]  opening a directory of N subdirectories instead
+// The rounds are this program again, with --round-files, --round-floor, --round-window or --round-folders.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -42,6 +45,7 @@
 #include "TargetListBox.h"
 
 #include "BenchFiles.h"
+#include "FreshProcess.h"
 
 namespace {
 
@@ -127,109 +131,158 @@ std::string makeFolders(int count) {
     return root;
 }
 
-int benchFolders(int count) {
-    const std::string root = makeFolders(count);
+// One round of opening the directory of folders, in a window just shown; prints the time.
+int roundFolders(const std::string& root) {
     ShownWindow shown;
     if (!shown.show()) {
         return 1;
     }
     const MainWindowControls& controls = shown.controls;
+    controls.Dir1->setPath(root);
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    controls.Dir1->setPath(root + "/home");
+    controls.Dir1->repaint();
+    controls.NameList->repaint();
+    const double opened = milliseconds(timer);
+    std::printf("%.3f %d %.1f\n", opened, controls.Dir1->count(), peakMebibytes());
+    return 0;
+}
+
+int benchFolders(int count) {
+    const std::string root = RemovedAtExit(makeFolders(count));
     std::vector<double> times;
+    double listed = 0;
+    double peak = 0;
     for (int round = 0; round < kRounds; ++round) {
-        controls.Dir1->setPath(root);
-        QApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        controls.Dir1->setPath(root + "/home");
-        controls.Dir1->repaint();
-        controls.NameList->repaint();
-        times.push_back(milliseconds(timer));
-        QApplication::processEvents();
+        const std::vector<double> figures = FreshRound({"--round-folders", root});
+        times.push_back(figures.at(0));
+        listed = figures.at(1);
+        peak = std::max(peak, figures.at(2));
     }
-    std::printf("folders listed: %d\n", controls.Dir1->count());
+    std::printf("folders listed: %.0f (each round in a fresh process)\n", listed);
     char what[64];
     std::snprintf(what, sizeof what, "open %d folders", count);
     print(what, SpreadOf(times));
-    std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", peakMebibytes());
+    std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", peak);
     std::filesystem::remove_all(root);
     return 0;
 }
 
-int benchFiles(int count) {
-    const std::string root = makeFiles(count);
+// The figures of one round of the file list, in the order printed.
+enum Figure {
+    kListing,
+    kSelectAll,
+    kEdit,
+    kUnselectAll,
+    kUndoUnselect,
+    kRedoUnselect,
+    kListed,
+    kChosen,
+    kPeak,
+    kFigures
+};
+
+// One round of the file list, in a window just shown: its first listing of the directory, then choosing,
+// editing and unchoosing; prints the figures.
+int roundFiles(const std::string& root) {
     ShownWindow shown;
     if (!shown.show()) {
         return 1;
     }
     SelectForm& form = shown.form;
     const MainWindowControls& controls = shown.controls;
-    std::vector<double> listing, selectAll, edit, unselectAll, undoUnselect, redoUnselect, reading, appending;
-    std::size_t listed = 0;
-    std::size_t chosen = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        controls.Dir1->setPath(root);
-        controls.IncrementValue->setText(QStringLiteral("1"));
-        QApplication::processEvents();
+    double figures[kFigures] = {};
+    controls.Dir1->setPath(root);
+    controls.IncrementValue->setText(QStringLiteral("1"));
+    QApplication::processEvents();
 
-        QElapsedTimer timer;
-        timer.start();
-        controls.Dir1->setPath(root + "/photos");
-        controls.NameList->repaint();
-        listing.push_back(milliseconds(timer));
-        listed = controls.NameList->count();
-        reading.push_back(bareReading(root + "/photos"));
+    QElapsedTimer timer;
+    timer.start();
+    controls.Dir1->setPath(root + "/photos");
+    controls.NameList->repaint();
+    figures[kListing] = milliseconds(timer);
+    figures[kListed] = static_cast<double>(controls.NameList->count());
 
-        timer.restart();
-        form.AddToRenlist(true);
-        controls.RenFiles->repaint();
-        controls.List1->repaint();
-        selectAll.push_back(milliseconds(timer));
-        chosen = form.targets().count();
-        appending.push_back(bareAppending(chosen));
+    timer.restart();
+    form.AddToRenlist(true);
+    controls.RenFiles->repaint();
+    controls.List1->repaint();
+    figures[kSelectAll] = milliseconds(timer);
+    const std::size_t chosen = form.targets().count();
+    figures[kChosen] = static_cast<double>(chosen);
 
-        timer.restart();
-        controls.IncrementValue->setText(QStringLiteral("2"));
-        controls.List1->repaint();
-        edit.push_back(milliseconds(timer));
+    timer.restart();
+    controls.IncrementValue->setText(QStringLiteral("2"));
+    controls.List1->repaint();
+    figures[kEdit] = milliseconds(timer);
 
-        timer.restart();
-        form.EraseFromRenlist(true);
-        controls.RenFiles->repaint();
-        unselectAll.push_back(milliseconds(timer));
+    timer.restart();
+    form.EraseFromRenlist(true);
+    controls.RenFiles->repaint();
+    figures[kUnselectAll] = milliseconds(timer);
 
-        timer.restart();
-        form.undoLatest();
-        controls.RenFiles->repaint();
-        controls.List1->repaint();
-        undoUnselect.push_back(milliseconds(timer));
-        if (form.targets().count() != chosen) {
-            return 1;
-        }
-
-        timer.restart();
-        form.redoLatest();
-        controls.RenFiles->repaint();
-        redoUnselect.push_back(milliseconds(timer));
-        QApplication::processEvents();
+    timer.restart();
+    form.undoLatest();
+    controls.RenFiles->repaint();
+    controls.List1->repaint();
+    figures[kUndoUnselect] = milliseconds(timer);
+    if (form.targets().count() != chosen) {
+        return 1;
     }
-    std::printf("files listed: %zu, chosen at peak: %zu\n", listed, chosen);
-    print("list the directory", SpreadOf(listing));
+
+    timer.restart();
+    form.redoLatest();
+    controls.RenFiles->repaint();
+    figures[kRedoUnselect] = milliseconds(timer);
+    figures[kPeak] = peakMebibytes();
+    for (const double figure : figures) {
+        std::printf("%.3f ", figure);
+    }
+    std::printf("\n");
+    return 0;
+}
+
+// One round of the floors, in a process that has done nothing else: prints the bare reading and appending.
+int roundFloor(const std::string& directory, std::size_t count) {
+    const double reading = bareReading(directory);
+    std::printf("%.3f %.3f\n", reading, bareAppending(count));
+    return 0;
+}
+
+int benchFiles(int count) {
+    const std::string root = RemovedAtExit(makeFiles(count));
+    std::vector<double> figures[kFigures];
+    std::vector<double> reading, appending;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<double> floor = FreshRound({"--round-floor", root + "/photos", std::to_string(count)});
+        reading.push_back(floor.at(0));
+        appending.push_back(floor.at(1));
+        const std::vector<double> window = FreshRound({"--round-files", root});
+        for (int f = 0; f < kFigures; ++f) {
+            figures[f].push_back(window.at(static_cast<std::size_t>(f)));
+        }
+    }
+    std::printf("files listed: %.0f, chosen at peak: %.0f (each round in a fresh process)\n", figures[kListed].back(),
+                figures[kChosen].back());
+    print("list the directory", SpreadOf(figures[kListing]));
     print("bare readdir copying each name", SpreadOf(reading));
     // Paired by round, so that a load that comes and goes weighs on both alike.
     std::vector<double> ratios;
-    for (std::size_t round = 0; round < listing.size(); ++round) {
-        ratios.push_back(listing[round] / reading[round]);
+    for (std::size_t round = 0; round < reading.size(); ++round) {
+        ratios.push_back(figures[kListing][round] / reading[round]);
     }
     const Spread ratio = SpreadOf(ratios);
     std::printf("%-30s %9.2f     (%.2f-%.2f, by round)\n", "listing / bare readdir", ratio.median, ratio.low,
                 ratio.high);
-    print("Shift+SELECT with preview", SpreadOf(selectAll));
+    print("Shift+SELECT with preview", SpreadOf(figures[kSelectAll]));
     print("appending as many row numbers", SpreadOf(appending));
-    print("preview after one edit", SpreadOf(edit));
-    print("Shift+UNSELECT", SpreadOf(unselectAll));
-    print("Ctrl+Z of Shift+UNSELECT", SpreadOf(undoUnselect));
-    print("Ctrl+Y of it", SpreadOf(redoUnselect));
-    std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", peakMebibytes());
+    print("preview after one edit", SpreadOf(figures[kEdit]));
+    print("Shift+UNSELECT", SpreadOf(figures[kUnselectAll]));
+    print("Ctrl+Z of Shift+UNSELECT", SpreadOf(figures[kUndoUnselect]));
+    print("Ctrl+Y of it", SpreadOf(figures[kRedoUnselect]));
+    std::printf("%-30s %9.1f MiB\n", "peak memory (max RSS)", SpreadOf(figures[kPeak]).high);
     std::filesystem::remove_all(root);
     return 0;
 }
@@ -238,7 +291,7 @@ int benchFiles(int count) {
 
 // One round alone, so that the peak is that of one listing and one choice, not of rounds before it.
 int benchMemory(int count) {
-    const std::string root = makeFiles(count);
+    const std::string root = RemovedAtExit(makeFiles(count));
     ShownWindow shown;
     if (!shown.show()) {
         return 1;
@@ -283,9 +336,9 @@ protected:
     }
 };
 
-// Shift and a click on SELECT, until the window has painted both lists, on the display the program runs on.
-int benchWindow(int count) {
-    const std::string root = makeFiles(count);
+// Shift and a click on SELECT, until the window has painted both lists, on the display the program runs on:
+// one round, in a window just shown; prints the time.
+int roundWindow(const std::string& root, std::size_t count) {
     ShownWindow shown;
     if (!shown.show()) {
         return 1;
@@ -294,32 +347,66 @@ int benchWindow(int count) {
     const MainWindowControls& controls = shown.controls;
     PaintCounter targets(controls.RenFiles->viewport());
     PaintCounter numbers(controls.List1->viewport());
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        controls.Dir1->setPath(root);
+    controls.Dir1->setPath(root + "/photos");
+    QTest::qWait(200);
+    targets.paints = 0;
+    numbers.paints = 0;
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(controls.Accept, Qt::LeftButton, Qt::ShiftModifier);
+    while (targets.paints == 0 || numbers.paints == 0) {
         QApplication::processEvents();
-        controls.Dir1->setPath(root + "/photos");
-        QTest::qWait(200);
-        targets.paints = 0;
-        numbers.paints = 0;
-        QElapsedTimer timer;
-        timer.start();
-        QTest::mouseClick(controls.Accept, Qt::LeftButton, Qt::ShiftModifier);
-        while (targets.paints == 0 || numbers.paints == 0) {
-            QApplication::processEvents();
-        }
-        times.push_back(milliseconds(timer));
-        if (form.targets().count() != static_cast<std::size_t>(count)) {
-            return 1;
-        }
     }
-    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    const double painted = milliseconds(timer);
+    if (form.targets().count() != count) {
+        return 1;
+    }
+    std::printf("%.3f\n", painted);
+    std::fprintf(stderr, "platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    return 0;
+}
+
+int benchWindow(int count) {
+    const std::string root = RemovedAtExit(makeFiles(count));
+    std::vector<double> times;
+    times.reserve(kRounds);
+    for (int round = 0; round < kRounds; ++round) {
+        times.push_back(FreshRound({"--round-window", root, std::to_string(count)}).at(0));
+    }
+    std::printf("platform: %s\n", qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))));
     print("Shift+SELECT until painted", SpreadOf(times));
     std::filesystem::remove_all(root);
     return 0;
 }
 
+// One round, in this program started again by the one that counts the rounds.
+int runRound(int argc, char* argv[]) {
+    const std::string root = argv[2];
+    if (std::strcmp(argv[1], "--round-floor") == 0 && argc == 4) {
+        return roundFloor(root, static_cast<std::size_t>(std::atol(argv[3])));
+    }
+    // The rounds of the real window run on the display given.
+    const bool onDisplay = std::strcmp(argv[1], "--round-window") == 0;
+    if (!onDisplay) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    if (std::strcmp(argv[1], "--round-files") == 0) {
+        return roundFiles(root);
+    }
+    if (std::strcmp(argv[1], "--round-folders") == 0) {
+        return roundFolders(root);
+    }
+    if (onDisplay && argc == 4) {
+        return roundWindow(root, static_cast<std::size_t>(std::atol(argv[3])));
+    }
+    return 2;
+}
+
 int main(int argc, char* argv[]) {
+    if (argc >= 3 && std::strncmp(argv[1], "--round-", 8) == 0) {
+        return runRound(argc, argv);
+    }
     bool folders = false;
     bool memory = false;
     bool window = false;
@@ -335,19 +422,15 @@ int main(int argc, char* argv[]) {
             count = std::atoi(argv[i]);
         }
     }
-    if (!window) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
     if (count <= 0) {
         std::fprintf(stderr, "usage: ui_bench [--memory | --folders | --window] [number of files or folders]\n");
         return 2;
     }
-    if (window) {
-        return benchWindow(count);
+    if (!memory) {
+        // Each round starts this program afresh: this one needs no window of its own.
+        return window ? benchWindow(count) : folders ? benchFolders(count) : benchFiles(count);
     }
-    if (memory) {
-        return benchMemory(count);
-    }
-    return folders ? benchFolders(count) : benchFiles(count);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return benchMemory(count);
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shift+SELECT of every file until both lists are painted, in the real main window under Xvfb and openbox
-# (ui_bench --window), for N files on /dev/shm (default 100,000).
+# (ui_bench --window, each round a window just started in a process of its own), for N files on /dev/shm
+# (default 100,000).
 #   bench/window_select.sh [BENCH_DIR] [N]   (default build/ci/bench)
 set -euo pipefail
 bench=$(realpath "${1:-build/ci/bench}")

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "NativeNames.h"
-#include "SourceListing.h"
+#include "NormalisedPath.h"
 
 namespace ordano {
 

@@ -61,8 +61,4 @@ int ReadSourceFiles(FileLayer& files, const std::string& directory, const FilePa
 // The subdirectories, in natural order. Returns 0 or an errno value; out is empty on failure.
 int ReadSubdirectories(FileLayer& files, const std::string& directory, NameRows& out);
 
-// path made absolute against base, with repeated "/", "." and ".." resolved lexically; no trailing "/" but
-// for the root.
-std::string NormalisedPath(const std::string& path, const std::string& base);
-
 }  // namespace ordano

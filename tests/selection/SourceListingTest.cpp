@@ -247,18 +247,4 @@ TEST(SourceListingTest, AFailingReadReturnsTheErrorAndListsNothing) {
     EXPECT_TRUE(out.empty());
 }
 
-TEST(SourceListingTest, NormalisesPathsLexically) {
-    const struct {
-        const char* path;
-        const char* expected;
-    } cases[] = {
-        {"/", "/"},        {"/a/b/", "/a/b"}, {"//a//b", "/a/b"},   {"/a/./b/.", "/a/b"},
-        {"/a/b/..", "/a"}, {"/a/../..", "/"}, {"/..", "/"},         {"c/d", "/base/c/d"},
-        {"", "/base"},     {"../up", "/up"},  {"/a/\xff/..", "/a"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ordano::NormalisedPath(c.path, "/base"), c.expected) << c.path;
-    }
-}
-
 }  // namespace

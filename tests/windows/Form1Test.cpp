@@ -80,6 +80,7 @@ void Form1Test::showsFramelessAndCentred() {
     QVERIFY(Controls(&splash).Timer1->isActive());
     QVERIFY(Controls(&splash).Timer1->isSingleShot());
     QCOMPARE(Controls(&splash).Timer1->interval(), 1500);
+    QCOMPARE(Controls(&splash).Timer1->timerType(), Qt::PreciseTimer);
     splash.close();
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "NativeNames.h"
+#include "NormalisedPath.h"
 #include "SourceListing.h"
 #include "Volumes.h"
 

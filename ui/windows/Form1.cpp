@@ -31,6 +31,8 @@ Form1::Form1(std::function<QWidget*()> createMainWindow, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
+    // A coarse timer may fire 5 % early: the moment is held to the millisecond.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     m_prepare = new QTimer(this);
