@@ -197,7 +197,7 @@ TEST(ReadFileKeys, ReadsEveryKeyOnAnyNumberOfProcessors) {
             ordano::FileLayer files;
             ordano::KeyProgress progress;
             EXPECT_EQ(ordano::ReadFileKeys(files, album.dir.path(), album.names, k.key, progress), k.expected);
-            EXPECT_EQ(progress.read, album.names.size());
+            EXPECT_EQ(progress.read(), album.names.size());
         }
     }
 }
@@ -208,18 +208,18 @@ TEST(ReadFileKeys, ADirectoryThatCannotBeOpenedLeavesEveryKeyUnread) {
     const std::vector<std::string> names{"a", "b"};
     EXPECT_EQ(ordano::ReadFileKeys(files, "/nonexistent directory", names, ordano::FileKey::Size, progress),
               std::vector<KeyValue>(2, ordano::kUnreadKey));
-    EXPECT_EQ(progress.read, 2u);
+    EXPECT_EQ(progress.read(), 2u);
 }
 
 TEST(ReadFileKeys, ACancelledReadingGivesNothingAndEachThreadStopsAfterItsFile) {
     const Album album;
     FailingFileLayer files;
     ordano::KeyProgress progress;
-    files.before(FailingFileLayer::Call::StatAt, 40, [&progress] { progress.cancelled = true; });
+    files.before(FailingFileLayer::Call::StatAt, 40, [&progress] { progress.cancel(); });
     EXPECT_EQ(ordano::ReadFileKeys(files, album.dir.path(), album.names, ordano::FileKey::DateTaken, progress),
               std::nullopt);
-    EXPECT_GE(progress.read, 40u);
-    EXPECT_LT(progress.read, 40u + 8u);
+    EXPECT_GE(progress.read(), 40u);
+    EXPECT_LT(progress.read(), 40u + 8u);
     EXPECT_LT(files.calls(FailingFileLayer::Call::StatAt), 40 + 8);
 }
 

@@ -11,8 +11,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "FileKeys.h"
+
 // Small real photos and movies, made by the tests, with the dates their formats record.
 namespace media {
+
+#ifdef ORDANO_DATE_READER
+// Dates are read by the date reader of this build, wherever the test runs.
+inline const bool kThisBuildsDateReader = (ordano::UseDateReader(ORDANO_DATE_READER), true);
+#endif
 
 // A 1 x 1 grey baseline JPEG without metadata.
 inline std::string Jpeg() {
