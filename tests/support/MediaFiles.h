@@ -131,6 +131,13 @@ inline std::string Movie(const std::string& brand, std::uint64_t created, int ve
            Box("moov", FullBox("mvhd", version, header));
 }
 
+// A movie (brand "isom" for MP4, "qt  " for QuickTime) whose sample description claims entries it does not
+// hold: the library's movie reader decodes one for each that it claims, 1.4 billion taking hours.
+inline std::string HostileMovie(const std::string& brand, std::uint32_t claimed = 1'400'000'000) {
+    return Box("ftyp", brand + BigEndian(512, 4) + brand) + Box("free", std::string(16, '\0')) +
+           Box("moov", Box("vmhd", std::string(12, '\0')) + Box("stsd", BigEndian(0, 4) + BigEndian(claimed, 4)));
+}
+
 // A HEIF file whose EXIF item records the date; its image items are left out.
 inline std::string Heif(const std::string& dateTime, const std::string& subSeconds) {
     Exiv2::Blob tiff;
