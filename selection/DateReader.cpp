@@ -18,6 +18,14 @@ namespace {
 
 using namespace ordano::date_reader;
 
+// A sanitizer's run-time maps its shadow memory as it goes and writes its reports where it is told: in a
+// build with one, the reader's memory and files are not limited.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Sets the soft limit, or both, within the hard limit the process was given.
 void limit(int resource, rlim_t most, bool hardToo = true) {
     rlimit value{};
@@ -83,8 +91,10 @@ int main() {
     ::close_range(kSocketFd + 1, ~0U, 0);
     // Memory of its own (the library's allocations, not the read-only mappings of the file it reads), no
     // file written, no core left by a crash, few files open.
-    limit(RLIMIT_DATA, kMemoryBytes);
-    limit(RLIMIT_FSIZE, 0);
+    if (!kSanitized) {
+        limit(RLIMIT_DATA, kMemoryBytes);
+        limit(RLIMIT_FSIZE, 0);
+    }
     limit(RLIMIT_CORE, 0);
     limit(RLIMIT_NOFILE, 16);
     if (!send(Reply{0, kReady, 0})) {

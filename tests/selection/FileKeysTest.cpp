@@ -431,8 +431,11 @@ TEST(FileKeyReading, EndsAtOnceWhileItsReaderIsInAHostileFilm) {
         }
         ASSERT_EQ(readers.size(), 1u);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // A sanitizer's shadow memory would not fit (DateReader.cpp).
         EXPECT_EQ(ProcessLimit(readers[0], "Max data size"),
                   "Max data size             67108864             67108864             bytes     ");
+#endif
         EXPECT_EQ(ProcessLimit(readers[0], "Max core file size"),
                   "Max core file size        0                    0                    bytes     ");
         EXPECT_EQ(reading->readCount(), 0u);
