@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <future>
+#include <iterator>
 #include <map>
 
 #include "ChildProcesses.h"
@@ -427,7 +429,9 @@ void FileOrderTest::aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce() {
              QStringLiteral("3 file(s) without a date taken are placed by their modification time."));
     QCOMPARE(ChildProcesses(), std::vector<pid_t>{});
 
-    // Quit while a reader is in a film: the window goes, and with it every reader, at once.
+    // Quit while a reader is in a film: the window goes, and with it every reader and thread, at once.
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto threadsBefore = threads();
     QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_1, Qt::ControlModifier);
     QTRY_VERIFY(!ChildProcesses().empty());
     QTest::qWait(300);
@@ -435,9 +439,11 @@ void FileOrderTest::aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce() {
     waited.restart();
     QTest::mouseClick(Controls(f.form).Cancelar, Qt::LeftButton);
     QVERIFY(!f.form->isVisible());
+    QVERIFY(threads() > threadsBefore);
     delete f.form.data();
     QVERIFY(waited.elapsed() < bound / 4);
     QCOMPARE(ChildProcesses(), std::vector<pid_t>{});
+    QCOMPARE(threads(), threadsBefore);
 }
 
 QTEST_MAIN(FileOrderTest)
