@@ -487,3 +487,15 @@ TEST(ReadFileKeys, ALinkIsNotOpened) {
     EXPECT_NE((*keys)[1], album.keys[0]);
     EXPECT_EQ(progress.withoutDateTaken(), 1u);
 }
+
+// The reader's memory bound is on what it allocates: a photo far larger than the bound, which the library
+// maps to read, still gives its date.
+TEST(ReadFileKeys, APhotoLargerThanTheReadersMemoryIsRead) {
+    const TempDir dir;
+    media::Write(dir.file("large.tif"), media::WithDateTaken(media::Tiff(), "2024:06:15 14:03:27", "3"));
+    ASSERT_EQ(::truncate(dir.file("large.tif").c_str(), 256 << 20), 0);
+    ordano::FileLayer files;
+    ordano::KeyProgress progress;
+    EXPECT_EQ(ordano::ReadFileKeys(files, dir.path(), {"large.tif"}, ordano::FileKey::DateTaken, progress),
+              std::vector<KeyValue>{kJune15 + 300 * kMilli});
+}
