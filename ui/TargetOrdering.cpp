@@ -157,7 +157,8 @@ void TargetOrdering::createProgress(QRect area) {
     m_cancel->setObjectName(QStringLiteral("OrderCancel"));
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &TargetOrdering::cancel);
-    row->addWidget(m_cancel);
+    // At the right, where the bar leaves it, and so also when the panel only tells.
+    row->addWidget(m_cancel, 0, Qt::AlignRight);
     column->addLayout(row);
     m_progress->hide();
 }
