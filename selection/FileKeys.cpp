@@ -63,8 +63,8 @@ public:
             return Answer::NoDate;
         }
         if (m_pid < 0) {
-            if (const Answer started = start(); started != Answer::Dated) {
-                return started;
+            if (const auto failed = start()) {
+                return *failed;
             }
         }
         const date_reader::Request request{++m_number};
@@ -95,8 +95,9 @@ private:
     using Clock = std::chrono::steady_clock;
     enum class Wait { Replied, Cancelled, Failed };
 
-    // Dated once the reader is ready; a reader that cannot be started is not tried again.
-    Answer start() {
+    // Starts the reader and waits until it is ready; otherwise what to answer for the file. A reader that cannot
+    // be started is not tried again.
+    std::optional<Answer> start() {
         m_number = 0;
         int ends[2] = {-1, -1};
         if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
@@ -145,7 +146,7 @@ private:
         switch (wait(ready, Clock::now() + kDateReadTime)) {
             case Wait::Replied:
                 if (ready.status == date_reader::kReady) {
-                    return Answer::Dated;
+                    return std::nullopt;
                 }
                 break;
             case Wait::Cancelled:
