@@ -499,3 +499,28 @@ TEST(ReadFileKeys, APhotoLargerThanTheReadersMemoryIsRead) {
     EXPECT_EQ(ordano::ReadFileKeys(files, dir.path(), {"large.tif"}, ordano::FileKey::DateTaken, progress),
               std::vector<KeyValue>{kJune15 + 300 * kMilli});
 }
+
+// A reader that ends in the middle of a file, as one that crashes or meets its memory bound, gives that file
+// no date and is replaced for the next at once, not when its time would be up.
+TEST(ReadFileKeys, AReaderThatEndsIsReplacedAtOnce) {
+    const HostileAlbum album;
+    const std::vector<std::string> names{"hostile.mp4", "a.jpg"};
+    ordano::FileLayer files;
+    ordano::KeyProgress progress;
+    std::optional<std::vector<KeyValue>> keys;
+    std::thread reading(
+        [&] { keys = ordano::ReadFileKeys(files, album.dir.path(), names, ordano::FileKey::DateTaken, progress); });
+    std::vector<pid_t> readers;
+    for (const auto start = Clock::now(); readers.empty() && since(start) < std::chrono::seconds(5);) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        readers = ChildProcesses();
+    }
+    ASSERT_EQ(readers.size(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto killed = Clock::now();
+    ::kill(readers[0], SIGKILL);
+    reading.join();
+    EXPECT_LT(since(killed), ordano::kDateReadTime / 4);
+    EXPECT_EQ(keys, (std::vector<KeyValue>{album.keys[1], album.keys[0]}));
+    EXPECT_EQ(ChildProcesses(), std::vector<pid_t>{});
+}
