@@ -16,6 +16,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <numeric>
 #include <utility>
@@ -46,54 +47,108 @@ KeyValue modificationTime(const struct stat& status) {
     return static_cast<KeyValue>(status.st_mtim.tv_sec) * kNanosPerSecond + status.st_mtim.tv_nsec;
 }
 
-// One date reader process, started when first needed and replaced when it fails; its answers come within
-// kDateReadTime or it is killed.
+// One date reader process, started when first needed and replaced when it fails. It is handed a few files
+// ahead, so that it never waits for the thread that feeds it; the file it is reading has kDateReadTime from
+// the moment it started on it, or the reader is killed.
 class DateReaderProcess {
 public:
     enum class Answer { Dated, NoDate, Cancelled };
+    struct Result {
+        std::size_t index;
+        Answer answer;
+        KeyValue taken;
+        KeyValue otherwise;  // the key should it have no date taken
+    };
 
-    DateReaderProcess(std::string program, int cancelFd) : m_program(std::move(program)), m_cancelFd(cancelFd) {}
-    ~DateReaderProcess() { stop(); }
+    DateReaderProcess(FileLayer& files, std::string program, int cancelFd)
+        : m_files(files), m_program(std::move(program)), m_cancelFd(cancelFd) {}
+    ~DateReaderProcess() {
+        stop();
+        for (const Pending& file : m_queue) {
+            m_files.closeFd(file.fd);
+        }
+    }
     DateReaderProcess(const DateReaderProcess&) = delete;
     DateReaderProcess& operator=(const DateReaderProcess&) = delete;
 
-    // The date taken of the open regular file.
-    Answer read(int fd, KeyValue& taken) {
+    std::size_t pending() const { return m_queue.size(); }
+
+    // Hands over the open regular file of entry index, which stays open until its answer is collected.
+    void submit(std::size_t index, int fd, KeyValue otherwise) {
+        m_queue.push_back(Pending{index, fd, otherwise, 0, false});
+        if (m_queue.size() == 1) {
+            m_headSince = Clock::now();
+        }
+        if (m_pid > 0 && !sendUnsent()) {
+            stop();
+        }
+    }
+
+    // The answer for the file handed over first.
+    Result collect() {
         if (m_unusable) {
-            return Answer::NoDate;
+            return pop(Answer::NoDate, 0);
         }
         if (m_pid < 0) {
             if (const auto failed = start()) {
-                return *failed;
+                return *failed == Answer::Cancelled ? Result{0, Answer::Cancelled, 0, 0} : pop(*failed, 0);
             }
+            for (Pending& file : m_queue) {
+                file.sent = false;
+            }
+            m_headSince = Clock::now();
         }
-        const date_reader::Request request{++m_number};
-        if (!send(request, fd)) {
+        if (!sendUnsent()) {
+            // Ended: the file it was on is the first.
             stop();
-            return Answer::NoDate;
+            return pop(Answer::NoDate, 0);
         }
         date_reader::Reply reply{};
-        switch (wait(reply, Clock::now() + kDateReadTime)) {
+        switch (wait(reply, m_queue.front().number, m_headSince + kDateReadTime)) {
             case Wait::Replied:
-                if (reply.status == date_reader::kDated) {
-                    taken = reply.value;
-                    return Answer::Dated;
-                }
-                return Answer::NoDate;
+                return reply.status == date_reader::kDated ? pop(Answer::Dated, reply.value) : pop(Answer::NoDate, 0);
             case Wait::Cancelled:
                 stop();
-                return Answer::Cancelled;
+                return Result{0, Answer::Cancelled, 0, 0};
             case Wait::Failed:
                 break;
         }
-        // Too slow, ended or confused: the next file gets a new reader.
+        // Too slow, ended or confused: the files after this one go to a new reader.
         stop();
-        return Answer::NoDate;
+        return pop(Answer::NoDate, 0);
     }
 
 private:
     using Clock = std::chrono::steady_clock;
     enum class Wait { Replied, Cancelled, Failed };
+    struct Pending {
+        std::size_t index;
+        int fd;
+        KeyValue otherwise;
+        std::uint64_t number;
+        bool sent;
+    };
+
+    Result pop(Answer answer, KeyValue taken) {
+        const Pending file = m_queue.front();
+        m_queue.pop_front();
+        m_files.closeFd(file.fd);
+        m_headSince = Clock::now();
+        return Result{file.index, answer, taken, file.otherwise};
+    }
+
+    bool sendUnsent() {
+        for (Pending& file : m_queue) {
+            if (!file.sent) {
+                file.number = ++m_number;
+                if (!send(date_reader::Request{file.number}, file.fd)) {
+                    return false;
+                }
+                file.sent = true;
+            }
+        }
+        return true;
+    }
 
     // Starts the reader and waits until it is ready; otherwise what to answer for the file. A reader that cannot
     // be started is not tried again.
@@ -143,7 +198,7 @@ private:
             return Answer::NoDate;
         }
         date_reader::Reply ready{};
-        switch (wait(ready, Clock::now() + kDateReadTime)) {
+        switch (wait(ready, 0, Clock::now() + kDateReadTime)) {
             case Wait::Replied:
                 if (ready.status == date_reader::kReady) {
                     return std::nullopt;
@@ -193,8 +248,8 @@ private:
         return sent == static_cast<ssize_t>(sizeof request);
     }
 
-    // The reply to the last request, or to none yet for the reader's first.
-    Wait wait(date_reader::Reply& reply, Clock::time_point deadline) const {
+    // The reply numbered number (0 for the reader's first, that it is ready).
+    Wait wait(date_reader::Reply& reply, std::uint64_t number, Clock::time_point deadline) const {
         for (;;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
             if (left <= 0) {
@@ -212,7 +267,7 @@ private:
                 continue;
             }
             const ssize_t got = ::recv(m_socket, &reply, sizeof reply, MSG_DONTWAIT);
-            if (got == static_cast<ssize_t>(sizeof reply) && reply.number == m_number) {
+            if (got == static_cast<ssize_t>(sizeof reply) && reply.number == number) {
                 return Wait::Replied;
             }
             if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -222,16 +277,21 @@ private:
         }
     }
 
+    FileLayer& m_files;
     std::string m_program;
     int m_cancelFd;
+    std::deque<Pending> m_queue;
+    Clock::time_point m_headSince;
     pid_t m_pid = -1;
     int m_socket = -1;
     std::uint64_t m_number = 0;
     bool m_unusable = false;
 };
 
-KeyValue readKey(FileLayer& files, int dirfd, const std::string& name, FileKey key, DateReaderProcess* reader,
-                 KeyProgress& progress) {
+// The key of the named file, or, for its date taken, the file opened (fd) for a date reader to read and the key
+// should it have none.
+KeyValue startKey(FileLayer& files, int dirfd, const std::string& name, FileKey key, int& fd, KeyProgress& progress) {
+    fd = -1;
     struct stat status {};
     if (files.statAt(dirfd, name, status, true) != 0) {
         progress.countUnread();
@@ -247,17 +307,13 @@ KeyValue readKey(FileLayer& files, int dirfd, const std::string& name, FileKey k
     }
     // Only a plain file is opened, and only what was opened is read: a pipe would wait for a writer, a
     // device may act on being opened.
-    int fd = -1;
     if (S_ISREG(status.st_mode) && files.openFileAt(dirfd, name, fd) == 0) {
         struct stat opened {};
-        KeyValue taken = 0;
-        const auto answer = files.statFd(fd, opened) == 0 && S_ISREG(opened.st_mode)
-                                ? reader->read(fd, taken)
-                                : DateReaderProcess::Answer::NoDate;
-        files.closeFd(fd);
-        if (answer == DateReaderProcess::Answer::Dated) {
-            return taken;
+        if (files.statFd(fd, opened) == 0 && S_ISREG(opened.st_mode)) {
+            return modificationTime(status);
         }
+        files.closeFd(fd);
+        fd = -1;
     }
     progress.countWithoutDateTaken();
     return modificationTime(status);
@@ -322,16 +378,45 @@ std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::s
     // Each thread takes the next file still unread, so a slow file holds up only its own thread.
     std::atomic<std::size_t> next{0};
     constexpr std::size_t kFilesPerThread = 16;
+    // Files handed to a date reader before the first of them is answered.
+    constexpr std::size_t kFilesAhead = 2;
     const std::size_t threads =
         std::clamp<std::size_t>((names.size() + kFilesPerThread - 1) / kFilesPerThread, 1, SideBySideThreads());
     RunSideBySide(threads, [&](std::size_t) {
-        DateReaderProcess reader(program, progress.cancelFd());
+        DateReaderProcess reader(files, program, progress.cancelFd());
+        bool more = true;
         while (!progress.cancelled()) {
-            const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= names.size()) {
+            while (more && reader.pending() < kFilesAhead && !progress.cancelled()) {
+                const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+                if (i >= names.size()) {
+                    more = false;
+                    break;
+                }
+                int fd = -1;
+                const KeyValue known = startKey(files, dirfd, names[i], key, fd, progress);
+                if (fd >= 0) {
+                    reader.submit(i, fd, known);
+                } else {
+                    keys[i] = known;
+                    progress.countRead();
+                }
+            }
+            if (reader.pending() == 0) {
+                if (!more) {
+                    return;
+                }
+                continue;
+            }
+            const DateReaderProcess::Result result = reader.collect();
+            if (result.answer == DateReaderProcess::Answer::Cancelled) {
                 return;
             }
-            keys[i] = readKey(files, dirfd, names[i], key, &reader, progress);
+            if (result.answer == DateReaderProcess::Answer::Dated) {
+                keys[result.index] = result.taken;
+            } else {
+                keys[result.index] = result.otherwise;
+                progress.countWithoutDateTaken();
+            }
             progress.countRead();
         }
     });

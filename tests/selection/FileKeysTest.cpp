@@ -223,14 +223,15 @@ TEST(ReadFileKeys, ADirectoryThatCannotBeOpenedLeavesEveryKeyUnread) {
     EXPECT_EQ(progress.read(), 2u);
 }
 
-TEST(ReadFileKeys, ACancelledReadingGivesNothingAndEachThreadStopsAfterItsFile) {
+// Each thread stops at once, the files it has handed to its reader unread: no more than one file each is
+// looked at after the cancel.
+TEST(ReadFileKeys, ACancelledReadingGivesNothingAndEveryThreadStopsAtOnce) {
     const Album album;
     FailingFileLayer files;
     ordano::KeyProgress progress;
     files.before(FailingFileLayer::Call::StatAt, 40, [&progress] { progress.cancel(); });
     EXPECT_EQ(ordano::ReadFileKeys(files, album.dir.path(), album.names, ordano::FileKey::DateTaken, progress),
               std::nullopt);
-    EXPECT_GE(progress.read(), 40u);
     EXPECT_LT(progress.read(), 40u + 8u);
     EXPECT_LT(files.calls(FailingFileLayer::Call::StatAt), 40 + 8);
 }
