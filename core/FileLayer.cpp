@@ -254,6 +254,11 @@ int FileLayer::openFile(const std::string& path, int& fd) {
     return fd < 0 ? errno : 0;
 }
 
+int FileLayer::openFileAt(int dirfd, const std::string& name, int& fd) {
+    fd = ::openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return fd < 0 ? errno : 0;
+}
+
 int FileLayer::openDirectory(const std::string& path, int& fd) {
     if (const int error = openDirectoryFd(path, fd); error != 0) {
         return error;

@@ -84,6 +84,9 @@ public:
     virtual int readFile(const std::string& path, std::string& content);
     // A descriptor for reading the file, to be closed with closeFd: for a file that is watched, not read.
     virtual int openFile(const std::string& path, int& fd);
+    // The directory's file opened for reading, never through a symbolic link and without waiting for a writer
+    // or a device (O_NOFOLLOW | O_NONBLOCK); closed with closeFd.
+    virtual int openFileAt(int dirfd, const std::string& name, int& fd);
 
     // A directory opened here remembers which rung of the rename ladder works in it until it is closed, and
     // so does the layer, for the next time the same directory is opened.

@@ -1,229 +1,300 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the date taken of photos and movies, and the other keys of a file.
+// The keys of the files of the target list; the dates taken come from date reader processes.
 #include "FileKeys.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
-#include <exiv2/basicio.hpp>
-#include <exiv2/bmffimage.hpp>
-#include <exiv2/error.hpp>
-#include <exiv2/exif.hpp>
-#include <exiv2/image.hpp>
-#include <exiv2/quicktimevideo.hpp>
-#include <exiv2/xmp_exiv2.hpp>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <deque>
 #include <mutex>
 #include <numeric>
 #include <utility>
 
+#include "DateReaderProtocol.h"
 #include "SideBySide.h"
+
+extern char** environ;
 
 namespace ordano {
 
 namespace {
 
 constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
-// A movie header counts seconds from 1904-01-01 UTC.
-constexpr std::int64_t kMovieEpochToUnix = 2'082'844'800;
+constexpr const char* kDateReaderName = "ordano-date-reader";
 
-// Once per process, before any thread reads: the XMP toolkit must be set up on one thread, the BMFF
-// formats (HEIF, CR3) are read only when asked for, and the library's warnings about odd files stay quiet.
-void prepareExiv2() {
-    static std::once_flag once;
-    static std::mutex xmpLock;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize(
-            [](void* data, bool lock) {
-                auto* mutex = static_cast<std::mutex*>(data);
-                if (lock) {
-                    mutex->lock();
-                } else {
-                    mutex->unlock();
-                }
-            },
-            &xmpLock);
-        Exiv2::enableBMFF(true);
-    });
-}
-
-class Digits {
-public:
-    explicit Digits(std::string_view text) : m_text(text) {}
-    bool atEnd() const { return m_pos >= m_text.size(); }
-    std::string_view rest() const { return m_text.substr(std::min(m_pos, m_text.size())); }
-    bool next(char c) {
-        if (!atEnd() && m_text[m_pos] == c) {
-            ++m_pos;
-            return true;
-        }
-        return false;
-    }
-    bool nextOf(std::string_view choices) {
-        if (!atEnd() && choices.find(m_text[m_pos]) != std::string_view::npos) {
-            ++m_pos;
-            return true;
-        }
-        return false;
-    }
-    // Exactly count digits, as a number; -1 when they are not there.
-    int number(std::size_t count) {
-        int value = 0;
-        for (std::size_t i = 0; i < count; ++i, ++m_pos) {
-            if (atEnd() || m_text[m_pos] < '0' || m_text[m_pos] > '9') {
-                return -1;
-            }
-            value = value * 10 + (m_text[m_pos] - '0');
-        }
-        return value;
-    }
-    // A run of digits as a fraction of a second, in nanoseconds (digits past the ninth dropped).
-    std::int64_t fraction() {
-        std::int64_t nanos = 0;
-        std::int64_t scale = kNanosPerSecond;
-        while (!atEnd() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') {
-            if (scale > 1) {
-                scale /= 10;
-                nanos += (m_text[m_pos] - '0') * scale;
-            }
-            ++m_pos;
-        }
-        return nanos;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
+// The program set by UseDateReader; made on first use, so that it may be set while statics are made.
+struct ChosenProgram {
+    std::mutex lock;
+    std::string program;
 };
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// "+02:00", "-0530", "Z": seconds ahead of UTC; nullopt for anything else.
-std::optional<int> offsetSeconds(std::string_view text) {
-    Digits digits(text);
-    if (digits.next('Z')) {
-        return digits.atEnd() ? std::optional<int>(0) : std::nullopt;
-    }
-    const bool ahead = digits.next('+');
-    if (!ahead && !digits.next('-')) {
-        return std::nullopt;
-    }
-    const int hours = digits.number(2);
-    digits.next(':');
-    const int minutes = digits.number(2);
-    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || !digits.atEnd()) {
-        return std::nullopt;
-    }
-    return (ahead ? 1 : -1) * (hours * 3600 + minutes * 60);
-}
-
-// How far local time here is ahead of UTC at a civil time, given in seconds as if it were UTC. The zone tables
-// are behind a lock, so each thread keeps the answer for the last hour it asked about: a burst of photos asks
-// once. (An hour in which the clocks change may take the offset of its other part.)
-long localOffset(std::int64_t civil) {
-    thread_local std::int64_t knownHour = std::numeric_limits<std::int64_t>::min();
-    thread_local long knownOffset = 0;
-    const std::int64_t hour = civil >= 0 ? civil / 3600 : (civil - 3599) / 3600;
-    if (hour != knownHour) {
-        const auto offsetAt = [](std::int64_t seconds) {
-            const auto time = static_cast<std::time_t>(seconds);
-            std::tm local{};
-            return ::localtime_r(&time, &local) != nullptr ? local.tm_gmtoff : 0L;
-        };
-        // The offset at the moment the civil time would be in UTC, then at the moment it is.
-        knownOffset = offsetAt(civil - offsetAt(civil));
-        knownHour = hour;
-    }
-    return knownOffset;
-}
-
-std::optional<std::string> textOf(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
-    const auto found = exif.findKey(key);
-    if (found == exif.end()) {
-        return std::nullopt;
-    }
-    return found->toString();
-}
-
-std::optional<KeyValue> photoDate(const Exiv2::ExifData& exif, const Exiv2::XmpData& xmp) {
-    static const Exiv2::ExifKey original("Exif.Photo.DateTimeOriginal");
-    // TIFF/EP puts it in the first directory.
-    static const Exiv2::ExifKey originalInImage("Exif.Image.DateTimeOriginal");
-    static const Exiv2::ExifKey subSeconds("Exif.Photo.SubSecTimeOriginal");
-    static const Exiv2::ExifKey offset("Exif.Photo.OffsetTimeOriginal");
-    if (!exif.empty()) {
-        std::optional<std::string> date = textOf(exif, original);
-        if (!date) {
-            date = textOf(exif, originalInImage);
-        }
-        if (date) {
-            if (const auto taken =
-                    ExifDateTime(*date, textOf(exif, subSeconds).value_or(""), textOf(exif, offset).value_or(""))) {
-                return taken;
-            }
-        }
-    }
-    // The same record where a format keeps it as XMP only: "2024-06-15T14:03:27.042+02:00".
-    static const Exiv2::XmpKey xmpOriginal("Xmp.exif.DateTimeOriginal");
-    if (const auto found = xmp.findKey(xmpOriginal); found != xmp.end()) {
-        return ExifDateTime(found->toString(), "", "");
-    }
-    return std::nullopt;
-}
-
-std::optional<std::uint64_t> xmpNumber(const Exiv2::XmpData& xmp, const char* key) {
-    const auto found = xmp.findKey(Exiv2::XmpKey(key));
-    if (found == xmp.end()) {
-        return std::nullopt;
-    }
-    const std::string text = found->toString();
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9' || value > (std::numeric_limits<std::uint64_t>::max() - 9) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return text.empty() ? std::nullopt : std::optional<std::uint64_t>(value);
-}
-
-// The creation time of the movie header, which is UTC; zero means it was never set.
-std::optional<KeyValue> movieDate(const Exiv2::XmpData& xmp) {
-    std::optional<std::uint64_t> created = xmpNumber(xmp, "Xmp.video.DateUTC");
-    if (!created) {
-        return std::nullopt;
-    }
-    // A header of version 1 holds 64-bit times, which the library reads as two 32-bit fields: the upper half
-    // as the creation time and the lower half as the modification time.
-    if (xmpNumber(xmp, "Xmp.video.MovieHeaderVersion") == 1u) {
-        const std::optional<std::uint64_t> lower = xmpNumber(xmp, "Xmp.video.ModificationDate");
-        if (!lower || *created > 0xffffffffu || *lower > 0xffffffffu) {
-            return std::nullopt;
-        }
-        created = *created << 32 | *lower;
-    }
-    constexpr std::uint64_t kLatest = std::numeric_limits<KeyValue>::max() / kNanosPerSecond + kMovieEpochToUnix;
-    if (*created == 0 || *created > kLatest) {
-        return std::nullopt;
-    }
-    return (static_cast<KeyValue>(*created) - kMovieEpochToUnix) * kNanosPerSecond;
+ChosenProgram& chosenProgram() {
+    static ChosenProgram chosen;
+    return chosen;
 }
 
 KeyValue modificationTime(const struct stat& status) {
     return static_cast<KeyValue>(status.st_mtim.tv_sec) * kNanosPerSecond + status.st_mtim.tv_nsec;
 }
 
-KeyValue readKey(FileLayer& files, int dirfd, const std::string& directory, const std::string& name, FileKey key) {
+// One date reader process, started when first needed and replaced when it fails. It is handed a few files
+// ahead, so that it never waits for the thread that feeds it; the file it is reading has kDateReadTime from
+// the moment it started on it, or the reader is killed.
+class DateReaderProcess {
+public:
+    enum class Answer { Dated, NoDate, Cancelled };
+    struct Result {
+        std::size_t index;
+        Answer answer;
+        KeyValue taken;
+        KeyValue otherwise;  // the key should it have no date taken
+    };
+
+    DateReaderProcess(FileLayer& files, std::string program, int cancelFd)
+        : m_files(files), m_program(std::move(program)), m_cancelFd(cancelFd) {}
+    ~DateReaderProcess() {
+        stop();
+        for (const Pending& file : m_queue) {
+            m_files.closeFd(file.fd);
+        }
+    }
+    DateReaderProcess(const DateReaderProcess&) = delete;
+    DateReaderProcess& operator=(const DateReaderProcess&) = delete;
+
+    std::size_t pending() const { return m_queue.size(); }
+
+    // Hands over the open regular file of entry index, which stays open until its answer is collected.
+    void submit(std::size_t index, int fd, KeyValue otherwise) {
+        m_queue.push_back(Pending{index, fd, otherwise, 0, false});
+        if (m_queue.size() == 1) {
+            m_headSince = Clock::now();
+        }
+        if (m_pid > 0 && !sendUnsent()) {
+            stop();
+        }
+    }
+
+    // The answer for the file handed over first.
+    Result collect() {
+        if (m_unusable) {
+            return pop(Answer::NoDate, 0);
+        }
+        if (m_pid < 0) {
+            if (const auto failed = start()) {
+                return *failed == Answer::Cancelled ? Result{0, Answer::Cancelled, 0, 0} : pop(*failed, 0);
+            }
+            for (Pending& file : m_queue) {
+                file.sent = false;
+            }
+            m_headSince = Clock::now();
+        }
+        if (!sendUnsent()) {
+            // Ended: the file it was on is the first.
+            stop();
+            return pop(Answer::NoDate, 0);
+        }
+        date_reader::Reply reply{};
+        switch (wait(reply, m_queue.front().number, m_headSince + kDateReadTime)) {
+            case Wait::Replied:
+                return reply.status == date_reader::kDated ? pop(Answer::Dated, reply.value) : pop(Answer::NoDate, 0);
+            case Wait::Cancelled:
+                stop();
+                return Result{0, Answer::Cancelled, 0, 0};
+            case Wait::Failed:
+                break;
+        }
+        // Too slow, ended or confused: the files after this one go to a new reader.
+        stop();
+        return pop(Answer::NoDate, 0);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum class Wait { Replied, Cancelled, Failed };
+    struct Pending {
+        std::size_t index;
+        int fd;
+        KeyValue otherwise;
+        std::uint64_t number;
+        bool sent;
+    };
+
+    Result pop(Answer answer, KeyValue taken) {
+        const Pending file = m_queue.front();
+        m_queue.pop_front();
+        m_files.closeFd(file.fd);
+        m_headSince = Clock::now();
+        return Result{file.index, answer, taken, file.otherwise};
+    }
+
+    bool sendUnsent() {
+        for (Pending& file : m_queue) {
+            if (!file.sent) {
+                file.number = ++m_number;
+                if (!send(date_reader::Request{file.number}, file.fd)) {
+                    return false;
+                }
+                file.sent = true;
+            }
+        }
+        return true;
+    }
+
+    // Starts the reader and waits until it is ready; otherwise what to answer for the file. A reader that cannot
+    // be started is not tried again.
+    std::optional<Answer> start() {
+        m_number = 0;
+        int ends[2] = {-1, -1};
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+            m_unusable = true;
+            return Answer::NoDate;
+        }
+        // The reader's end becomes its descriptor 3, which must not be where it is already: dup2 onto
+        // itself would leave it to be closed at exec.
+        if (ends[1] == date_reader::kSocketFd) {
+            const int moved = ::fcntl(ends[1], F_DUPFD_CLOEXEC, date_reader::kSocketFd + 1);
+            ::close(ends[1]);
+            ends[1] = moved;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], date_reader::kSocketFd);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t every;
+        sigemptyset(&every);
+        posix_spawnattr_setsigmask(&attributes, &every);
+        sigfillset(&every);
+        posix_spawnattr_setsigdefault(&attributes, &every);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        std::array<char*, 2> arguments{const_cast<char*>(kDateReaderName), nullptr};
+        // Through vfork and exec at once: nothing of this threaded process runs in the child.
+        const int error =
+            ends[1] < 0 ? EMFILE
+                        : ::posix_spawn(&m_pid, m_program.c_str(), &actions, &attributes, arguments.data(), environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        if (ends[1] >= 0) {
+            ::close(ends[1]);
+        }
+        m_socket = ends[0];
+        if (error != 0) {
+            m_pid = -1;
+            stop();
+            m_unusable = true;
+            return Answer::NoDate;
+        }
+        date_reader::Reply ready{};
+        switch (wait(ready, 0, Clock::now() + kDateReadTime)) {
+            case Wait::Replied:
+                if (ready.status == date_reader::kReady) {
+                    return std::nullopt;
+                }
+                break;
+            case Wait::Cancelled:
+                stop();
+                return Answer::Cancelled;
+            case Wait::Failed:
+                break;
+        }
+        stop();
+        m_unusable = true;
+        return Answer::NoDate;
+    }
+
+    void stop() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+        m_pid = -1;
+        if (m_socket >= 0) {
+            ::close(m_socket);
+        }
+        m_socket = -1;
+    }
+
+    bool send(const date_reader::Request& request, int fd) const {
+        iovec data{const_cast<date_reader::Request*>(&request), sizeof request};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr message{};
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
+        ssize_t sent = 0;
+        do {
+            sent = ::sendmsg(m_socket, &message, MSG_NOSIGNAL);
+        } while (sent < 0 && errno == EINTR);
+        return sent == static_cast<ssize_t>(sizeof request);
+    }
+
+    // The reply numbered number (0 for the reader's first, that it is ready).
+    Wait wait(date_reader::Reply& reply, std::uint64_t number, Clock::time_point deadline) const {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) {
+                return Wait::Failed;
+            }
+            std::array<pollfd, 2> waits{pollfd{m_socket, POLLIN, 0}, pollfd{m_cancelFd, POLLIN, 0}};
+            const int ready = ::poll(waits.data(), waits.size(), static_cast<int>(left));
+            if (ready < 0 && errno != EINTR) {
+                return Wait::Failed;
+            }
+            if (waits[1].revents != 0) {
+                return Wait::Cancelled;
+            }
+            if (waits[0].revents == 0) {
+                continue;
+            }
+            const ssize_t got = ::recv(m_socket, &reply, sizeof reply, MSG_DONTWAIT);
+            if (got == static_cast<ssize_t>(sizeof reply) && reply.number == number) {
+                return Wait::Replied;
+            }
+            if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
+                continue;
+            }
+            return Wait::Failed;
+        }
+    }
+
+    FileLayer& m_files;
+    std::string m_program;
+    int m_cancelFd;
+    std::deque<Pending> m_queue;
+    Clock::time_point m_headSince;
+    pid_t m_pid = -1;
+    int m_socket = -1;
+    std::uint64_t m_number = 0;
+    bool m_unusable = false;
+};
+
+// The key of the named file, or, for its date taken, the file opened (fd) for a date reader to read and the key
+// should it have none.
+KeyValue startKey(FileLayer& files, int dirfd, const std::string& name, FileKey key, int& fd, KeyProgress& progress) {
+    fd = -1;
     struct stat status {};
     if (files.statAt(dirfd, name, status, true) != 0) {
+        progress.countUnread();
         return kUnreadKey;
     }
     switch (key) {
@@ -232,102 +303,66 @@ KeyValue readKey(FileLayer& files, int dirfd, const std::string& directory, cons
         case FileKey::DateModified:
             return modificationTime(status);
         case FileKey::DateTaken:
-            // Only a plain file is opened: a pipe would wait for a writer.
-            if (S_ISREG(status.st_mode)) {
-                if (const auto taken = ReadDateTaken(directory + name)) {
-                    return *taken;
-                }
-            }
-            return modificationTime(status);
+            break;
     }
-    return kUnreadKey;
+    // Only a plain file is opened, and only what was opened is read: a pipe would wait for a writer, a
+    // device may act on being opened.
+    if (S_ISREG(status.st_mode) && files.openFileAt(dirfd, name, fd) == 0) {
+        struct stat opened {};
+        if (files.statFd(fd, opened) == 0 && S_ISREG(opened.st_mode)) {
+            return modificationTime(status);
+        }
+        files.closeFd(fd);
+        fd = -1;
+    }
+    progress.countWithoutDateTaken();
+    return modificationTime(status);
 }
 
 }  // namespace
 
-std::optional<KeyValue> ExifDateTime(std::string_view dateTime, std::string_view subSeconds, std::string_view offset) {
-    Digits digits(trimmed(dateTime));
-    const int year = digits.number(4);
-    const bool dateSeparator = digits.nextOf(":-");
-    const int month = digits.number(2);
-    digits.nextOf(":-");
-    const int day = digits.number(2);
-    const bool timeSeparator = digits.nextOf(" T");
-    const int hour = digits.number(2);
-    digits.next(':');
-    const int minute = digits.number(2);
-    // Seconds may be missing in XMP.
-    const int second = digits.next(':') ? digits.number(2) : 0;
-    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                                           std::chrono::day{static_cast<unsigned>(day)}};
-    if (!dateSeparator || !timeSeparator || year <= 0 || month < 0 || day < 0 || !date.ok() || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59 || second < 0 || second > 59) {
-        return std::nullopt;
-    }
-    std::int64_t nanos = 0;
-    if (digits.next('.')) {
-        nanos = digits.fraction();
-    } else if (const std::string_view sub = trimmed(subSeconds); !sub.empty()) {
-        Digits subDigits(sub);
-        nanos = subDigits.fraction();
-        if (!subDigits.atEnd()) {
-            nanos = 0;
+std::string DateReaderProgram() {
+    {
+        ChosenProgram& chosen = chosenProgram();
+        const std::lock_guard lock(chosen.lock);
+        if (!chosen.program.empty()) {
+            return chosen.program;
         }
     }
-    std::optional<int> ahead;
-    if (!digits.atEnd()) {
-        // XMP's own zone.
-        ahead = offsetSeconds(digits.rest());
-        if (!ahead) {
-            return std::nullopt;
+    std::array<char, 4096> self{};
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (length > 0) {
+        std::string beside(self.data(), static_cast<std::size_t>(length));
+        beside.erase(beside.rfind('/') + 1);
+        beside += kDateReaderName;
+        if (::access(beside.c_str(), X_OK) == 0) {
+            return beside;
         }
-    } else if (const std::string_view zone = trimmed(offset); !zone.empty()) {
-        ahead = offsetSeconds(zone);
     }
-    const std::int64_t days = std::chrono::sys_days(date).time_since_epoch().count();
-    const std::int64_t civil = ((days * 24 + hour) * 60 + minute) * 60 + second;
-    const std::int64_t seconds = civil - (ahead ? *ahead : localOffset(civil));
-    if (seconds > std::numeric_limits<KeyValue>::max() / kNanosPerSecond - 1 ||
-        seconds < std::numeric_limits<KeyValue>::min() / kNanosPerSecond + 1) {
-        return std::nullopt;
-    }
-    return seconds * kNanosPerSecond + nanos;
+    return ORDANO_DATE_READER_INSTALLED;
 }
 
-// The library's 0.27 series hands its objects over in std::auto_ptr, and marks its movie reader as deprecated.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-
-std::optional<KeyValue> ReadDateTaken(const std::string& path) {
-    prepareExiv2();
-    try {
-        // A FileIo reads the path as a file, whatever it looks like, and opens it for reading only.
-        auto image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)));
-        if (image.get() == nullptr) {
-            return std::nullopt;
-        }
-        image->readMetadata();
-        if (const auto taken = photoDate(image->exifData(), image->xmpData())) {
-            return taken;
-        }
-        if (image->imageType() == Exiv2::ImageType::qtime) {
-            return movieDate(image->xmpData());
-        }
-        if (image->imageType() == Exiv2::ImageType::bmff) {
-            // An MP4 or 3GP movie comes as a BMFF image, which tells nothing of its movie header: it is read
-            // again as a QuickTime movie.
-            image.reset();
-            Exiv2::QuickTimeVideo movie(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)));
-            movie.readMetadata();
-            return movieDate(movie.xmpData());
-        }
-    } catch (const std::exception&) {
-        // Not a format the library knows, or a damaged file: it has no date taken.
-    }
-    return std::nullopt;
+void UseDateReader(std::string program) {
+    ChosenProgram& chosen = chosenProgram();
+    const std::lock_guard lock(chosen.lock);
+    chosen.program = std::move(program);
 }
 
-#pragma GCC diagnostic pop
+KeyProgress::KeyProgress() : m_cancelFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+KeyProgress::~KeyProgress() {
+    if (m_cancelFd >= 0) {
+        ::close(m_cancelFd);
+    }
+}
+
+void KeyProgress::cancel() {
+    m_cancelled.store(true, std::memory_order_relaxed);
+    if (m_cancelFd >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_cancelFd, &one, sizeof one);
+    }
+}
 
 std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::string& directory,
                                                   const std::vector<std::string>& names, FileKey key,
@@ -335,30 +370,58 @@ std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::s
     std::vector<KeyValue> keys(names.size(), kUnreadKey);
     int dirfd = -1;
     if (names.empty() || files.openDirectoryFd(directory, dirfd) != 0) {
-        progress.read = names.size();
+        progress.countUnread(names.size());
+        progress.countRead(names.size());
         return keys;
     }
-    if (key == FileKey::DateTaken) {
-        prepareExiv2();
-    }
-    const std::string base = directory.ends_with('/') ? directory : directory + '/';
+    const std::string program = key == FileKey::DateTaken ? DateReaderProgram() : std::string();
     // Each thread takes the next file still unread, so a slow file holds up only its own thread.
     std::atomic<std::size_t> next{0};
     constexpr std::size_t kFilesPerThread = 16;
+    // Files handed to a date reader before the first of them is answered.
+    constexpr std::size_t kFilesAhead = 2;
     const std::size_t threads =
         std::clamp<std::size_t>((names.size() + kFilesPerThread - 1) / kFilesPerThread, 1, SideBySideThreads());
     RunSideBySide(threads, [&](std::size_t) {
-        while (!progress.cancelled.load(std::memory_order_relaxed)) {
-            const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= names.size()) {
+        DateReaderProcess reader(files, program, progress.cancelFd());
+        bool more = true;
+        while (!progress.cancelled()) {
+            while (more && reader.pending() < kFilesAhead && !progress.cancelled()) {
+                const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+                if (i >= names.size()) {
+                    more = false;
+                    break;
+                }
+                int fd = -1;
+                const KeyValue known = startKey(files, dirfd, names[i], key, fd, progress);
+                if (fd >= 0) {
+                    reader.submit(i, fd, known);
+                } else {
+                    keys[i] = known;
+                    progress.countRead();
+                }
+            }
+            if (reader.pending() == 0) {
+                if (!more) {
+                    return;
+                }
+                continue;
+            }
+            const DateReaderProcess::Result result = reader.collect();
+            if (result.answer == DateReaderProcess::Answer::Cancelled) {
                 return;
             }
-            keys[i] = readKey(files, dirfd, base, names[i], key);
-            progress.read.fetch_add(1, std::memory_order_relaxed);
+            if (result.answer == DateReaderProcess::Answer::Dated) {
+                keys[result.index] = result.taken;
+            } else {
+                keys[result.index] = result.otherwise;
+                progress.countWithoutDateTaken();
+            }
+            progress.countRead();
         }
     });
     files.closeFd(dirfd);
-    if (progress.cancelled) {
+    if (progress.cancelled()) {
         return std::nullopt;
     }
     return keys;
@@ -377,7 +440,9 @@ FileKeyReading::FileKeyReading(FileLayer& files, std::string directory, std::vec
     connect(
         this, &FileKeyReading::threadEnded, this,
         [this] {
-            m_keys = m_progress.cancelled ? std::nullopt : std::move(m_read);
+            // The thread's keys are this thread's only once it has ended.
+            m_thread.join();
+            m_keys = m_progress.cancelled() ? std::nullopt : std::move(m_read);
             emit finished();
         },
         Qt::QueuedConnection);
@@ -389,7 +454,9 @@ FileKeyReading::FileKeyReading(FileLayer& files, std::string directory, std::vec
 
 FileKeyReading::~FileKeyReading() {
     cancel();
-    m_thread.join();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
 }
 
 }  // namespace ordano

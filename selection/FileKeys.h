@@ -4,15 +4,14 @@
 
 #include <QObject>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "DateTaken.h"
 #include "FileLayer.h"
 
 namespace ordano {
@@ -20,30 +19,52 @@ namespace ordano {
 // What the files of a target list can be ordered by, besides their names.
 enum class FileKey { DateTaken, DateModified, Size };
 
-// Nanoseconds since the epoch for the dates, bytes for the size.
-using KeyValue = std::int64_t;
-// The key of a file that could not be read: after every other.
-inline constexpr KeyValue kUnreadKey = std::numeric_limits<KeyValue>::max();
+// Where the date reader's program is: beside this program's, else where the package installs it.
+std::string DateReaderProgram();
+// Reads dates with the given program from now on, wherever this program is (the tests' own build of it).
+void UseDateReader(std::string program);
 
-// An EXIF date ("2024:06:15 14:03:27") with its sub-second digits ("042") and its offset from UTC ("+02:00"),
-// either of which may be empty; a date without an offset is local time here. nullopt for a blank or
-// impossible date.
-std::optional<KeyValue> ExifDateTime(std::string_view dateTime, std::string_view subSeconds, std::string_view offset);
-
-// When the photo or video at path was taken, from its own record: EXIF DateTimeOriginal with its
-// SubSecTimeOriginal (and OffsetTimeOriginal), for a video the creation time of its container; nullopt
-// where the file has none. The file is only read.
-std::optional<KeyValue> ReadDateTaken(const std::string& path);
+// What reading one file's date taken may take, from the moment it is handed to a date reader; past it the
+// file has no date taken. Its memory is bounded in the reader (DateReaderProtocol.h).
+inline constexpr std::chrono::milliseconds kDateReadTime{2000};
 
 // Shared by whoever waits for a reading and the threads that read.
-struct KeyProgress {
-    std::atomic<bool> cancelled{false};
-    std::atomic<std::size_t> read{0};
+class KeyProgress {
+public:
+    KeyProgress();
+    ~KeyProgress();
+    KeyProgress(const KeyProgress&) = delete;
+    KeyProgress& operator=(const KeyProgress&) = delete;
+
+    // Stops every thread and date reader at once, whatever file it is reading.
+    void cancel();
+    bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+    // How many files are read so far, and how many of them had no date taken (DateTaken only), so that they
+    // count by their modification time, or could not be read at all, so that they come last.
+    std::size_t read() const { return m_read.load(std::memory_order_relaxed); }
+    std::size_t withoutDateTaken() const { return m_withoutDateTaken.load(std::memory_order_relaxed); }
+    std::size_t unread() const { return m_unread.load(std::memory_order_relaxed); }
+
+    // For the threads that read: readable once cancelled.
+    int cancelFd() const { return m_cancelFd; }
+    void countRead() { m_read.fetch_add(1, std::memory_order_relaxed); }
+    void countRead(std::size_t files) { m_read.fetch_add(files, std::memory_order_relaxed); }
+    void countWithoutDateTaken() { m_withoutDateTaken.fetch_add(1, std::memory_order_relaxed); }
+    void countUnread(std::size_t files = 1) { m_unread.fetch_add(files, std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<std::size_t> m_read{0};
+    std::atomic<std::size_t> m_withoutDateTaken{0};
+    std::atomic<std::size_t> m_unread{0};
+    int m_cancelFd = -1;
 };
 
 // The key of each named file of the directory, read side by side on the processors the program may use; a
-// file without a date taken counts by its modification time. nullopt once progress.cancelled is set: every
-// thread stops after the file it is reading.
+// file without a date taken counts by its modification time. Dates taken are read by date reader processes,
+// one for each thread, each given at most kDateReadTime for a file and replaced when it takes longer or
+// ends; only a regular file is opened, never through a link. nullopt once progress is cancelled: every
+// thread stops at once.
 std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::string& directory,
                                                   const std::vector<std::string>& names, FileKey key,
                                                   KeyProgress& progress);
@@ -52,7 +73,7 @@ std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::s
 std::vector<std::size_t> OrderOfKeys(const std::vector<KeyValue>& keys);
 
 // ReadFileKeys on a thread of its own. It tells when it is done on the thread that made it, and can be
-// cancelled at any time without waiting for the thread; it is deleted only once that has ended.
+// cancelled at any time; its thread and date readers then end at once.
 class FileKeyReading : public QObject {
     Q_OBJECT
 public:
@@ -64,11 +85,14 @@ public:
     FileKeyReading& operator=(const FileKeyReading&) = delete;
 
     std::size_t total() const { return m_names.size(); }
-    std::size_t readCount() const { return m_progress.read.load(std::memory_order_relaxed); }
-    void cancel() { m_progress.cancelled = true; }
-    bool cancelled() const { return m_progress.cancelled; }
+    std::size_t readCount() const { return m_progress.read(); }
+    void cancel() { m_progress.cancel(); }
+    bool cancelled() const { return m_progress.cancelled(); }
     // The keys once finished; nullopt when cancelled.
     const std::optional<std::vector<KeyValue>>& keys() const { return m_keys; }
+    // Of the files read, those without a date taken and those that could not be read.
+    std::size_t withoutDateTaken() const { return m_progress.withoutDateTaken(); }
+    std::size_t unread() const { return m_progress.unread(); }
 
 signals:
     // The threads have ended, cancelled or not.
@@ -82,7 +106,7 @@ private:
     std::vector<std::string> m_names;
     FileKey m_key;
     KeyProgress m_progress;
-    std::optional<std::vector<KeyValue>> m_read;  // by the thread
+    std::optional<std::vector<KeyValue>> m_read;  // by the thread, until it is joined
     std::optional<std::vector<KeyValue>> m_keys;
     std::thread m_thread;
 };

@@ -2,6 +2,7 @@
 // Ordering the target list by what its files know: the context menu, its keys and the progress of a reading.
 #include "TargetOrdering.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -133,6 +135,7 @@ void TargetOrdering::createMenu() {
 }
 
 void TargetOrdering::createProgress(QRect area) {
+    m_progressArea = area;
     m_progress = new QFrame(&m_window);
     m_progress->setObjectName(QStringLiteral("OrderProgress"));
     m_progress->setFrameShape(QFrame::Panel);
@@ -145,6 +148,7 @@ void TargetOrdering::createProgress(QRect area) {
     column->setSpacing(2);
     m_progressText = new QLabel(m_progress);
     m_progressText->setObjectName(QStringLiteral("OrderProgressText"));
+    m_progressText->setWordWrap(true);
     column->addWidget(m_progressText);
     auto* row = new QHBoxLayout;
     m_progressBar = new QProgressBar(m_progress);
@@ -156,7 +160,8 @@ void TargetOrdering::createProgress(QRect area) {
     m_cancel->setObjectName(QStringLiteral("OrderCancel"));
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &TargetOrdering::cancel);
-    row->addWidget(m_cancel);
+    // At the right, where the bar leaves it, and so also when the panel only tells.
+    row->addWidget(m_cancel, 0, Qt::AlignRight);
     column->addLayout(row);
     // As tall as the longest heading needs, wrapped, growing upwards from the foot of the area.
     m_progressText->setWordWrap(true);
@@ -233,6 +238,7 @@ void TargetOrdering::startReading(FileKey key, std::vector<std::size_t> rows) {
         names.emplace_back(m_targets.name(row));
     }
     m_readRows = std::move(rows);
+    m_readKey = key;
     auto* reading = new FileKeyReading(m_files, m_directory(), std::move(names), key, this);
     m_reading = reading;
     connect(reading, &FileKeyReading::finished, this, [this, reading] {
@@ -241,6 +247,8 @@ void TargetOrdering::startReading(FileKey key, std::vector<std::size_t> rows) {
             endProgress();
             if (reading->keys()) {
                 m_reorder(OrderWithin(m_targets.count(), m_readRows, OrderOfKeys(*reading->keys())));
+                // After the reorder, whose change of the list would close it.
+                showNotice(notice(*reading, m_readKey));
             }
         }
         reading->deleteLater();
@@ -248,7 +256,42 @@ void TargetOrdering::startReading(FileKey key, std::vector<std::size_t> rows) {
     m_progressText->setText(tr(readingText(key)));
     m_progressBar->setRange(0, static_cast<int>(reading->total()));
     m_progressBar->setValue(0);
+    m_progressBar->show();
+    m_cancel->setText(tr("Cancel"));
+    m_progress->setGeometry(m_progressArea);
     m_progressDelay.start();
+}
+
+QString TargetOrdering::notice(const FileKeyReading& reading, FileKey key) {
+    QStringList told;
+    if (key == FileKey::DateTaken && reading.withoutDateTaken() > 0) {
+        told << tr("%n file(s) without a date taken are placed by their modification time.", nullptr,
+                   static_cast<int>(reading.withoutDateTaken()));
+    }
+    if (reading.unread() > 0) {
+        told << tr("%n file(s) could not be read and are placed last.", nullptr, static_cast<int>(reading.unread()));
+    }
+    return told.join(QLatin1Char(' '));
+}
+
+void TargetOrdering::showNotice(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    m_progressText->setText(text);
+    m_progressBar->hide();
+    m_cancel->setText(tr("OK"));
+    // As tall as the text needs, up from the foot of the lists.
+    const int height =
+        std::max(m_progressArea.height(), m_progress->layout()->totalHeightForWidth(m_progressArea.width()));
+    m_progress->setGeometry(m_progressArea.left(), m_progressArea.bottom() + 1 - height, m_progressArea.width(),
+                            height);
+    m_progress->raise();
+    m_progress->show();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent told(m_progressText, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&told);
+    }
 }
 
 void TargetOrdering::showProgress() {
@@ -269,6 +312,7 @@ void TargetOrdering::endProgress() {
 
 void TargetOrdering::cancel() {
     if (m_reading == nullptr) {
+        endProgress();
         return;
     }
     // It ends on its own, after the files its threads are reading, and is deleted then.
@@ -287,9 +331,10 @@ bool TargetOrdering::event(QEvent* event) {
 }
 
 bool TargetOrdering::eventFilter(QObject* watched, QEvent* event) {
-    // Escape that no control of the window used stops the reading rather than closing the window.
-    if (watched == &m_window && event->type() == QEvent::KeyPress && m_reading != nullptr &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    // Escape that no control of the window used stops the reading, or closes what the order told, rather than
+    // closing the window.
+    if (watched == &m_window && event->type() == QEvent::KeyPress &&
+        (m_reading != nullptr || m_progress->isVisible()) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         cancel();
         return true;
     }

@@ -33,7 +33,8 @@ enum class TargetOrder { DateTaken, DateModified, Name, Size, Reverse };
 // The target list's context menu and its keys, which order the selected entries (all of them when no more
 // than one is selected) by what their files know. Dates and sizes are read off the window's thread: after a
 // moment a bar shows how many files are read, and Escape, Cancel or any change of the list stops the reading
-// with the order unchanged.
+// with the order unchanged. An order that placed files without a date taken by their modification time, or
+// files it could not read at the end, says how many in the same panel until OK, Escape or a change.
 class TargetOrdering : public QObject {
     Q_OBJECT
 public:
@@ -49,7 +50,7 @@ public:
     QAction* action(TargetOrder order) const { return m_actions[static_cast<std::size_t>(order)]; }
     void order(TargetOrder order);
     bool reading() const { return m_reading != nullptr; }
-    // Stops a reading at once; the order stays as it is.
+    // Stops a reading at once, the order staying as it is, or closes what the last order told.
     void cancel();
     // Every heading the progress shows, in the language installed now.
     static QStringList progressHeadings();
@@ -70,6 +71,9 @@ private:
     void startReading(FileKey key, std::vector<std::size_t> rows);
     void showProgress();
     void endProgress();
+    // What an order whose keys were read has to tell; empty when nothing.
+    static QString notice(const FileKeyReading& reading, FileKey key);
+    void showNotice(const QString& text);
 
     QWidget& m_window;
     TargetListBox& m_list;
@@ -86,10 +90,12 @@ private:
     QPushButton* m_cancel = nullptr;
     QTimer m_progressDelay;
     QTimer m_progressTick;
+    QRect m_progressArea;
 
     // The reading whose keys are awaited, and the rows they are for; a cancelled one ends on its own.
     FileKeyReading* m_reading = nullptr;
     std::vector<std::size_t> m_readRows;
+    FileKey m_readKey = FileKey::DateTaken;
 };
 
 }  // namespace ordano

@@ -585,5 +585,23 @@ Try &apos;ordano --help&apos; for more information.
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n Datei ohne Aufnahmedatum wird nach ihrem Änderungsdatum eingeordnet.</numerusform>
+            <numerusform>%n Dateien ohne Aufnahmedatum werden nach ihrem Änderungsdatum eingeordnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelesen werden und steht am Ende.</numerusform>
+            <numerusform>%n Dateien konnten nicht gelesen werden und stehen am Ende.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,23 @@ Pruebe «ordano --help» para más información.
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n archivo sin fecha de captura se coloca según su fecha de modificación.</numerusform>
+            <numerusform>%n archivos sin fecha de captura se colocan según su fecha de modificación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n archivo no se pudo leer y se coloca al final.</numerusform>
+            <numerusform>%n archivos no se pudieron leer y se colocan al final.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,23 @@ Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n fichier sans date de prise de vue est placé selon sa date de modification.</numerusform>
+            <numerusform>%n fichiers sans date de prise de vue sont placés selon leur date de modification.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être lu et est placé à la fin.</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être lus et sont placés à la fin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -584,5 +584,23 @@ Tente “ordano --help” para mais informações.
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n arquivo sem data de captura é posicionado pela data de modificação.</numerusform>
+            <numerusform>%n arquivos sem data de captura são posicionados pela data de modificação.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n arquivo não pôde ser lido e fica no final.</numerusform>
+            <numerusform>%n arquivos não puderam ser lidos e ficam no final.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

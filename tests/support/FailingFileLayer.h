@@ -43,6 +43,7 @@ public:
         RealPath,
         ReadFile,
         OpenFile,
+        OpenFileAt,
         Count
     };
 
@@ -146,6 +147,9 @@ public:
 
     int openFile(const std::string& path, int& fd) override {
         return guarded(Call::OpenFile, [&] { return FileLayer::openFile(path, fd); });
+    }
+    int openFileAt(int dirfd, const std::string& name, int& fd) override {
+        return guarded(Call::OpenFileAt, [&] { return FileLayer::openFileAt(dirfd, name, fd); });
     }
 
 private:

@@ -11,8 +11,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "FileKeys.h"
+
 // Small real photos and movies, made by the tests, with the dates their formats record.
 namespace media {
+
+#ifdef ORDANO_DATE_READER
+// Dates are read by the date reader of this build, wherever the test runs.
+inline const bool kThisBuildsDateReader = (ordano::UseDateReader(ORDANO_DATE_READER), true);
+#endif
 
 // A 1 x 1 grey baseline JPEG without metadata.
 inline std::string Jpeg() {
@@ -122,6 +129,13 @@ inline std::string Movie(const std::string& brand, std::uint64_t created, int ve
     header += std::string(24, '\0') + BigEndian(2, 4);
     return Box("ftyp", brand + BigEndian(512, 4) + brand + "isom") + Box("mdat", std::string(4096, '\0')) +
            Box("moov", FullBox("mvhd", version, header));
+}
+
+// A movie (brand "isom" for MP4, "qt  " for QuickTime) whose sample description claims entries it does not
+// hold: the library's movie reader decodes one for each that it claims, 1.4 billion taking hours.
+inline std::string HostileMovie(const std::string& brand, std::uint32_t claimed = 1'400'000'000) {
+    return Box("ftyp", brand + BigEndian(512, 4) + brand) + Box("free", std::string(16, '\0')) +
+           Box("moov", Box("vmhd", std::string(12, '\0')) + Box("stsd", BigEndian(0, 4) + BigEndian(claimed, 4)));
 }
 
 // A HEIF file whose EXIF item records the date; its image items are left out.

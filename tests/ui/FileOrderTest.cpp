@@ -11,8 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <future>
+#include <iterator>
+#include <map>
 
+#include "ChildProcesses.h"
 #include "FormFixture.h"
 #include "MediaFiles.h"
 #include "TargetOrdering.h"
@@ -33,6 +37,12 @@ std::int64_t newYear(int year) {
 
 // Files whose names sort against their dates and sizes, in the order the file list shows them. Two bursts
 // of one second, ties of date and of size, a movie, and files without a date taken.
+// Orders by the key and waits until the reading, if any, is done.
+void pressOrder(const FormFixture& f, int key) {
+    QTest::keyClick(Controls(f.form).RenFiles, static_cast<Qt::Key>(key), Qt::ControlModifier);
+    QTRY_VERIFY(!f.form->ordering().reading());
+}
+
 const Names kAlbum{"a.jpg", "b.jpg", "c.txt", "d.mp4", "e.jpg", "f9.png", "f10.png"};
 
 struct Album : FormFixture {
@@ -66,11 +76,7 @@ struct Album : FormFixture {
     QProgressBar* progressBar() const { return form->findChild<QProgressBar*>(QStringLiteral("OrderProgressBar")); }
     QAction* action(const char* name) const { return form->findChild<QAction*>(QString::fromLatin1(name)); }
 
-    // Orders by the key and waits until the reading, if any, is done.
-    void press(int key) const {
-        QTest::keyClick(Controls(form).RenFiles, static_cast<Qt::Key>(key), Qt::ControlModifier);
-        QTRY_VERIFY(!form->ordering().reading());
-    }
+    void press(int key) const { pressOrder(*this, key); }
 };
 
 // The order of kAlbum by each key; ties keep the list's order.
@@ -116,6 +122,9 @@ private slots:
     void theDateTakenItemSaysHowFilesWithoutOneCount();
     void theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt();
     void aChangeOfTheListWhileReadingStopsTheReading();
+    void tiesAmongManyEntriesKeepTheUsersOrder();
+    void theOrderTellsHowManyFilesItPlacedOtherwise();
+    void aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce();
 };
 
 void FileOrderTest::initTestCase() {
@@ -311,6 +320,130 @@ void FileOrderTest::aChangeOfTheListWhileReadingStopsTheReading() {
     QTRY_VERIFY(f.form->ordering().findChildren<ordano::FileKeyReading*>().isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(f.targets(), (Names{"b.jpg", "c.txt", "d.mp4", "e.jpg", "f9.png", "f10.png"}));
+}
+
+void FileOrderTest::tiesAmongManyEntriesKeepTheUsersOrder() {
+    // More than sixteen entries, where a sort that is not stable no longer sorts by insertion, with ties of
+    // size and of modification time spread among them.
+    const Names files = ManyFiles(24, 1);
+    FormFixture f(files);
+    std::map<std::string, std::pair<int, int>> keys;
+    for (int i = 0; i < 24; ++i) {
+        const std::string& name = files[static_cast<std::size_t>(i)];
+        keys[name] = {(i * 5) % 3, (i * 7) % 4};
+        f.dir.write(name, std::string(static_cast<std::size_t>(keys[name].first), 'x'));
+        media::SetModified(f.dir.file(name), newYear(2018 + keys[name].second));
+    }
+    f.release(Controls(f.form).Accept, Qt::ShiftModifier);
+    // The user's order is the names' backwards.
+    pressOrder(f, Qt::Key_5);
+    Names users = files;
+    std::reverse(users.begin(), users.end());
+    QCOMPARE(f.targets(), users);
+    for (const bool bySize : {true, false}) {
+        // Each key from the smallest up, and for each its entries in the user's order.
+        Names expected;
+        for (int key = 0; key < 4; ++key) {
+            for (const std::string& name : users) {
+                if ((bySize ? keys[name].first : keys[name].second) == key) {
+                    expected.push_back(name);
+                }
+            }
+        }
+        pressOrder(f, bySize ? Qt::Key_4 : Qt::Key_2);
+        QCOMPARE(f.targets(), expected);
+        pressOrder(f, Qt::Key_3);
+        pressOrder(f, Qt::Key_5);
+    }
+}
+
+void FileOrderTest::theOrderTellsHowManyFilesItPlacedOtherwise() {
+    Album f;
+    QWidget* progress = f.progress();
+    auto* text = f.form->findChild<QLabel*>(QStringLiteral("OrderProgressText"));
+    auto* button = f.form->findChild<QPushButton*>(QStringLiteral("OrderCancel"));
+    // c.txt and the two pictures have no date taken.
+    f.press(Qt::Key_1);
+    QCOMPARE(f.targets(), kByDateTaken);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(text->text(), QStringLiteral("3 file(s) without a date taken are placed by their modification time."));
+    QVERIFY(!f.progressBar()->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("OK"));
+    // The whole text shows, over the foot of the lists.
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    QCOMPARE(progress->geometry().bottom(), Controls(f.form).RenFiles->geometry().bottom());
+    // Escape closes it, not the window.
+    QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_Escape);
+    QVERIFY(!progress->isVisible());
+    QVERIFY(f.form->isVisible());
+
+    // Other keys have nothing of the kind to tell, and a new order closes what the last told.
+    f.press(Qt::Key_1);
+    QVERIFY(progress->isVisible());
+    f.press(Qt::Key_2);
+    QVERIFY(!progress->isVisible());
+    // Photos with their dates, nothing to tell.
+    FormFixture::selectRows(Controls(f.form).RenFiles, {0, 6});
+    QCOMPARE(f.targets()[0], std::string("d.mp4"));
+    QCOMPARE(f.targets()[6], std::string("b.jpg"));
+    f.press(Qt::Key_1);
+    QVERIFY(!progress->isVisible());
+
+    // A file gone since it was chosen comes last, and the order says so; OK closes it.
+    ::unlink(f.dir.file("e.jpg").c_str());
+    Controls(f.form).RenFiles->clearSelection();
+    f.press(Qt::Key_1);
+    QCOMPARE(f.targets().back(), std::string("e.jpg"));
+    QCOMPARE(text->text(), QStringLiteral("3 file(s) without a date taken are placed by their modification time. "
+                                          "1 file(s) could not be read and are placed last."));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!progress->isVisible());
+    QVERIFY(!f.form->ordering().reading());
+    QVERIFY(f.messages.shown.empty());
+}
+
+void FileOrderTest::aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce() {
+    const Names names{"a.jpg", "hostile.jpg", "hostile.mp4", "notes.txt"};
+    FormFixture f(names);
+    f.dir.write("a.jpg", media::WithDateTaken(media::Jpeg(), "2024:06:15 14:03:27"));
+    // A QuickTime film under a photo's name.
+    f.dir.write("hostile.jpg", media::HostileMovie("qt  "));
+    f.dir.write("hostile.mp4", media::HostileMovie("isom"));
+    f.dir.write("notes.txt", "hello");
+    for (const auto& [name, year] : {std::pair{"hostile.mp4", 2017}, {"hostile.jpg", 2018}, {"notes.txt", 2019}}) {
+        media::SetModified(f.dir.file(name), newYear(year));
+    }
+    f.release(Controls(f.form).Accept, Qt::ShiftModifier);
+    QCOMPARE(f.targets(), names);
+
+    // Each hostile film costs its bound on the one thread a few files are read on, and counts by its
+    // modification time.
+    QElapsedTimer waited;
+    waited.start();
+    QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_1, Qt::ControlModifier);
+    const int bound = static_cast<int>(ordano::kDateReadTime.count());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.form->ordering().reading(), 3 * bound);
+    QVERIFY(waited.elapsed() < 2 * bound + 2000);
+    QCOMPARE(f.targets(), (Names{"hostile.mp4", "hostile.jpg", "notes.txt", "a.jpg"}));
+    QCOMPARE(f.form->findChild<QLabel*>(QStringLiteral("OrderProgressText"))->text(),
+             QStringLiteral("3 file(s) without a date taken are placed by their modification time."));
+    QCOMPARE(ChildProcesses(), std::vector<pid_t>{});
+
+    // Quit while a reader is in a film: the window goes, and with it every reader and thread, at once.
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto threadsBefore = threads();
+    QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_1, Qt::ControlModifier);
+    QTRY_VERIFY(!ChildProcesses().empty());
+    QTest::qWait(300);
+    QVERIFY(f.form->ordering().reading());
+    waited.restart();
+    QTest::mouseClick(Controls(f.form).Cancelar, Qt::LeftButton);
+    QVERIFY(!f.form->isVisible());
+    QVERIFY(threads() > threadsBefore);
+    delete f.form.data();
+    QVERIFY(waited.elapsed() < bound / 4);
+    QCOMPARE(ChildProcesses(), std::vector<pid_t>{});
+    QCOMPARE(threads(), threadsBefore);
 }
 
 QTEST_MAIN(FileOrderTest)
