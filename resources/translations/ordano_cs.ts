@@ -587,5 +587,25 @@ Více informací vypíše „ordano --help“.
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n soubor bez data pořízení je seřazen podle času změny.</numerusform>
+            <numerusform>%n soubory bez data pořízení jsou seřazeny podle času změny.</numerusform>
+            <numerusform>%n souborů bez data pořízení je seřazeno podle času změny.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n soubor nelze přečíst a je zařazen na konec.</numerusform>
+            <numerusform>%n soubory nelze přečíst a jsou zařazeny na konec.</numerusform>
+            <numerusform>%n souborů nelze přečíst a jsou zařazeny na konec.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -25,4 +25,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ordano::TargetOrdering</name>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n file without a date taken is placed by its modification time.</numerusform>
+            <numerusform>%n files without a date taken are placed by their modification time.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n file could not be read and is placed last.</numerusform>
+            <numerusform>%n files could not be read and are placed last.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

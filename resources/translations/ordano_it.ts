@@ -585,5 +585,23 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n file senza data di scatto è ordinato per data di modifica.</numerusform>
+            <numerusform>%n file senza data di scatto sono ordinati per data di modifica.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n file non è stato letto ed è messo in fondo.</numerusform>
+            <numerusform>%n file non sono stati letti e sono messi in fondo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,23 @@ Probeer &apos;ordano --help&apos; voor meer informatie.
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n bestand zonder opnamedatum is geplaatst op zijn wijzigingstijd.</numerusform>
+            <numerusform>%n bestanden zonder opnamedatum zijn geplaatst op hun wijzigingstijd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n bestand kon niet worden gelezen en staat achteraan.</numerusform>
+            <numerusform>%n bestanden konden niet worden gelezen en staan achteraan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -587,5 +587,25 @@ Więcej informacji poda polecenie „ordano --help”.
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n plik bez daty wykonania ustawiono według czasu modyfikacji.</numerusform>
+            <numerusform>%n pliki bez daty wykonania ustawiono według czasu modyfikacji.</numerusform>
+            <numerusform>%n plików bez daty wykonania ustawiono według czasu modyfikacji.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>Nie udało się odczytać %n pliku; ustawiono go na końcu.</numerusform>
+            <numerusform>Nie udało się odczytać %n plików; ustawiono je na końcu.</numerusform>
+            <numerusform>Nie udało się odczytać %n plików; ustawiono je na końcu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -587,5 +587,25 @@ Try &apos;ordano --help&apos; for more information.
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n файл без даты съёмки размещён по времени изменения.</numerusform>
+            <numerusform>%n файла без даты съёмки размещены по времени изменения.</numerusform>
+            <numerusform>%n файлов без даты съёмки размещены по времени изменения.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n файл не удалось прочитать, он помещён в конец.</numerusform>
+            <numerusform>%n файла не удалось прочитать, они помещены в конец.</numerusform>
+            <numerusform>%n файлов не удалось прочитать, они помещены в конец.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 </TS>

@@ -584,5 +584,23 @@ Försök med ”ordano --help” för mer information.
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n fil utan tagningsdatum placeras efter sin ändringstid.</numerusform>
+            <numerusform>%n filer utan tagningsdatum placeras efter sin ändringstid.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n fil kunde inte läsas och placeras sist.</numerusform>
+            <numerusform>%n filer kunde inte läsas och placeras sist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

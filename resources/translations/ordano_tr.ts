@@ -581,5 +581,21 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>Çekim tarihi olmayan %n dosya değiştirilme zamanına göre yerleştirildi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>Okunamayan %n dosya sona yerleştirildi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
 </context>
 </TS>

@@ -587,5 +587,25 @@ Try &apos;ordano --help&apos; for more information.
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) without a date taken are placed by their modification time.</source>
+        <translation>
+            <numerusform>%n файл без дати зйомки розміщено за часом зміни.</numerusform>
+            <numerusform>%n файли без дати зйомки розміщено за часом зміни.</numerusform>
+            <numerusform>%n файлів без дати зйомки розміщено за часом зміни.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read and are placed last.</source>
+        <translation>
+            <numerusform>%n файл не вдалося прочитати, його розміщено в кінці.</numerusform>
+            <numerusform>%n файли не вдалося прочитати, їх розміщено в кінці.</numerusform>
+            <numerusform>%n файлів не вдалося прочитати, їх розміщено в кінці.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
 </context>
 </TS>
