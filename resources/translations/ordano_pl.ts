@@ -598,9 +598,9 @@ Więcej informacji poda polecenie „ordano --help”.
     <message numerus="yes">
         <source>%n file(s) could not be read and are placed last.</source>
         <translation>
-            <numerusform>Nie udało się odczytać %n pliku; ustawiono go na końcu.</numerusform>
-            <numerusform>Nie udało się odczytać %n plików; ustawiono je na końcu.</numerusform>
-            <numerusform>Nie udało się odczytać %n plików; ustawiono je na końcu.</numerusform>
+            <numerusform>%n plik nie dał się odczytać i stoi na końcu.</numerusform>
+            <numerusform>%n pliki nie dały się odczytać i stoją na końcu.</numerusform>
+            <numerusform>%n plików nie dało się odczytać i stoi na końcu.</numerusform>
         </translation>
     </message>
     <message>
