@@ -2,6 +2,7 @@
 // Ordering the target list by what its files know: the context menu, its keys and the progress of a reading.
 #include "TargetOrdering.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -70,7 +71,7 @@ TargetOrdering::TargetOrdering(QWidget& window, TargetListBox& list, TargetList&
     m_progressTick.setInterval(kProgressTickMs);
     connect(&m_progressTick, &QTimer::timeout, this, [this] {
         if (m_reading != nullptr) {
-            m_progressBar->setValue(static_cast<int>(m_reading->readCount()));
+            showCount();
         }
     });
 
@@ -245,13 +246,24 @@ void TargetOrdering::showProgress() {
     if (m_reading == nullptr) {
         return;
     }
-    m_progressBar->setValue(static_cast<int>(m_reading->readCount()));
     m_progress->raise();
     m_progress->show();
+    showCount(true);
     m_progressTick.start();
     // Where Escape and Enter act, and where a screen reader goes along.
     m_focusBefore = QApplication::focusWidget();
     m_cancel->setFocus(Qt::OtherFocusReason);
+}
+
+void TargetOrdering::showCount(bool appearing) {
+    const int read = static_cast<int>(m_reading->readCount());
+    if (read != m_progressBar->value()) {
+        // Shown, the bar tells screen readers of its new value.
+        m_progressBar->setValue(read);
+    } else if (appearing && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent count(m_progressBar, read);
+        QAccessible::updateAccessibility(&count);
+    }
 }
 
 void TargetOrdering::endProgress() {

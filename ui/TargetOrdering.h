@@ -69,6 +69,8 @@ private:
     void updateEnabled();
     void startReading(FileKey key, TargetOrder kind, std::vector<std::size_t> rows);
     void showProgress();
+    // The count of files read on the bar, told to screen readers when it changes or the bar appears.
+    void showCount(bool appearing = false);
     void endProgress();
 
     QWidget& m_window;
