@@ -160,8 +160,8 @@ void SelectForm::createControls() {
     // It shows the rows RenFiles shows and scrolls with it, so it needs no scroll bar of its own.
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Seven digits and the place of the sign.
-    List1->fitTexts(QStringLiteral("-8888888"));
+    // Eight digits and the place of the sign; a wider number shows shortened.
+    List1->fitTexts(QStringLiteral("-88888888"));
     RenFiles = ordano::PlaceControl<ordano::TargetListBox>(this, design::RenFiles);
     RenFiles->setModel(m_targets);
     RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -484,7 +484,7 @@ void SelectForm::undoLatest() {
         forgetEdits();
         ordano::ShowMessage(
             m_messages, tr("UNDO"),
-            tr("%n file(s) of the list are no longer in this directory and were left out.", nullptr, leftOut));
+            tr("Left out %n file(s) of the list that this directory no longer holds.", nullptr, leftOut));
     }
 }
 

@@ -392,7 +392,7 @@ Try &apos;ordano --help&apos; for more information.
         <translation>Umkehrung der Reihenfolge</translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) of the list are no longer in this directory and were left out.</source>
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
         <translation>
             <numerusform>%n Datei der Liste befindet sich nicht mehr in diesem Ordner und wurde ausgelassen.</numerusform>
             <numerusform>%n Dateien der Liste befinden sich nicht mehr in diesem Ordner und wurden ausgelassen.</numerusform>

@@ -392,7 +392,7 @@ Pruebe &apos;ordano --help&apos; para más información.
         <translation>la inversión del orden</translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) of the list are no longer in this directory and were left out.</source>
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
         <translation>
             <numerusform>%n archivo de la lista ya no está en este directorio y se ha omitido.</numerusform>
             <numerusform>%n archivos de la lista ya no están en este directorio y se han omitido.</numerusform>

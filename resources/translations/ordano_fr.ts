@@ -392,7 +392,7 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
         <translation>l’inversion de l’ordre</translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) of the list are no longer in this directory and were left out.</source>
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
         <translation>
             <numerusform>%n fichier de la liste n’est plus dans ce dossier et a été laissé de côté.</numerusform>
             <numerusform>%n fichiers de la liste ne sont plus dans ce dossier et ont été laissés de côté.</numerusform>

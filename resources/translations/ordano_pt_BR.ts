@@ -391,7 +391,7 @@ Tente &apos;ordano --help&apos; para mais informações.
         <translation>a inversão da ordem</translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) of the list are no longer in this directory and were left out.</source>
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
         <translation>
             <numerusform>%n arquivo da lista não está mais nesta pasta e foi deixado de fora.</numerusform>
             <numerusform>%n arquivos da lista não estão mais nesta pasta e foram deixados de fora.</numerusform>

@@ -135,30 +135,32 @@ void NumberPreviewTest::numbersOfSevenDigitsShowWhole() {
 void NumberPreviewTest::widerNumbersShowWholeOrVisiblyShortened_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("increment");
+    QTest::addColumn<bool>("fits");
     QTest::newRow("up to eight digits") << "9999990"
-                                        << "1";
+                                        << "1" << true;
     QTest::newRow("down to eight digits and a minus") << "-9999990"
-                                                      << "-1";
+                                                      << "-1" << true;
     QTest::newRow("eight of the widest digit") << "88888888"
-                                               << "1";
+                                               << "1" << true;
     QTest::newRow("eight widest digits and a minus") << "-88888888"
-                                                     << "1";
+                                                     << "1" << true;
     QTest::newRow("fifteen digits") << "123456789012345"
-                                    << "1";
+                                    << "1" << false;
     QTest::newRow("fifteen digits and a minus") << "-123456789012345"
-                                                << "-1";
+                                                << "-1" << false;
     QTest::newRow("fifteen digits counting down to a minus") << "-999999999999990"
-                                                             << "-1";
+                                                             << "-1" << false;
     QTest::newRow("past fifteen digits, with an exponent") << "-1234567890123456789"
-                                                           << "1";
+                                                           << "1" << false;
 }
 
-// A number too wide for the column never shows as another number: it shows whole, without its sign's blank,
-// or shortened with an ellipsis where digits are left out, keeping its sign and last digits; the hint line
-// then gives the current row's number whole.
+// A number too wide for the column never shows as another number: it shows whole up to eight digits and a
+// sign, or without its sign's blank, or shortened with an ellipsis where digits are left out, keeping its sign
+// and last digits; the hint line then gives the current row's number whole.
 void NumberPreviewTest::widerNumbersShowWholeOrVisiblyShortened() {
     QFETCH(QString, start);
     QFETCH(QString, increment);
+    QFETCH(bool, fits);
     FormFixture f(ManyFiles(20, 100));
     numberAll(f, start, increment);
 
@@ -184,7 +186,9 @@ void NumberPreviewTest::widerNumbersShowWholeOrVisiblyShortened() {
                  qPrintable(shown + QStringLiteral(" is no part of ") + whole));
         QVERIFY(shown.size() - 1 >= 4);  // enough digits to tell neighbours apart
     }
-    if (shortened < 0) {
+    // Eight digits and a sign fit the column whole.
+    QCOMPARE(shortened < 0, fits);
+    if (fits) {
         return;
     }
     ordano::TargetListBox* targets = Controls(f.form).RenFiles;

@@ -547,7 +547,7 @@ void UndoTest::aReReadIsOneStepThatBringsBackWhatIsStillThere() {
         QCOMPARE(f.messages.shown.size(), 1u);
         QCOMPARE(f.messages.shown[0].title, std::string("UNDO"));
         QCOMPARE(f.messages.shown[0].text,
-                 QStringLiteral("%1 file(s) of the list are no longer in this directory and were left out.")
+                 QStringLiteral("Left out %1 file(s) of the list that this directory no longer holds.")
                      .arg(deleted.size())
                      .toStdString());
         // What came back is the list now: the steps that knew the files gone are forgotten.
