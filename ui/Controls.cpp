@@ -285,7 +285,7 @@ void ListBox::fitTexts(const QString& widest) {
 }
 
 QString ListBox::shownText(int row) const {
-    const QString text = model() != nullptr ? model()->index(row, 0).data().toString() : QString();
+    QString text = model() != nullptr ? model()->index(row, 0).data().toString() : QString();
     if (dynamic_cast<const UncutDelegate*>(itemDelegate()) == nullptr) {
         return text;
     }
@@ -297,7 +297,7 @@ QString FittedNumber(const QString& text, const QFontMetrics& metrics, int room)
     if (fits(text)) {
         return text;
     }
-    const QString plain = text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
+    QString plain = text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
     if (fits(plain)) {
         return plain;
     }

@@ -124,7 +124,13 @@ void SelectForm::tell(std::function<void()> message) {
     }
 }
 
-SelectForm::~SelectForm() = default;
+SelectForm::~SelectForm() {
+    // The controls and the history go after this part of the window: what they signal on their way (the
+    // history's emptying, a list's last selection) must not reach it.
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
+}
 
 void SelectForm::createControls() {
     Image1 = ordano::PlaceControl<ordano::StretchedPicture>(this, design::Image1);
