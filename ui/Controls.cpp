@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -28,10 +29,13 @@ bool shiftHeld(Qt::KeyboardModifiers modifiers) {
     return modifiers.testFlag(Qt::ShiftModifier);
 }
 
-// Draws each row's text whole, one pixel from the left edge.
+// Draws each row's number whole, one pixel from the left edge, or shortened where it cannot fit.
 class UncutDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The room of the rows area, not of the row, which is as wide as the widest text.
+    static int room(const QAbstractItemView& view) { return view.viewport()->width() - 2 * kMargin; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem item(option);
@@ -48,7 +52,10 @@ public:
         painter->save();
         painter->setFont(item.font);
         painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(item.rect.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        const int width = view != nullptr ? room(*view) : item.rect.width() - 2 * kMargin;
+        painter->drawText(item.rect.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          FittedNumber(text, QFontMetrics(item.font), width));
         painter->restore();
     }
 
@@ -172,6 +179,60 @@ void CommandButton::paintEvent(QPaintEvent* event) {
     }
 }
 
+TextBox::History TextBox::historyKey(const QKeyEvent& key) {
+    const QKeyCombination combination = key.keyCombination();
+    if (key.matches(QKeySequence::Undo) || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {
+        return History::Undo;
+    }
+    if (key.matches(QKeySequence::Redo) || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+        return History::Redo;
+    }
+    return History::None;
+}
+
+bool TextBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const History history = historyKey(*static_cast<QKeyEvent*>(event));
+        if (history != History::None) {
+            // Kept for the box's own typing; else the window's shortcut may have it.
+            const bool own = !isReadOnly() && (history == History::Undo ? isUndoAvailable() : isRedoAvailable());
+            event->setAccepted(own);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    switch (historyKey(*event)) {
+        case History::Undo:
+            if (isReadOnly() || !isUndoAvailable()) {
+                event->ignore();
+            } else {
+                undo();
+            }
+            return;
+        case History::Redo:
+            if (isReadOnly() || !isRedoAvailable()) {
+                event->ignore();
+            } else {
+                redo();
+            }
+            return;
+        case History::None:
+            QLineEdit::keyPressEvent(event);
+            return;
+    }
+}
+
+void TextBox::forgetTyping() {
+    const int caret = cursorPosition();
+    // Setting the text empties the box's history.
+    setText(text());
+    setCursorPosition(caret);
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (rect().contains(event->position().toPoint())) {
@@ -215,6 +276,42 @@ void ListBox::fitTexts(const QString& widest) {
         }
     }
     setFont(narrow);
+}
+
+QString ListBox::shownText(int row) const {
+    QString text = model() != nullptr ? model()->index(row, 0).data().toString() : QString();
+    if (dynamic_cast<const UncutDelegate*>(itemDelegate()) == nullptr) {
+        return text;
+    }
+    return FittedNumber(text, fontMetrics(), UncutDelegate::room(*this));
+}
+
+QString FittedNumber(const QString& text, const QFontMetrics& metrics, int room) {
+    const auto fits = [&metrics, room](const QString& shown) { return metrics.horizontalAdvance(shown) <= room; };
+    if (fits(text)) {
+        return text;
+    }
+    QString plain = text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
+    if (fits(plain)) {
+        return plain;
+    }
+    const QString ellipsis(QChar(0x2026));
+    const QString sign = plain.startsWith(QLatin1Char('-')) ? QStringLiteral("-") : QString();
+    QString digits = plain.mid(sign.size());
+    if (const qsizetype exponent = digits.indexOf(QLatin1Char('E')); exponent > 0) {
+        // The magnitude stays; the mantissa's last digits give way.
+        const QString tail = digits.mid(exponent);
+        QString head = digits.left(exponent);
+        while (head.size() > 1 && !fits(sign + head + ellipsis + tail)) {
+            head.chop(1);
+        }
+        return sign + head + ellipsis + tail;
+    }
+    // The last digits stay: there the numbers of neighbouring rows differ.
+    while (digits.size() > 1 && !fits(sign + ellipsis + digits)) {
+        digits.remove(0, 1);
+    }
+    return sign + ellipsis + digits;
 }
 
 bool ListBox::viewportEvent(QEvent* event) {

@@ -41,17 +41,26 @@ private:
     QColor m_face;
 };
 
-// A one-line text box that reports every click in it.
+// A one-line text box that reports every click in it. It takes back and makes again its own typing with
+// Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z; with none to take back or make again, the keys go on to its window.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+    // Forgets the typing to take back or make again, keeping the text and the caret.
+    void forgetTyping();
 
 signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class History { None, Undo, Redo };
+    static History historyKey(const QKeyEvent& key);
 };
 
 // A list box whose first visible row (its top index) can be read and set, and that reports every click.
@@ -63,8 +72,11 @@ public:
     void setTopIndex(int row);
     // Shortens the rows area from below to the given height, so that two lists can show the same rows.
     void setViewportHeight(int height);
-    // Rows drawn uncut with a one-pixel margin; a font too wide for widest in the rows area is condensed.
+    // Rows of numbers drawn uncut with a one-pixel margin; a font too wide for widest in the rows area is
+    // condensed. A number wider still is shown shortened (FittedNumber).
     void fitTexts(const QString& widest);
+    // The text a row shows.
+    QString shownText(int row) const;
 
 signals:
     void listClicked();
@@ -74,6 +86,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 };
+
+// What a number text ("-12", " 1E+20") shows in room pixels: whole; without the blank of its sign; or else
+// shortened with an ellipsis where digits are left out, keeping the sign, the last digits and any exponent, so
+// that it never reads as another number.
+QString FittedNumber(const QString& text, const QFontMetrics& metrics, int room);
 
 // A label of fixed width that grows downwards to fit its text, wrapping words.
 class AutoSizeLabel : public QLabel {

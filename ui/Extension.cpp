@@ -44,7 +44,7 @@ Extension::Extension(QWidget& owner, BatchRunner runBatch)
     Label1->setWordWrap(true);
     Label1->setFont(arial(9.6, true));
 
-    ChangeString = ordano::PlaceControl<QLineEdit>(this, "ChangeString", ordano::TwipsRect(480, 1320, 6495, 375));
+    ChangeString = ordano::PlaceControl<ordano::TextBox>(this, "ChangeString", ordano::TwipsRect(480, 1320, 6495, 375));
     ChangeString->setText(QStringLiteral("*"));
     ChangeString->setAccessibleName(tr("extension"));
 
@@ -92,7 +92,14 @@ void Extension::reject() {
     deleteLater();
 }
 
+void Extension::holdProceed(bool held) {
+    Command1->setEnabled(!held);
+}
+
 void Extension::Proceed() {
+    if (!Command1->isEnabled()) {
+        return;
+    }
     const std::optional<ordano::BatchResult> result = m_runBatch(ordano::NativeName(ChangeString->text()));
     // The dialog's verdict: whether the run went to its end, so that the lists show the new names. A refused run
     // did not complete: the lists keep what the user built.

@@ -30,6 +30,8 @@ public:
     void present();
 
     void Proceed();
+    // Proceed waits while held, as the main window's files are read for an order.
+    void holdProceed(bool held);
 
 signals:
     // Once the dialog has closed after Proceed: whether the batch went to its end, and how many files it renamed.

@@ -2,17 +2,21 @@
 // The main window: its controls, how they are wired, and what each of its actions does.
 #include "SelectForm.h"
 
+#include <sys/stat.h>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 #include <QUndoStack>
+
 #include <cerrno>
 #include <limits>
 #include <numeric>
@@ -49,8 +53,9 @@
 namespace design = ordano::design;
 
 SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    // Customised, or the toolkit adds the maximise button to a window's hints.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_files(files),
       m_messages(messages),
       m_targets(new ordano::TargetList(this)),
@@ -68,6 +73,7 @@ SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& message
     ordano::SetAccessibleRole(*this, QAccessible::Window);
 
     createControls();
+    createUndoActions();
     wireEvents();
     setTabOrder();
 
@@ -119,7 +125,13 @@ void SelectForm::tell(std::function<void()> message) {
     }
 }
 
-SelectForm::~SelectForm() = default;
+SelectForm::~SelectForm() {
+    // The controls and the history go after this part of the window: what they signal on their way (the
+    // history's emptying, a list's last selection) must not reach it.
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
+}
 
 void SelectForm::createControls() {
     Image1 = ordano::PlaceControl<ordano::StretchedPicture>(this, design::Image1);
@@ -156,8 +168,8 @@ void SelectForm::createControls() {
     // It shows the rows RenFiles shows and scrolls with it, so it needs no scroll bar of its own.
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Seven digits and the place of the sign.
-    List1->fitTexts(QStringLiteral("-8888888"));
+    // Eight digits and the place of the sign; a wider number shows shortened.
+    List1->fitTexts(QStringLiteral("-88888888"));
     RenFiles = ordano::PlaceControl<ordano::TargetListBox>(this, design::RenFiles);
     RenFiles->setModel(m_targets);
     RenFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -169,7 +181,7 @@ void SelectForm::createControls() {
     constexpr int kProgressHeight = 58;
     m_ordering = new ordano::TargetOrdering(
         *this, *RenFiles, *m_targets, m_files, [this] { return NameList->path(); },
-        [this](const std::vector<std::size_t>& order) { reorderTargets(order); },
+        [this](const std::vector<std::size_t>& order, ordano::TargetOrder kind) { reorderTargets(order, kind); },
         QRect(lists.left(), lists.bottom() + 1 - kProgressHeight, lists.width(), kProgressHeight));
 
     Rodape = ordano::PlaceControl<ordano::AutoSizeLabel>(this, design::Rodape);
@@ -277,6 +289,10 @@ void SelectForm::wireEvents() {
     connect(StNumber, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);
     connect(IncrementValue, &QLineEdit::textChanged, this, &SelectForm::RedrawNumbers);
     connect(Renomear, &QPushButton::clicked, this, &SelectForm::openExtensionDialog);
+    connect(m_ordering, &ordano::TargetOrdering::readingChanged, this, &SelectForm::updateRenameButton);
+    connect(RenFiles->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { showCurrentNumber(current.row()); });
+    connect(List1, &ordano::ListBox::listClicked, this, [this] { showCurrentNumber(List1->currentIndex().row()); });
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(About, &QPushButton::clicked, this, &SelectForm::openAboutWindow);
 }
@@ -294,29 +310,50 @@ void SelectForm::keyPressEvent(QKeyEvent* event) {
     if (ordano::PressDefaultOrCancel(*event, *Renomear, *Cancelar)) {
         return;
     }
-    switch (event->key()) {
-        // A text box keeps these for its own typing; they never come here.
-        case Qt::Key_Z:
-            if (event->modifiers() == Qt::ControlModifier) {
-                undoLatest();
-            } else if (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-                redoLatest();
-            } else {
-                QWidget::keyPressEvent(event);
-            }
-            break;
-        case Qt::Key_Y:
-            if (event->modifiers() == Qt::ControlModifier) {
-                redoLatest();
-            } else {
-                QWidget::keyPressEvent(event);
-            }
-            break;
-        default:
-            QWidget::keyPressEvent(event);
+    // Undo and redo with nothing to do: their items are greyed, so the keys come here to beep.
+    const QKeyCombination key = event->keyCombination();
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {
+        undoLatest();
+    } else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+               key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+        redoLatest();
+    } else {
+        QWidget::keyPressEvent(event);
     }
 }
 
+void SelectForm::createUndoActions() {
+    // Their keys work anywhere in the window; a text box with typing of its own to take back keeps them.
+    m_undoAction = new QAction(this);
+    m_undoAction->setObjectName(QStringLiteral("UndoLatest"));
+    m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_undoAction, &QAction::triggered, this, &SelectForm::undoLatest);
+    m_redoAction = new QAction(this);
+    m_redoAction->setObjectName(QStringLiteral("RedoLatest"));
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(m_redoAction, &QAction::triggered, this, &SelectForm::redoLatest);
+    for (QAction* action : {m_undoAction, m_redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+    }
+    QMenu* menu = m_ordering->menu();
+    QAction* first = menu->actions().value(0);
+    menu->insertActions(first, {m_undoAction, m_redoAction});
+    menu->insertSeparator(first);
+    connect(m_history, &QUndoStack::indexChanged, this, &SelectForm::updateUndoActions);
+    connect(m_history, &QUndoStack::cleanChanged, this, &SelectForm::updateUndoActions);
+    updateUndoActions();
+}
+
+void SelectForm::updateUndoActions() {
+    const bool canUndo = m_history->canUndo();
+    const bool canRedo = m_history->canRedo();
+    m_undoAction->setText(canUndo ? tr("&Undo %1").arg(m_history->undoText()) : tr("&Undo"));
+    m_redoAction->setText(canRedo ? tr("Red&o %1").arg(m_history->redoText()) : tr("Red&o"));
+    m_undoAction->setEnabled(canUndo);
+    m_redoAction->setEnabled(canRedo);
+}
 void SelectForm::setTabOrder() {
     QWidget* const order[] = {Drive1, Dir1,      NameList, FiltSt,   FinalPreffix, StNumber, IncrementValue,
                               Accept, Desmarcar, Renomear, Cancelar, About,        List1,    RenFiles};
@@ -345,6 +382,13 @@ void SelectForm::AddToRenlist(bool ShiftDown) {
         std::make_unique<ordano::AddEntries>(*m_targets, NameList->names(), std::move(rows), m_targets->count()));
 }
 
+namespace {
+
+const char* const kAdding = QT_TRANSLATE_N_NOOP("SelectForm", "the adding of %n file(s)");
+const char* const kMoving = QT_TRANSLATE_N_NOOP("SelectForm", "the move of %n file(s)");
+
+}  // namespace
+
 void SelectForm::insertIntoRenlist(const std::vector<std::string>& names, std::size_t row) {
     changeRenlist(std::make_unique<ordano::AddEntries>(*m_targets, ordano::RowsOfNames(names), row));
 }
@@ -352,7 +396,7 @@ void SelectForm::insertIntoRenlist(const std::vector<std::string>& names, std::s
 void SelectForm::changeRenlist(std::unique_ptr<ordano::TargetEdit> addition) {
     {
         ordano::BusyPointer busy(*this);
-        makeEdit(std::move(addition));
+        makeEdit(std::move(addition), kAdding);
         RedrawNumbers();
         if (!m_targets->empty()) {
             setRenameEnabled(true);
@@ -363,10 +407,12 @@ void SelectForm::changeRenlist(std::unique_ptr<ordano::TargetEdit> addition) {
     }
 }
 
-bool SelectForm::makeEdit(std::unique_ptr<ordano::TargetEdit> edit) {
+bool SelectForm::makeEdit(std::unique_ptr<ordano::TargetEdit> edit, const char* what,
+                          std::optional<std::size_t> count) {
     if (!edit->make()) {
         return false;
     }
+    edit->setText(tr(what, nullptr, static_cast<int>(count.value_or(edit->entryCount()))));
     m_history->push(edit.release());
     return true;
 }
@@ -382,7 +428,7 @@ std::vector<std::size_t> SelectForm::selectedTargetRows() const {
 }
 
 void SelectForm::moveTargets(const std::vector<std::size_t>& rows, std::size_t gap) {
-    makeEdit(std::make_unique<ordano::MoveEntries>(*m_targets, rows, gap));
+    makeEdit(std::make_unique<ordano::MoveEntries>(*m_targets, rows, gap), kMoving);
     RedrawNumbers();
     List1->setTopIndex(RenFiles->topIndex());
 }
@@ -392,15 +438,34 @@ void SelectForm::shiftTargets(bool up) {
     if (rows.empty()) {
         return;
     }
-    makeEdit(std::make_unique<ordano::ReorderEntries>(*m_targets, m_targets->shiftedOrder(rows, up)));
+    makeEdit(std::make_unique<ordano::ReorderEntries>(*m_targets, m_targets->shiftedOrder(rows, up)), kMoving,
+             rows.size());
     RedrawNumbers();
     RenFiles->scrollTo(RenFiles->currentIndex());
     List1->setTopIndex(RenFiles->topIndex());
 }
 
-void SelectForm::reorderTargets(const std::vector<std::size_t>& order) {
+void SelectForm::reorderTargets(const std::vector<std::size_t>& order, ordano::TargetOrder kind) {
+    const char* what = "";
+    switch (kind) {
+        case ordano::TargetOrder::DateTaken:
+            what = QT_TR_NOOP("the order by date taken");
+            break;
+        case ordano::TargetOrder::DateModified:
+            what = QT_TR_NOOP("the order by date modified");
+            break;
+        case ordano::TargetOrder::Name:
+            what = QT_TR_NOOP("the order by name");
+            break;
+        case ordano::TargetOrder::Size:
+            what = QT_TR_NOOP("the order by size");
+            break;
+        case ordano::TargetOrder::Reverse:
+            what = QT_TR_NOOP("the reversal of the order");
+            break;
+    }
     ordano::BusyPointer busy(*this);
-    makeEdit(std::make_unique<ordano::ReorderEntries>(*m_targets, order));
+    makeEdit(std::make_unique<ordano::ReorderEntries>(*m_targets, order), what);
     RedrawNumbers();
     List1->setTopIndex(RenFiles->topIndex());
 }
@@ -421,6 +486,14 @@ void SelectForm::undoLatest() {
         m_history->undo();
     }
     followEdit(*edit, true);
+    if (const auto* reread = dynamic_cast<const ordano::ReReadEntries*>(edit); reread && reread->leftOut() > 0) {
+        const auto leftOut = static_cast<int>(reread->leftOut());
+        // The steps before it knew the entries that are gone.
+        forgetEdits();
+        ordano::ShowMessage(
+            m_messages, tr("UNDO"),
+            tr("Left out %n file(s) of the list that this directory no longer holds.", nullptr, leftOut));
+    }
 }
 
 void SelectForm::redoLatest() {
@@ -472,7 +545,9 @@ void SelectForm::selectTargetRows(const std::vector<std::size_t>& rows) {
 void SelectForm::forgetEdits() {
     m_history->clear();
     if (!m_undo.pairs.empty()) {
-        m_history->push(new ordano::BatchEntry);
+        auto* batch = new ordano::BatchEntry;
+        batch->setText(tr("the renaming of %n file(s)", nullptr, static_cast<int>(m_undo.pairs.size())));
+        m_history->push(batch);
     }
 }
 
@@ -546,7 +621,8 @@ void SelectForm::EraseFromRenlist(bool ShiftDown) {
     } else {
         rows = selectedTargetRows();
     }
-    makeEdit(std::make_unique<ordano::RemoveEntries>(*m_targets, std::move(rows)));
+    makeEdit(std::make_unique<ordano::RemoveEntries>(*m_targets, std::move(rows)),
+             QT_TR_N_NOOP("the removal of %n file(s)"));
     RedrawNumbers();
     if (m_targets->empty()) {
         setRenameEnabled(false);
@@ -554,7 +630,16 @@ void SelectForm::EraseFromRenlist(bool ShiftDown) {
 }
 
 void SelectForm::setRenameEnabled(bool enabled) {
-    Renomear->setEnabled(enabled);
+    m_renameWanted = enabled;
+    updateRenameButton();
+}
+
+void SelectForm::updateRenameButton() {
+    const bool reading = m_ordering->reading();
+    Renomear->setEnabled(m_renameWanted && !reading);
+    if (m_extension) {
+        m_extension->holdProceed(reading);
+    }
 }
 
 void SelectForm::RedrawNumbers() {
@@ -580,13 +665,35 @@ void SelectForm::IncrementError() {
 }
 
 void SelectForm::ReadDirectory() {
+    const std::string shown = NameList->path();
     if (const int error = NameList->load(Dir1->path(), FiltSt->text(), Dir1->contentsRead()); error != 0) {
         showDirectoryError(error, Dir1->path());
     } else {
         putRightStoppedBatches();
     }
-    m_targets->clear();
+    if (NameList->path() == shown && !m_targets->empty()) {
+        // The same directory again: one step of the history, which brings back what is still there.
+        makeEdit(std::make_unique<ordano::ReReadEntries>(
+                     *m_targets, [this](const ordano::TargetList& list) { return filesPresent(list); }),
+                 QT_TR_NOOP("the re-reading of the directory"));
+    } else {
+        m_targets->clear();
+    }
     m_numbers->clear();
+}
+
+std::vector<bool> SelectForm::filesPresent(const ordano::TargetList& list) const {
+    std::vector<bool> present(list.count(), false);
+    int dirfd = -1;
+    if (m_files.openDirectoryFd(NameList->path(), dirfd) != 0) {
+        return present;
+    }
+    for (std::size_t row = 0; row < list.count(); ++row) {
+        struct stat status {};
+        present[row] = m_files.statAt(dirfd, std::string(list.name(row)), status, false) == 0;
+    }
+    m_files.closeFd(dirfd);
+    return present;
 }
 
 void SelectForm::putRightStoppedBatches() {
@@ -671,6 +778,8 @@ std::optional<ordano::BatchResult> SelectForm::proceedWith(const std::string& ex
 
 void SelectForm::followBatch(bool completed, std::size_t renamed) {
     if (completed) {
+        // The names the list held are gone: nothing of it can come back.
+        m_targets->clear();
         ReadDirectory();
     } else if (renamed > 0) {
         RefreshFileList();
@@ -694,8 +803,12 @@ ordano::BatchResult SelectForm::RenameIt(const std::string& extensionChoice) {
     m_undo = ordano::RecordForUndo(m_files, request, result);
     showHiddenFile(request.entries, result.renamed, result.hiddenAs);
     if (!m_undo.pairs.empty()) {
-        // The names the edits knew are gone, and the batch is the latest step.
+        // The names the edits knew are gone, and the batch is the latest step, in every box: typing from
+        // before it is not taken back before the batch.
         forgetEdits();
+        for (ordano::TextBox* box : {FiltSt, FinalPreffix, StNumber, IncrementValue}) {
+            box->forgetTyping();
+        }
     }
     if (result.failure) {
         for (std::size_t row = 0; row < result.newNames.size(); ++row) {
@@ -731,6 +844,10 @@ void SelectForm::offerUndo() {
     const auto taken = static_cast<std::ptrdiff_t>(outcome.renamed);
     m_undo.pairs.erase(m_undo.pairs.begin(), m_undo.pairs.begin() + taken);
     m_undo.identities.erase(m_undo.identities.begin(), m_undo.identities.begin() + taken);
+    if (taken > 0) {
+        // What is left to take back, or nothing at all.
+        forgetEdits();
+    }
     if (outcome.failure) {
         ordano::ShowFileError(*outcome.failure, m_messages);
     }
@@ -758,8 +875,34 @@ void SelectForm::showHiddenFile(const std::vector<std::string>& entries, std::si
     }
 }
 
+void SelectForm::showCurrentNumber(int row) {
+    m_numberRow = row;
+    if (!currentNumberNote().isEmpty()) {
+        constexpr int kTargetFilesHint = 12;
+        ImprimaRodape(kTargetFilesHint);
+    }
+}
+
+QString SelectForm::currentNumberNote() const {
+    if (m_numberRow < 0 || m_numberRow >= m_numbers->rowCount()) {
+        return {};
+    }
+    const QString whole = m_numbers->data(m_numbers->index(m_numberRow)).toString();
+    if (List1->shownText(m_numberRow).trimmed() == whole.trimmed()) {
+        return {};
+    }
+    return tr("The number of row %1 is %2.").arg(m_numberRow + 1).arg(whole.trimmed());
+}
+
 void SelectForm::ImprimaRodape(int Index) {
-    const QString hint = SharedCode::HintText(Index);
+    QString hint = SharedCode::HintText(Index);
+    constexpr int kNumbersHint = 11;
+    constexpr int kTargetFilesHint = 12;
+    if (Index == kNumbersHint || Index == kTargetFilesHint) {
+        if (const QString note = currentNumberNote(); !note.isEmpty()) {
+            hint += QStringLiteral("  ") + note;
+        }
+    }
     Rodape->setCaption(hint);
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(Rodape, QAccessible::NameChanged);
@@ -781,6 +924,7 @@ void SelectForm::openExtensionDialog() {
             new Extension(*this, [this](const std::string& extensionChoice) { return proceedWith(extensionChoice); });
         connect(m_extension, &Extension::batchEnded, this, &SelectForm::followBatch);
     }
+    m_extension->holdProceed(m_ordering->reading());
     m_extension->present();
 }
 

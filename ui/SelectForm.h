@@ -18,6 +18,7 @@
 class AboutWindow;
 class Extension;
 class QLabel;
+class QAction;
 class QMimeData;
 class QUndoStack;
 
@@ -34,6 +35,7 @@ class ListBox;
 class StretchedPicture;
 class TargetEdit;
 class TargetListBox;
+enum class TargetOrder;
 class MessageService;
 class TargetOrdering;
 class TextBox;
@@ -69,9 +71,9 @@ public:
     // not shown yet tells what went wrong once it is.
     void openPaths(const std::vector<std::string>& paths);
 
-    // Puts the target list in a new order, as one step of its history: row i of the new order is old row
-    // order[i]. Anything but a permutation of the rows changes nothing.
-    void reorderTargets(const std::vector<std::size_t>& order);
+    // Puts the target list in a new order, as one step of its history named by the kind of order: row i of
+    // the new order is old row order[i]. Anything but a permutation of the rows changes nothing.
+    void reorderTargets(const std::vector<std::size_t>& order, ordano::TargetOrder kind);
     // Takes back the latest edit of the target list, or the batch after asking; beeps when there is none.
     void undoLatest();
     // Makes the latest edit that was taken back again; beeps when there is none.
@@ -80,6 +82,9 @@ public:
     ordano::TargetList& targets() { return *m_targets; }
     ordano::TargetOrdering& ordering() { return *m_ordering; }
     ordano::NumberList& numbers() { return *m_numbers; }
+    // The items of the target list's menu that take back the latest step and make it again.
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
     Extension* extensionDialog() const;
 
     void setVisible(bool visible) override;
@@ -94,6 +99,17 @@ private:
     void wireEvents();
     void setTabOrder();
     void setRenameEnabled(bool enabled);
+    // Rename waits while the files are read for an order, so that a batch never numbers the old one.
+    void updateRenameButton();
+    void createUndoActions();
+    void updateUndoActions();
+    // Whether each entry's file is still in the directory shown, row by row.
+    std::vector<bool> filesPresent(const ordano::TargetList& list) const;
+    // Shows on the hint line the whole number of the row that became current, where its column shows it
+    // shortened.
+    void showCurrentNumber(int row);
+    // The sentence with that number; empty while the column shows it whole.
+    QString currentNumberNote() const;
     void followScrolling(ordano::ListBox* from, ordano::ListBox* to);
     void openExtensionDialog();
     // The extension dialog's Proceed: refuses an increment that would reach negative numbers, else renames.
@@ -111,8 +127,10 @@ private:
     void insertIntoRenlist(const std::vector<std::string>& names, std::size_t row);
     // Adds names to the target list as AddToRenlist does: the busy pointer, the preview, Rename, the warning.
     void changeRenlist(std::unique_ptr<ordano::TargetEdit> addition);
-    // Makes the edit and keeps it in the history when it changed the list.
-    bool makeEdit(std::unique_ptr<ordano::TargetEdit> edit);
+    // Makes the edit and keeps it in the history when it changed the list, named by what (a noun phrase with
+    // %n for the count of entries it touched).
+    bool makeEdit(std::unique_ptr<ordano::TargetEdit> edit, const char* what,
+                  std::optional<std::size_t> count = std::nullopt);
     // The window after an undo or redo of the edit: the numbers, Rename, and the entries it shows selected.
     void followEdit(const ordano::TargetEdit& edit, bool undone);
     void selectTargetRows(const std::vector<std::size_t>& rows);
@@ -143,6 +161,11 @@ private:
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
     QUndoStack* m_history = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    // Rename's state as AddToRenlist and EraseFromRenlist leave it, apart from a reading that holds it back.
+    bool m_renameWanted = false;
+    int m_numberRow = -1;  // the current row of either list, the latest to change
     bool m_redrawing = false;
     // What takes the most recent batch back, while this window lives; nothing is kept anywhere else.
     ordano::UndoRecord m_undo;

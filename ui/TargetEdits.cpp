@@ -81,6 +81,30 @@ std::optional<std::vector<std::size_t>> RemoveEntries::rowsShown(bool undone) co
     return undone ? m_rows : std::vector<std::size_t>{};
 }
 
+bool ReReadEntries::forward() {
+    if (m_list.empty()) {
+        return false;
+    }
+    m_taken = m_list.take(rowsFrom(0, m_list.count()));
+    return true;
+}
+
+void ReReadEntries::backward() {
+    m_list.putBack(m_taken);
+    m_taken = {};
+    const std::vector<bool> present = m_present(m_list);
+    std::vector<std::size_t> gone;
+    for (std::size_t row = 0; row < m_list.count(); ++row) {
+        if (row >= present.size() || !present[row]) {
+            gone.push_back(row);
+        }
+    }
+    m_leftOut = gone.size();
+    if (!gone.empty()) {
+        m_list.take(std::move(gone));
+    }
+}
+
 MoveEntries::MoveEntries(TargetList& list, std::vector<std::size_t> rows, std::size_t gap)
     : TargetEdit(list), m_rows(std::move(rows)), m_gap(std::min(gap, list.count())) {
     std::sort(m_rows.begin(), m_rows.end());

@@ -5,6 +5,7 @@
 #include <QUndoCommand>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     virtual std::optional<std::vector<std::size_t>> rowsShown(bool undone) const = 0;
     // Whether it adds or removes entries, rather than only changing their order.
     virtual bool changesCount() const { return true; }
+    // How many entries it adds, removes or moves, for the words that name it.
+    virtual std::size_t entryCount() const = 0;
 
 protected:
     // Returns whether the list changed.
@@ -53,6 +56,7 @@ public:
     AddEntries(TargetList& list, const NameRows& source, std::optional<std::vector<std::size_t>> rows, std::size_t gap)
         : TargetEdit(list), m_source(&source), m_rows(std::move(rows)), m_gap(gap) {}
     std::optional<std::vector<std::size_t>> rowsShown(bool undone) const override;
+    std::size_t entryCount() const override { return m_added; }
 
 protected:
     bool forward() override;
@@ -71,6 +75,7 @@ class RemoveEntries : public TargetEdit {
 public:
     RemoveEntries(TargetList& list, std::vector<std::size_t> rows) : TargetEdit(list), m_rows(std::move(rows)) {}
     std::optional<std::vector<std::size_t>> rowsShown(bool undone) const override;
+    std::size_t entryCount() const override { return m_rows.size(); }
 
 protected:
     bool forward() override;
@@ -87,6 +92,7 @@ public:
     MoveEntries(TargetList& list, std::vector<std::size_t> rows, std::size_t gap);
     std::optional<std::vector<std::size_t>> rowsShown(bool undone) const override;
     bool changesCount() const override { return false; }
+    std::size_t entryCount() const override { return m_rows.size(); }
 
 protected:
     bool forward() override;
@@ -106,6 +112,7 @@ public:
     ReorderEntries(TargetList& list, const std::vector<std::size_t>& order);
     std::optional<std::vector<std::size_t>> rowsShown(bool) const override { return std::nullopt; }
     bool changesCount() const override { return false; }
+    std::size_t entryCount() const override { return m_rows.size(); }
 
 protected:
     bool forward() override;
@@ -118,6 +125,29 @@ private:
     bool m_valid = false;
     std::vector<std::uint32_t> m_rows;  // the new row of ...
     std::vector<std::uint32_t> m_from;  // ... the old row, where they differ
+};
+
+// The emptying of the list by a new reading of its directory. Taken back, it brings back the entries whose
+// files are still there, in their order; which those are, present tells, row by row of the list restored.
+class ReReadEntries : public TargetEdit {
+public:
+    using Present = std::function<std::vector<bool>(const TargetList& list)>;
+    ReReadEntries(TargetList& list, Present present) : TargetEdit(list), m_present(std::move(present)) {}
+    std::optional<std::vector<std::size_t>> rowsShown(bool) const override { return std::vector<std::size_t>{}; }
+    std::size_t entryCount() const override { return m_taken.entries.size(); }
+    // A reading leaves Rename as it is, and so do its undo and redo.
+    bool changesCount() const override { return false; }
+    // How many entries the latest undo left out, their files gone.
+    std::size_t leftOut() const { return m_leftOut; }
+
+protected:
+    bool forward() override;
+    void backward() override;
+
+private:
+    Present m_present;
+    TargetList::Taken m_taken;  // while they are out
+    std::size_t m_leftOut = 0;
 };
 
 // The order of a whole list of count rows that puts the entries of the given rows (ascending, no repeats) in a

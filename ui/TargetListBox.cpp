@@ -20,8 +20,10 @@ bool takes(const QMimeData* data) {
                                data->hasFormat(kUriListFormat));
 }
 
-// Rows a second at the inner side of the edge zone and at the very edge.
+// Rows a second at the inner side of the edge zone, at the very edge, and as far beyond the edge as the zone
+// is deep, twice.
 constexpr double kSlowestScroll = 3.0;
+constexpr double kEdgeScroll = 35.0;
 constexpr double kFastestScroll = 60.0;
 constexpr int kScrollInterval = 20;  // ms
 
@@ -37,6 +39,11 @@ TargetListBox::TargetListBox(QWidget* parent) : ListBox(parent) {
     setAutoScrollMargin(2 * fontMetrics().height());
     m_dragScroll.setInterval(kScrollInterval);
     connect(&m_dragScroll, &QTimer::timeout, this, &TargetListBox::scrollWhileDragging);
+    // Drags over the window beside the list come to the window, which takes them for the list.
+    if (parent != nullptr) {
+        parent->window()->setAcceptDrops(true);
+        parent->window()->installEventFilter(this);
+    }
 }
 
 void TargetListBox::changeEvent(QEvent* event) {
@@ -57,9 +64,15 @@ double TargetListBox::dragScrollSpeed(QPoint position) const {
     if (distance >= zone) {
         return 0;
     }
-    // Slow at the zone's inner side, fast at the edge, so that a row can be aimed at and a long way covered.
-    const double depth = std::clamp(1.0 - static_cast<double>(distance) / zone, 0.0, 1.0);
-    const double speed = kSlowestScroll + (kFastestScroll - kSlowestScroll) * depth * depth;
+    double speed = 0;
+    if (distance >= 0) {
+        // Slow at the zone's inner side, fast at the edge, so that a row can be aimed at and a long way covered.
+        const double depth = std::clamp(1.0 - static_cast<double>(distance) / zone, 0.0, 1.0);
+        speed = kSlowestScroll + (kEdgeScroll - kSlowestScroll) * depth * depth;
+    } else {
+        const double beyond = std::min(1.0, static_cast<double>(-distance) / (2.0 * zone));
+        speed = kEdgeScroll + (kFastestScroll - kEdgeScroll) * beyond;
+    }
     return fromTop <= fromBottom ? -speed : speed;
 }
 
@@ -102,11 +115,16 @@ void TargetListBox::dragMoveEvent(QDragMoveEvent* event) {
 
 void TargetListBox::dragOver(QPoint position) {
     m_dragAt = position;
+    m_beside = false;
     const int gap = gapAt(position);
     if (gap != m_dropGap) {
         m_dropGap = gap;
         viewport()->update();
     }
+    scrollFrom(position);
+}
+
+void TargetListBox::scrollFrom(QPoint position) {
     // The pointer held still sends no more events: a timer of our own scrolls, and the line follows.
     if (dragScrollSpeed(position) == 0) {
         m_dragScroll.stop();
@@ -134,7 +152,83 @@ void TargetListBox::scrollWhileDragging() {
     m_rowsDue -= rows;
     // The list scrolls by whole rows.
     bar->setValue(bar->value() + static_cast<int>(rows) * (speed < 0 ? -1 : 1));
-    dragOver(m_dragAt);
+    if (!m_beside) {
+        dragOver(m_dragAt);
+    }
+}
+
+void TargetListBox::dragBeside(QPoint position) {
+    m_dragAt = position;
+    m_beside = true;
+    // Nothing lands out there: no line.
+    if (m_dropGap >= 0) {
+        m_dropGap = -1;
+        viewport()->update();
+    }
+    scrollFrom(position);
+}
+
+void TargetListBox::endDragBeside() {
+    if (m_beside) {
+        m_beside = false;
+        m_dragScroll.stop();
+    }
+}
+
+bool TargetListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && watched != this) {
+        switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* drag = static_cast<QDragMoveEvent*>(event);
+                if (!takes(drag->mimeData())) {
+                    break;
+                }
+                const QPoint at = viewport()->mapFrom(window(), drag->position().toPoint());
+                const bool beside = at.x() >= 0 && at.x() < viewport()->width() &&
+                                    (at.y() < 0 || at.y() >= viewport()->height()) && isVisible();
+                if (beside) {
+                    dragBeside(at);
+                } else {
+                    endDragBeside();
+                }
+                // Taken in, so that the moves that follow come here too; but nothing lands beside the list.
+                if (event->type() == QEvent::DragEnter && beside) {
+                    drag->accept();
+                } else {
+                    drag->ignore();
+                }
+                return true;
+            }
+            case QEvent::DragLeave:
+            case QEvent::Drop:
+                endDragBeside();
+                break;
+            default:
+                break;
+        }
+    }
+    return ListBox::eventFilter(watched, event);
+}
+
+void TargetListBox::focusInEvent(QFocusEvent* event) {
+    ListBox::focusInEvent(event);
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            selectCurrentIfNone();
+            break;
+        default:
+            break;
+    }
+}
+
+void TargetListBox::selectCurrentIfNone() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->hasSelection()) {
+        selectionModel()->select(current, QItemSelectionModel::Select);
+    }
 }
 
 void TargetListBox::dragLeaveEvent(QDragLeaveEvent*) {
@@ -180,6 +274,21 @@ void TargetListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ListBox::keyPressEvent(event);
+    switch (event->key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            // A move onto the row that was current already selects nothing of itself.
+            if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                selectCurrentIfNone();
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void TargetListBox::contextMenuEvent(QContextMenuEvent* event) {

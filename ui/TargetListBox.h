@@ -13,7 +13,8 @@ namespace ordano {
 
 // The target list box. Its selected entries can be dragged to another place, and files dropped on it from
 // the file list or a file manager; a line shows where they will land. A drag held near the top or bottom edge
-// scrolls the list, the faster the nearer. Alt+Up and Alt+Down ask to move the selected entries one row; the
+// scrolls the list, the faster the nearer, and faster still above or below it in its window, the farther the
+// faster. Alt+Up and Alt+Down ask to move the selected entries one row; the
 // right button, the Menu key and Shift+F10 ask for its context menu. The list itself changes only through
 // whoever answers the signals.
 class TargetListBox : public ListBox {
@@ -40,6 +41,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Reached by keys, the list selects its current row when nothing is selected, so that the keys that act on
+    // the selection find it.
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -50,11 +55,18 @@ private:
     // from the edges.
     double dragScrollSpeed(QPoint position) const;
     void dragOver(QPoint position);
+    // Starts or stops the scrolling for a drag at the given point.
+    void scrollFrom(QPoint position);
     void scrollWhileDragging();
     void endDragOver();
+    // A drag over the window above or below the rows area, at a point of the rows area's coordinates.
+    void dragBeside(QPoint position);
+    void endDragBeside();
+    void selectCurrentIfNone();
 
     int m_dropGap = -1;
     QPoint m_dragAt;
+    bool m_beside = false;  // m_dragAt lies above or below the rows area
     QTimer m_dragScroll;
     QElapsedTimer m_sinceScroll;
     double m_rowsDue = 0;

@@ -23,6 +23,7 @@
 #include "SourceListing.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
+#include "Toolkit.h"
 
 namespace ordano {
 
@@ -75,7 +76,7 @@ TargetOrdering::TargetOrdering(QWidget& window, TargetListBox& list, TargetList&
     m_progressTick.setInterval(kProgressTickMs);
     connect(&m_progressTick, &QTimer::timeout, this, [this] {
         if (m_reading != nullptr) {
-            m_progressBar->setValue(static_cast<int>(m_reading->readCount()));
+            showCount();
         }
     });
 
@@ -143,6 +144,9 @@ void TargetOrdering::createProgress(QRect area) {
     m_progress->setAutoFillBackground(true);
     // The system's colours, not the window's grey.
     m_progress->setPalette(QApplication::palette());
+    // A screen reader hears it as a dialog named by what is read, with the count of files read as its
+    // bar's value.
+    SetAccessibleRole(*m_progress, QAccessible::Dialog);
     auto* column = new QVBoxLayout(m_progress);
     column->setContentsMargins(6, 3, 6, 5);
     column->setSpacing(2);
@@ -159,6 +163,7 @@ void TargetOrdering::createProgress(QRect area) {
     m_cancel = new QPushButton(tr("Cancel"), m_progress);
     m_cancel->setObjectName(QStringLiteral("OrderCancel"));
     m_cancel->setAutoDefault(false);
+    m_cancel->setAccessibleDescription(tr("Stops the reading; the order stays as it is. Escape does the same."));
     connect(m_cancel, &QPushButton::clicked, this, &TargetOrdering::cancel);
     // At the right, where the bar leaves it, and so also when the panel only tells.
     row->addWidget(m_cancel, 0, Qt::AlignRight);
@@ -205,13 +210,13 @@ void TargetOrdering::order(TargetOrder order) {
     std::vector<std::size_t> rows = RowsToOrder(m_targets.count(), std::move(selected));
     switch (order) {
         case TargetOrder::DateTaken:
-            startReading(FileKey::DateTaken, std::move(rows));
+            startReading(FileKey::DateTaken, order, std::move(rows));
             return;
         case TargetOrder::DateModified:
-            startReading(FileKey::DateModified, std::move(rows));
+            startReading(FileKey::DateModified, order, std::move(rows));
             return;
         case TargetOrder::Size:
-            startReading(FileKey::Size, std::move(rows));
+            startReading(FileKey::Size, order, std::move(rows));
             return;
         case TargetOrder::Name: {
             std::vector<std::string_view> names;
@@ -219,19 +224,19 @@ void TargetOrdering::order(TargetOrder order) {
             for (const std::size_t row : rows) {
                 names.push_back(m_targets.name(row));
             }
-            m_reorder(OrderWithin(m_targets.count(), rows, NaturalOrderOf(names)));
+            m_reorder(OrderWithin(m_targets.count(), rows, NaturalOrderOf(names)), order);
             return;
         }
         case TargetOrder::Reverse: {
             std::vector<std::size_t> reversed(rows.size());
             std::iota(reversed.rbegin(), reversed.rend(), std::size_t{0});
-            m_reorder(OrderWithin(m_targets.count(), rows, reversed));
+            m_reorder(OrderWithin(m_targets.count(), rows, reversed), order);
             return;
         }
     }
 }
 
-void TargetOrdering::startReading(FileKey key, std::vector<std::size_t> rows) {
+void TargetOrdering::startReading(FileKey key, TargetOrder kind, std::vector<std::size_t> rows) {
     std::vector<std::string> names;
     names.reserve(rows.size());
     for (const std::size_t row : rows) {
@@ -239,6 +244,7 @@ void TargetOrdering::startReading(FileKey key, std::vector<std::size_t> rows) {
     }
     m_readRows = std::move(rows);
     m_readKey = key;
+    m_readOrder = kind;
     auto* reading = new FileKeyReading(m_files, m_directory(), std::move(names), key, this);
     m_reading = reading;
     connect(reading, &FileKeyReading::finished, this, [this, reading] {
@@ -246,20 +252,23 @@ void TargetOrdering::startReading(FileKey key, std::vector<std::size_t> rows) {
             m_reading = nullptr;
             endProgress();
             if (reading->keys()) {
-                m_reorder(OrderWithin(m_targets.count(), m_readRows, OrderOfKeys(*reading->keys())));
+                m_reorder(OrderWithin(m_targets.count(), m_readRows, OrderOfKeys(*reading->keys())), m_readOrder);
                 // After the reorder, whose change of the list would close it.
                 showNotice(notice(*reading, m_readKey));
             }
+            emit readingChanged(false);
         }
         reading->deleteLater();
     });
     m_progressText->setText(tr(readingText(key)));
+    m_progress->setAccessibleName(m_progressText->text());
     m_progressBar->setRange(0, static_cast<int>(reading->total()));
     m_progressBar->setValue(0);
     m_progressBar->show();
     m_cancel->setText(tr("Cancel"));
     m_progress->setGeometry(m_progressArea);
     m_progressDelay.start();
+    emit readingChanged(true);
 }
 
 QString TargetOrdering::notice(const FileKeyReading& reading, FileKey key) {
@@ -298,15 +307,38 @@ void TargetOrdering::showProgress() {
     if (m_reading == nullptr) {
         return;
     }
-    m_progressBar->setValue(static_cast<int>(m_reading->readCount()));
     m_progress->raise();
     m_progress->show();
+    showCount(true);
     m_progressTick.start();
+    // Where Escape and Enter act, and where a screen reader goes along.
+    m_focusBefore = QApplication::focusWidget();
+    m_cancel->setFocus(Qt::OtherFocusReason);
+}
+
+void TargetOrdering::showCount(bool appearing) {
+    const int read = static_cast<int>(m_reading->readCount());
+    if (read != m_progressBar->value()) {
+        // Shown, the bar tells screen readers of its new value.
+        m_progressBar->setValue(read);
+    } else if (appearing && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent count(m_progressBar, read);
+        QAccessible::updateAccessibility(&count);
+    }
 }
 
 void TargetOrdering::endProgress() {
     m_progressDelay.stop();
     m_progressTick.stop();
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusInside = focus != nullptr && (focus == m_progress || m_progress->isAncestorOf(focus));
+    if (focusInside) {
+        QWidget* back = m_focusBefore && m_focusBefore->isEnabled() && m_focusBefore->isVisible()
+                            ? m_focusBefore.data()
+                            : static_cast<QWidget*>(&m_list);
+        back->setFocus(Qt::OtherFocusReason);
+    }
+    m_focusBefore = nullptr;
     m_progress->hide();
 }
 
@@ -320,6 +352,7 @@ void TargetOrdering::cancel() {
     m_reading = nullptr;
     m_readRows.clear();
     endProgress();
+    emit readingChanged(false);
 }
 
 bool TargetOrdering::event(QEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
@@ -38,8 +39,8 @@ enum class TargetOrder { DateTaken, DateModified, Name, Size, Reverse };
 class TargetOrdering : public QObject {
     Q_OBJECT
 public:
-    // Puts the list in the given order (for TargetList::reorder) as one edit.
-    using Reorder = std::function<void(const std::vector<std::size_t>& order)>;
+    // Puts the list in the given order (for TargetList::reorder) as one edit, made by the kind of order.
+    using Reorder = std::function<void(const std::vector<std::size_t>& order, TargetOrder kind)>;
 
     // The progress shows over progressArea of the window.
     TargetOrdering(QWidget& window, TargetListBox& list, TargetList& targets, FileLayer& files,
@@ -58,6 +59,8 @@ public:
 signals:
     // The status tip of the menu item pointed at; empty when none is.
     void hintChanged(const QString& text);
+    // A reading began, or ended with its order applied, or was cancelled.
+    void readingChanged(bool reading);
 
 protected:
     bool event(QEvent* event) override;
@@ -68,8 +71,10 @@ private:
     void createProgress(QRect area);
     void showMenu(QPoint globalPosition);
     void updateEnabled();
-    void startReading(FileKey key, std::vector<std::size_t> rows);
+    void startReading(FileKey key, TargetOrder kind, std::vector<std::size_t> rows);
     void showProgress();
+    // The count of files read on the bar, told to screen readers when it changes or the bar appears.
+    void showCount(bool appearing = false);
     void endProgress();
     // What an order whose keys were read has to tell; empty when nothing.
     static QString notice(const FileKeyReading& reading, FileKey key);
@@ -91,11 +96,14 @@ private:
     QTimer m_progressDelay;
     QTimer m_progressTick;
     QRect m_progressArea;
+    // Where the focus was when the progress took it to Cancel, to go back there.
+    QPointer<QWidget> m_focusBefore;
 
     // The reading whose keys are awaited, and the rows they are for; a cancelled one ends on its own.
     FileKeyReading* m_reading = nullptr;
     std::vector<std::size_t> m_readRows;
     FileKey m_readKey = FileKey::DateTaken;
+    TargetOrder m_readOrder = TargetOrder::DateTaken;
 };
 
 }  // namespace ordano

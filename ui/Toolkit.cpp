@@ -2,6 +2,8 @@
 // What every window draws on: design places and fonts, centring, focus, pointers, the message service, pictures.
 #include "Toolkit.h"
 
+#include "DialogOfMainWindow.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -185,6 +187,7 @@ void QtMessageService::showMessage(std::string_view title, std::string_view text
     QString body = FromUtf8(text);
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Warning, FromUtf8(title), body, QMessageBox::Ok, QApplication::activeWindow());
+    KeepFromMinimisingAlone(box);
     box.exec();
 }
 
@@ -195,6 +198,7 @@ bool QtMessageService::askYesNo(std::string_view title, std::string_view text) {
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    KeepFromMinimisingAlone(box);
     return box.exec() == QMessageBox::Yes;
 }
 

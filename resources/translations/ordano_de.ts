@@ -375,6 +375,85 @@ Try &apos;ordano --help&apos; for more information.
         <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
         <translation>Ziehen Sie die markierten Dateien nach oben oder unten, um ihre Reihenfolge zu ändern, oder verschieben Sie sie mit Alt+Auf und Alt+Ab um eine Zeile. Aus der Dateiliste oder einer Dateiverwaltung hierher gezogene Dateien werden dort eingefügt, wo sie abgelegt werden. Strg+Z nimmt die letzte Änderung zurück, Strg+Y stellt sie wieder her.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message numerus="yes">
+        <source>the adding of %n file(s)</source>
+        <translation>
+            <numerusform>Hinzufügen von %n Datei</numerusform>
+            <numerusform>Hinzufügen von %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the move of %n file(s)</source>
+        <translation>
+            <numerusform>Verschieben von %n Datei</numerusform>
+            <numerusform>Verschieben von %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the order by date taken</source>
+        <translation>Sortierung nach Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>the order by date modified</source>
+        <translation>Sortierung nach Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>the order by name</source>
+        <translation>Sortierung nach Namen</translation>
+    </message>
+    <message>
+        <source>the order by size</source>
+        <translation>Sortierung nach Größe</translation>
+    </message>
+    <message>
+        <source>the reversal of the order</source>
+        <translation>Umkehrung der Reihenfolge</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
+        <translation>
+            <numerusform>%n Datei der Liste befindet sich nicht mehr in diesem Ordner und wurde ausgelassen.</numerusform>
+            <numerusform>%n Dateien der Liste befinden sich nicht mehr in diesem Ordner und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the renaming of %n file(s)</source>
+        <translation>
+            <numerusform>Umbenennen von %n Datei</numerusform>
+            <numerusform>Umbenennen von %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the removal of %n file(s)</source>
+        <translation>
+            <numerusform>Entfernen von %n Datei</numerusform>
+            <numerusform>Entfernen von %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the re-reading of the directory</source>
+        <translation>Erneutes Einlesen des Ordners</translation>
+    </message>
+    <message>
+        <source>The number of row %1 is %2.</source>
+        <translation>Die Nummer der Zeile %1 lautet %2.</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -602,6 +681,10 @@ Try &apos;ordano --help&apos; for more information.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stops the reading; the order stays as it is. Escape does the same.</source>
+        <translation>Bricht das Lesen ab; die Reihenfolge bleibt unverändert. Die Escape-Taste bewirkt dasselbe.</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,85 @@ Pruebe «ordano --help» para más información.
         <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
         <translation>Arrastre los archivos seleccionados hacia arriba o hacia abajo para cambiar su orden, o muévalos una fila con Alt+Arriba y Alt+Abajo. Los archivos arrastrados aquí desde la lista de archivos o un gestor de archivos se añaden donde se sueltan. Ctrl+Z deshace el último cambio y Ctrl+Y lo rehace.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>the adding of %n file(s)</source>
+        <translation>
+            <numerusform>la adición de %n archivo</numerusform>
+            <numerusform>la adición de %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the move of %n file(s)</source>
+        <translation>
+            <numerusform>el movimiento de %n archivo</numerusform>
+            <numerusform>el movimiento de %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the order by date taken</source>
+        <translation>la ordenación por fecha de captura</translation>
+    </message>
+    <message>
+        <source>the order by date modified</source>
+        <translation>la ordenación por fecha de modificación</translation>
+    </message>
+    <message>
+        <source>the order by name</source>
+        <translation>la ordenación por nombre</translation>
+    </message>
+    <message>
+        <source>the order by size</source>
+        <translation>la ordenación por tamaño</translation>
+    </message>
+    <message>
+        <source>the reversal of the order</source>
+        <translation>la inversión del orden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
+        <translation>
+            <numerusform>%n archivo de la lista ya no está en este directorio y se ha omitido.</numerusform>
+            <numerusform>%n archivos de la lista ya no están en este directorio y se han omitido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the renaming of %n file(s)</source>
+        <translation>
+            <numerusform>el cambio de nombre de %n archivo</numerusform>
+            <numerusform>el cambio de nombre de %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the removal of %n file(s)</source>
+        <translation>
+            <numerusform>la retirada de %n archivo</numerusform>
+            <numerusform>la retirada de %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the re-reading of the directory</source>
+        <translation>la nueva lectura del directorio</translation>
+    </message>
+    <message>
+        <source>The number of row %1 is %2.</source>
+        <translation>El número de la fila %1 es %2.</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -602,6 +681,10 @@ Pruebe «ordano --help» para más información.
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Stops the reading; the order stays as it is. Escape does the same.</source>
+        <translation>Detiene la lectura; el orden queda como está. La tecla Escape hace lo mismo.</translation>
     </message>
 </context>
 </TS>

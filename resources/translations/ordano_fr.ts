@@ -375,6 +375,85 @@ Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
         <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
         <translation>Faites glisser les fichiers sélectionnés vers le haut ou vers le bas pour changer leur ordre, ou déplacez-les d’une ligne avec Alt+Haut et Alt+Bas. Les fichiers glissés ici depuis la liste des fichiers ou un gestionnaire de fichiers sont ajoutés là où ils sont déposés. Ctrl+Z annule la dernière modification, Ctrl+Y la rétablit.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>the adding of %n file(s)</source>
+        <translation>
+            <numerusform>l’ajout de %n fichier</numerusform>
+            <numerusform>l’ajout de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the move of %n file(s)</source>
+        <translation>
+            <numerusform>le déplacement de %n fichier</numerusform>
+            <numerusform>le déplacement de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the order by date taken</source>
+        <translation>le tri par date de prise de vue</translation>
+    </message>
+    <message>
+        <source>the order by date modified</source>
+        <translation>le tri par date de modification</translation>
+    </message>
+    <message>
+        <source>the order by name</source>
+        <translation>le tri par nom</translation>
+    </message>
+    <message>
+        <source>the order by size</source>
+        <translation>le tri par taille</translation>
+    </message>
+    <message>
+        <source>the reversal of the order</source>
+        <translation>l’inversion de l’ordre</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
+        <translation>
+            <numerusform>%n fichier de la liste n’est plus dans ce dossier et a été laissé de côté.</numerusform>
+            <numerusform>%n fichiers de la liste ne sont plus dans ce dossier et ont été laissés de côté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the renaming of %n file(s)</source>
+        <translation>
+            <numerusform>le renommage de %n fichier</numerusform>
+            <numerusform>le renommage de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the removal of %n file(s)</source>
+        <translation>
+            <numerusform>le retrait de %n fichier</numerusform>
+            <numerusform>le retrait de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the re-reading of the directory</source>
+        <translation>la relecture du dossier</translation>
+    </message>
+    <message>
+        <source>The number of row %1 is %2.</source>
+        <translation>Le numéro de la ligne %1 est %2.</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -602,6 +681,10 @@ Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stops the reading; the order stays as it is. Escape does the same.</source>
+        <translation>Arrête la lecture ; l’ordre reste tel quel. La touche Échap fait de même.</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,85 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
         <translation>%1 non ha potuto né prendere il nuovo nome né tornare al vecchio, ed è conservato come %2 in questa cartella.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red&amp;o</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the adding of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the move of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the order by date taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the order by date modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the order by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the order by size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reversal of the order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the renaming of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the removal of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the re-reading of the directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of row %1 is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -602,6 +681,10 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stops the reading; the order stays as it is. Escape does the same.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

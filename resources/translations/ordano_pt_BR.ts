@@ -374,6 +374,85 @@ Tente “ordano --help” para mais informações.
         <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
         <translation>Arraste os arquivos selecionados para cima ou para baixo para mudar sua ordem, ou mova-os uma linha com Alt+Cima e Alt+Baixo. Arquivos arrastados para cá da lista de arquivos ou de um gerenciador de arquivos são adicionados onde forem soltos. Ctrl+Z desfaz a última alteração e Ctrl+Y a refaz.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message numerus="yes">
+        <source>the adding of %n file(s)</source>
+        <translation>
+            <numerusform>a adição de %n arquivo</numerusform>
+            <numerusform>a adição de %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the move of %n file(s)</source>
+        <translation>
+            <numerusform>a movimentação de %n arquivo</numerusform>
+            <numerusform>a movimentação de %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the order by date taken</source>
+        <translation>a ordenação por data de captura</translation>
+    </message>
+    <message>
+        <source>the order by date modified</source>
+        <translation>a ordenação por data de modificação</translation>
+    </message>
+    <message>
+        <source>the order by name</source>
+        <translation>a ordenação por nome</translation>
+    </message>
+    <message>
+        <source>the order by size</source>
+        <translation>a ordenação por tamanho</translation>
+    </message>
+    <message>
+        <source>the reversal of the order</source>
+        <translation>a inversão da ordem</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
+        <translation>
+            <numerusform>%n arquivo da lista não está mais nesta pasta e foi deixado de fora.</numerusform>
+            <numerusform>%n arquivos da lista não estão mais nesta pasta e foram deixados de fora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the renaming of %n file(s)</source>
+        <translation>
+            <numerusform>a renomeação de %n arquivo</numerusform>
+            <numerusform>a renomeação de %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the removal of %n file(s)</source>
+        <translation>
+            <numerusform>a remoção de %n arquivo</numerusform>
+            <numerusform>a remoção de %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the re-reading of the directory</source>
+        <translation>a releitura da pasta</translation>
+    </message>
+    <message>
+        <source>The number of row %1 is %2.</source>
+        <translation>O número da linha %1 é %2.</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o</source>
+        <translation>&amp;Refazer</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -601,6 +680,10 @@ Tente “ordano --help” para mais informações.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stops the reading; the order stays as it is. Escape does the same.</source>
+        <translation>Interrompe a leitura; a ordem permanece como está. A tecla Esc faz o mesmo.</translation>
     </message>
 </context>
 </TS>

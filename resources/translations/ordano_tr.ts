@@ -371,6 +371,80 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
         <source>%1 could neither take its new name nor go back to its old one, and is kept as %2 in this directory.</source>
         <translation>%1 ne yeni adını alabildi ne de eski adına dönebildi; bu klasörde %2 olarak saklanıyor.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red&amp;o</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the adding of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the move of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the order by date taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the order by date modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the order by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the order by size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reversal of the order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n file(s) of the list that this directory no longer holds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the renaming of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the removal of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the re-reading of the directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of row %1 is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -596,6 +670,10 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Stops the reading; the order stays as it is. Escape does the same.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ordering the target list by what the files know, on photos and movies the test makes.
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 
 #include "ChildProcesses.h"
 #include "FormFixture.h"
+#include "HeldFile.h"
 #include "MediaFiles.h"
 #include "TargetOrdering.h"
 
@@ -88,28 +90,6 @@ void rightClick(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, widget->mapTo(widget->window(), at));
 }
 
-// Blocks the reading of one file until released, so that a reading lasts as long as a test needs.
-struct HeldFile {
-    explicit HeldFile(FailingFileLayer& files) {
-        const std::shared_future<void> released = m_release.get_future().share();
-        files.before(FailingFileLayer::Call::StatAt, files.calls(FailingFileLayer::Call::StatAt) + 1,
-                     [released] { released.wait_for(std::chrono::seconds(20)); });
-    }
-    ~HeldFile() { release(); }
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-    void release() {
-        if (!m_released) {
-            m_release.set_value();
-            m_released = true;
-        }
-    }
-
-private:
-    std::promise<void> m_release;
-    bool m_released = false;
-};
-
 }  // namespace
 
 class FileOrderTest : public QObject {
@@ -125,6 +105,8 @@ private slots:
     void tiesAmongManyEntriesKeepTheUsersOrder();
     void theOrderTellsHowManyFilesItPlacedOtherwise();
     void aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce();
+    void aBatchWaitsForTheOrderBeingRead();
+    void theProgressHoldsTheFocusAndGivesItBack();
 };
 
 void FileOrderTest::initTestCase() {
@@ -195,7 +177,9 @@ void FileOrderTest::theContextMenuComesFromTheMouseAndTheKeyboard() {
             texts << action->text() + QLatin1Char('\t') + action->shortcut().toString();
         }
     }
-    QCOMPARE(texts, (QStringList{"Order by &date taken\tCtrl+1", "Order by date &modified\tCtrl+2",
+    // Under the items that take the latest step back and make it again.
+    QCOMPARE(texts, (QStringList{"&Undo the adding of 7 file(s)\tCtrl+Z", "Red&o\tCtrl+Y",
+                                 "Order by &date taken\tCtrl+1", "Order by date &modified\tCtrl+2",
                                  "Order by &name\tCtrl+3", "Order by &size\tCtrl+4", "&Reverse the order\tCtrl+5"}));
 
     // The right button on a selected entry keeps the selection, and the menu orders it.
@@ -241,8 +225,11 @@ void FileOrderTest::theContextMenuComesFromTheMouseAndTheKeyboard() {
     rightClick(list->viewport(), QPoint(5, 5));
     QTRY_VERIFY(menu->isVisible());
     for (QAction* action : menu->actions()) {
-        QVERIFY(action->isSeparator() || !action->isEnabled());
+        if (action != f.form->undoAction() && action != f.form->redoAction()) {
+            QVERIFY(action->isSeparator() || !action->isEnabled());
+        }
     }
+    QVERIFY(f.form->undoAction()->isEnabled());
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 
@@ -444,6 +431,100 @@ void FileOrderTest::aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce() {
     QVERIFY(waited.elapsed() < bound / 4);
     QCOMPARE(ChildProcesses(), std::vector<pid_t>{});
     QCOMPARE(threads(), threadsBefore);
+}
+
+// Rename, Enter and the extension dialog's Proceed wait while the dates are read, with the progress and its
+// Cancel in sight; once the order is applied the batch numbers the files in it.
+void FileOrderTest::aBatchWaitsForTheOrderBeingRead() {
+    for (const bool dialogFirst : {false, true}) {
+        Album f;
+        ordano::CommandButton* rename = Controls(f.form).Renomear;
+        if (dialogFirst) {
+            rename->click();
+            QVERIFY(f.form->extensionDialog() != nullptr);
+            f.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.form));
+        }
+        Controls(f.form).RenFiles->setFocus();
+        FormFixture::selectRows(Controls(f.form).RenFiles, {});
+        HeldFile held(f.fileLayer);
+        QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(f.ordering().reading());
+        QVERIFY(!rename->isEnabled());
+        QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_Return);
+        QTRY_VERIFY(f.progress()->isVisible());
+        auto* cancel = f.form->findChild<QPushButton*>(QStringLiteral("OrderCancel"));
+        QVERIFY(cancel->isVisible() && cancel->isEnabled());
+        // Enter on the progress, a click on Rename, Proceed in the dialog: all wait.
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QTest::mouseClick(rename, Qt::LeftButton);
+        if (dialogFirst) {
+            ExtensionControls dialog(f.form->extensionDialog());
+            QVERIFY(!dialog.Command1->isEnabled());
+            QTest::keyClick(dialog.ChangeString, Qt::Key_Return);
+            QVERIFY(f.form->extensionDialog() != nullptr);
+        } else {
+            QVERIFY(f.form->extensionDialog() == nullptr);
+        }
+        QVERIFY(f.ordering().reading());
+        QVERIFY(f.progress()->isVisible());
+        QCOMPARE(f.dir.names().size(), kAlbum.size());
+        QVERIFY(f.messages.shown.empty());
+
+        held.release();
+        QTRY_VERIFY(!f.ordering().reading());
+        QCOMPARE(f.targets(), (Names{"d.mp4", "a.jpg", "c.txt", "e.jpg", "f9.png", "f10.png", "b.jpg"}));
+        QVERIFY(rename->isEnabled());
+        if (!dialogFirst) {
+            QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_Return);
+            QVERIFY(f.form->extensionDialog() != nullptr);
+        }
+        ExtensionControls dialog(f.form->extensionDialog());
+        QVERIFY(dialog.Command1->isEnabled());
+        QTest::keyClick(dialog.ChangeString, Qt::Key_Return);
+        QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+        QCOMPARE(f.dir.names(), (Names{"UNTITLED0001.mp4", "UNTITLED0002.jpg", "UNTITLED0003.txt", "UNTITLED0004.jpg",
+                                       "UNTITLED0005.png", "UNTITLED0006.png", "UNTITLED0007.jpg"}));
+        QCOMPARE(f.dir.contentOf("UNTITLED0003.txt"), std::string("hello"));
+    }
+}
+
+// While the progress shows, the focus is on its Cancel, which a screen reader finds in a dialog named by the
+// reading, with the count of files read as a value; Cancel and Escape give the focus back where it was.
+void FileOrderTest::theProgressHoldsTheFocusAndGivesItBack() {
+    for (const bool escape : {false, true}) {
+        for (QWidget* (*focus)(SelectForm*) : {+[](SelectForm* form) -> QWidget* { return Controls(form).RenFiles; },
+                                               +[](SelectForm* form) -> QWidget* { return Controls(form).StNumber; }}) {
+            Album f;
+            QWidget* before = focus(f.form);
+            before->setFocus();
+            HeldFile held(f.fileLayer);
+            QTest::keyClick(before, Qt::Key_1, Qt::ControlModifier);
+            QTRY_VERIFY(f.progress()->isVisible());
+            auto* cancel = f.form->findChild<QPushButton*>(QStringLiteral("OrderCancel"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cancel));
+
+            QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(f.progress());
+            QCOMPARE(panel->role(), QAccessible::Dialog);
+            QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Reading the dates taken…"));
+            QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.progressBar());
+            QVERIFY(bar->valueInterface() != nullptr);
+            QCOMPARE(bar->valueInterface()->currentValue().toInt(), f.progressBar()->value());
+            QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 7);
+            QVERIFY(QAccessible::queryAccessibleInterface(cancel)
+                        ->text(QAccessible::Description)
+                        .contains(QStringLiteral("Escape")));
+
+            if (escape) {
+                QTest::keyClick(cancel, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+            QVERIFY(!f.ordering().reading());
+            QCOMPARE(QApplication::focusWidget(), before);
+            QVERIFY(f.form->isVisible());
+        }
+    }
 }
 
 QTEST_MAIN(FileOrderTest)

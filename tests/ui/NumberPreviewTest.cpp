@@ -14,6 +14,8 @@ private slots:
     void clickingATargetListScrollsTheOtherAlike();
     void numbersOfSevenDigitsShowWhole_data();
     void numbersOfSevenDigitsShowWhole();
+    void widerNumbersShowWholeOrVisiblyShortened_data();
+    void widerNumbersShowWholeOrVisiblyShortened();
     void theNumberListFollowsTheTargetListsScrolling();
 };
 
@@ -74,6 +76,19 @@ void NumberPreviewTest::clickingATargetListScrollsTheOtherAlike() {
              "the clicked number stays selected");
 }
 
+namespace {
+
+// Every file chosen with the start and increment given; the warning of negative numbers, if any, is let be.
+void numberAll(FormFixture& f, const QString& start, const QString& increment) {
+    Controls(f.form).StNumber->setText(start);
+    Controls(f.form).IncrementValue->setText(increment);
+    f.form->AddToRenlist(true);
+    f.messages.shown.clear();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
 void NumberPreviewTest::numbersOfSevenDigitsShowWhole_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("increment");
@@ -101,11 +116,7 @@ void NumberPreviewTest::numbersOfSevenDigitsShowWhole() {
     QFETCH(QString, start);
     QFETCH(QString, increment);
     FormFixture f(ManyFiles(40, 100));
-    Controls(f.form).StNumber->setText(start);
-    Controls(f.form).IncrementValue->setText(increment);
-    f.form->AddToRenlist(true);
-    f.messages.shown.clear();
-    QApplication::processEvents();
+    numberAll(f, start, increment);
 
     ordano::ListBox* list = Controls(f.form).List1;
     QCOMPARE(list->width(), ordano::TwipsToPixels(852));
@@ -119,6 +130,72 @@ void NumberPreviewTest::numbersOfSevenDigitsShowWhole() {
                  qPrintable(text + QStringLiteral(" is cut off")));
     }
     QVERIFY(metrics.horizontalAdvance(QStringLiteral("-8888888")) <= list->viewport()->width());
+}
+
+void NumberPreviewTest::widerNumbersShowWholeOrVisiblyShortened_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("increment");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("up to eight digits") << "9999990"
+                                        << "1" << true;
+    QTest::newRow("down to eight digits and a minus") << "-9999990"
+                                                      << "-1" << true;
+    QTest::newRow("eight of the widest digit") << "88888888"
+                                               << "1" << true;
+    QTest::newRow("eight widest digits and a minus") << "-88888888"
+                                                     << "1" << true;
+    QTest::newRow("fifteen digits") << "123456789012345"
+                                    << "1" << false;
+    QTest::newRow("fifteen digits and a minus") << "-123456789012345"
+                                                << "-1" << false;
+    QTest::newRow("fifteen digits counting down to a minus") << "-999999999999990"
+                                                             << "-1" << false;
+    QTest::newRow("past fifteen digits, with an exponent") << "-1234567890123456789"
+                                                           << "1" << false;
+}
+
+// A number too wide for the column never shows as another number: it shows whole up to eight digits and a
+// sign, or without its sign's blank, or shortened with an ellipsis where digits are left out, keeping its sign
+// and last digits; the hint line then gives the current row's number whole.
+void NumberPreviewTest::widerNumbersShowWholeOrVisiblyShortened() {
+    QFETCH(QString, start);
+    QFETCH(QString, increment);
+    QFETCH(bool, fits);
+    FormFixture f(ManyFiles(20, 100));
+    numberAll(f, start, increment);
+
+    ordano::ListBox* list = Controls(f.form).List1;
+    const int room = list->viewport()->width() - 2;
+    const QFontMetrics metrics(list->font());
+    const QChar ellipsis(0x2026);
+    int shortened = -1;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QString whole = list->model()->index(row, 0).data().toString().trimmed();
+        const QString shown = list->shownText(row).trimmed();
+        QVERIFY2(metrics.horizontalAdvance(list->shownText(row)) <= room, qPrintable(shown));
+        if (shown == whole) {
+            continue;
+        }
+        shortened = row;
+        QVERIFY2(shown.contains(ellipsis),
+                 qPrintable(shown + QStringLiteral(" reads as another number than ") + whole));
+        QCOMPARE(shown.startsWith(QLatin1Char('-')), whole.startsWith(QLatin1Char('-')));
+        // Around the ellipsis: what the whole number starts and ends with.
+        const qsizetype at = shown.indexOf(ellipsis);
+        QVERIFY2(whole.startsWith(shown.left(at)) && whole.endsWith(shown.mid(at + 1)),
+                 qPrintable(shown + QStringLiteral(" is no part of ") + whole));
+        QVERIFY(shown.size() - 1 >= 4);  // enough digits to tell neighbours apart
+    }
+    // Eight digits and a sign fit the column whole.
+    QCOMPARE(shortened < 0, fits);
+    if (fits) {
+        return;
+    }
+    ordano::TargetListBox* targets = Controls(f.form).RenFiles;
+    targets->setFocus();
+    targets->setCurrentIndex(targets->model()->index(shortened, 0));
+    const QString whole = list->model()->index(shortened, 0).data().toString().trimmed();
+    QVERIFY2(Controls(f.form).Rodape->text().contains(whole), qPrintable(Controls(f.form).Rodape->text()));
 }
 
 // Scrolling the target list, by its bar, the wheel or the keyboard, scrolls the numbers alike, and back.

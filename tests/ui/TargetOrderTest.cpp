@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -18,6 +19,7 @@ private slots:
     void altUpAndAltDownMoveTheSelectionOneRow();
     void theNumberListFollowsAMoveOutOfSight();
     void aDragNearAnEdgeScrollsTheFasterTheNearer();
+    void aDragAboveOrBelowTheListScrollsTheFasterTheFarther();
     void aPressAndMoveDragsOnlyPastTheStartDistance();
     void filesDraggedFromTheFileListAreAddedAtTheDrop();
     void dropsFromAFileManagerFollowTheDirectoryRule();
@@ -200,6 +202,67 @@ void TargetOrderTest::aDragNearAnEdgeScrollsTheFasterTheNearer() {
     QTest::qWait(200);
     QCOMPARE(list->topIndex(), left);
     QCOMPARE(list->dropGap(), -1);
+}
+
+namespace {
+
+// Holds a drag still over the window at a point of the list's rows area, outside it.
+double holdBeside(ordano::TargetListBox* list, const QMimeData* data, QPoint atRows) {
+    QWidget* window = list->window();
+    const QPoint at = list->viewport()->mapTo(window, atRows);
+    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    if (move.isAccepted()) {
+        return std::nan("a drop beside the list was taken");
+    }
+    const int top = list->topIndex();
+    QElapsedTimer held;
+    held.start();
+    QTest::qWait(500);
+    return (list->topIndex() - top) / (static_cast<double>(held.elapsed()) / 1000.0);
+}
+
+}  // namespace
+
+// Past the edge, above or below the list in its window, a drag held still goes on scrolling, the farther
+// the faster up to the same cap either way; beside the list or once the drag has left, nothing scrolls.
+void TargetOrderTest::aDragAboveOrBelowTheListScrollsTheFasterTheFarther() {
+    FormFixture f(ManyFiles(2000, 1000));
+    f.form->AddToRenlist(true);
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
+    QWidget* window = f.form;
+    const int height = list->viewport()->height();
+    const int zone = list->autoScrollMargin();
+    const int x = list->viewport()->width() / 2;
+    FormFixture::selectRows(list, {0});
+    std::unique_ptr<QMimeData> data = dragDataOf(list);
+    // The drag leaves the list downwards and goes on over the window.
+    QVERIFY(dragAndDrop(list, data.get(), QPoint(x, height - 1), Qt::MoveAction).entered == true);
+    list->setTopIndex(0);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(list->viewport(), &leave);
+    const QPoint below(x, height + 2);
+    QDragEnterEvent enter(list->viewport()->mapTo(window, below), Qt::MoveAction, data.get(), Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+
+    const double near = holdBeside(list, data.get(), below);
+    const double far = holdBeside(list, data.get(), QPoint(x, height + 2 * zone));
+    const double farther = holdBeside(list, data.get(), QPoint(x, height + 4 * zone));
+    QVERIFY2(near > 25 && far > near + 10, qPrintable(QStringLiteral("%1 %2").arg(near).arg(far)));
+    QVERIFY2(farther < 75 && farther > far - 12, qPrintable(QStringLiteral("%1 %2").arg(far).arg(farther)));
+    QCOMPARE(list->dropGap(), -1);
+    QCOMPARE(Controls(f.form).List1->topIndex(), list->topIndex());
+
+    const double up = holdBeside(list, data.get(), QPoint(x, -2 * zone));
+    QVERIFY2(up < -(far - 12) && up > -75, qPrintable(QString::number(up)));
+    QCOMPARE(holdBeside(list, data.get(), QPoint(-4, -2 * zone)), 0.0);
+
+    QApplication::sendEvent(window, &leave);
+    const int left = list->topIndex();
+    QTest::qWait(200);
+    QCOMPARE(list->topIndex(), left);
 }
 
 namespace {

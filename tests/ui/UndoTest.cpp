@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history of the target list, and taking the last batch back.
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "Extension.h"
 #include "FormFixture.h"
 #include "TargetEdits.h"
+#include "TargetOrdering.h"
 
 namespace {
 
@@ -130,11 +133,12 @@ Edit moveOneRow(const std::vector<int>& targetRows, bool up) {
     };
 }
 Edit reorder(const std::vector<std::size_t>& order) {
-    return [order](FormFixture& f) { f.form->reorderTargets(order); };
+    return [order](FormFixture& f) { f.form->reorderTargets(order, ordano::TargetOrder::Name); };
 }
 Edit reorderAmong(const std::vector<std::size_t>& rows, const std::vector<std::size_t>& among) {
-    return
-        [rows, among](FormFixture& f) { f.form->reorderTargets(ordano::OrderAmong(f.targets().size(), rows, among)); };
+    return [rows, among](FormFixture& f) {
+        f.form->reorderTargets(ordano::OrderAmong(f.targets().size(), rows, among), ordano::TargetOrder::Name);
+    };
 }
 
 const std::string kExistsMessage =
@@ -159,6 +163,10 @@ private slots:
     void aTakenNameStopsTheUndoBeforeAnythingMoves();
     void onlyTheMostRecentBatchCounts();
     void theRealQuestionHasYesAndNo();
+    void aReReadIsOneStepThatBringsBackWhatIsStillThere_data();
+    void aReReadIsOneStepThatBringsBackWhatIsStillThere();
+    void theMenuTakesStepsBackAndMakesThemAgainByName();
+    void ctrlZAfterABatchOffersItUnlessTheBoxHasTypingOfItsOwn();
 };
 
 void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn_data() {
@@ -477,6 +485,232 @@ void UndoTest::theRealQuestionHasYesAndNo() {
                  yes);
         QCOMPARE(seen, QStringLiteral("UNDO|Undo the renaming of 1 file(s)?"));
     }
+}
+
+namespace {
+
+// The ways the directory shown is read again, each emptying the lists.
+using ReRead = std::function<void(FormFixture&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ReRead)
+
+void UndoTest::aReReadIsOneStepThatBringsBackWhatIsStillThere_data() {
+    QTest::addColumn<ReRead>("reRead");
+    QTest::addColumn<Names>("deleted");
+    QTest::addColumn<Names>("broughtBack");
+    const ReRead click = [](FormFixture& f) { FormFixture::release(Controls(f.form).FiltSt); };
+    const ReRead sameDirectory = [](FormFixture& f) {
+        QCOMPARE(Controls(f.form).Dir1->setPath(f.dir.path(), true), 0);
+    };
+    const Names all{"c", "a", "b", "d", "e"};
+    QTest::newRow("a click in the pattern box") << click << Names{} << all;
+    QTest::newRow("the directory shown opened again") << sameDirectory << Names{} << all;
+    QTest::newRow("a click, one file gone") << click << Names{"b"} << Names{"c", "a", "d", "e"};
+    QTest::newRow("opened again, two files gone") << sameDirectory << Names{"c", "e"} << Names{"a", "b", "d"};
+}
+
+// The re-read empties the lists as it always did; Ctrl+Z brings back, in their order, the entries whose files
+// are still there, says how many it left out, and the history goes on from there.
+void UndoTest::aReReadIsOneStepThatBringsBackWhatIsStillThere() {
+    QFETCH(ReRead, reRead);
+    QFETCH(Names, deleted);
+    QFETCH(Names, broughtBack);
+    FormFixture f({"a", "b", "c", "d", "e"});
+    f.form->AddToRenlist(true);
+    drag({2}, 0)(f);
+    QCOMPARE(f.targets(), (Names{"c", "a", "b", "d", "e"}));
+    for (const std::string& name : deleted) {
+        std::filesystem::remove(f.dir.file(name));
+    }
+    reRead(f);
+    QVERIFY(f.targets().empty());
+    QVERIFY(f.numbers().empty());
+    QCOMPARE(f.listed().size(), 5 - deleted.size());
+
+    QVERIFY(undo(f).empty());
+    QCOMPARE(f.targets(), broughtBack);
+    QCOMPARE(f.numbers(), numbered(broughtBack.size()));
+    QVERIFY(Controls(f.form).Renomear->isEnabled());
+    if (deleted.empty()) {
+        QVERIFY(f.messages.shown.empty());
+        // The steps before it come back in turn, and all of them are made again.
+        QVERIFY(undo(f).empty());
+        QCOMPARE(f.targets(), (Names{"a", "b", "c", "d", "e"}));
+        redo(f, true);
+        redo(f, false);
+        QVERIFY(f.targets().empty());
+        QVERIFY(undo(f).empty());
+        QCOMPARE(f.targets(), broughtBack);
+    } else {
+        QCOMPARE(f.messages.shown.size(), 1u);
+        QCOMPARE(f.messages.shown[0].title, std::string("UNDO"));
+        QCOMPARE(f.messages.shown[0].text,
+                 QStringLiteral("Left out %1 file(s) of the list that this directory no longer holds.")
+                     .arg(deleted.size())
+                     .toStdString());
+        // What came back is the list now: the steps that knew the files gone are forgotten.
+        QVERIFY(undo(f).empty());
+        QCOMPARE(f.messages.beeps, 1);
+        QCOMPARE(f.targets(), broughtBack);
+    }
+    QCOMPARE(f.messages.beeps, deleted.empty() ? 0 : 1);
+
+    // A change of directory still forgets it all.
+    f.dir.mkdir("sub");
+    f.open(f.dir.file("sub"));
+    QVERIFY(undo(f).empty());
+    QVERIFY(f.targets().empty());
+}
+
+namespace {
+
+QMenu* targetMenu(FormFixture& f) {
+    return f.form->findChild<QMenu*>(QStringLiteral("TargetOrderMenu"));
+}
+
+// The menu as the right button opens it over the target list, and its item chosen by the mouse.
+void chooseFromMenu(FormFixture& f, QAction* action) {
+    ordano::TargetListBox* list = Controls(f.form).RenFiles;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), list->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list->viewport(), &event);
+    QMenu* menu = targetMenu(f);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+}  // namespace
+
+// Undo and Redo head the target list's menu with their keys, greyed when there is nothing to do, named by what
+// they would take back or make again; chosen, they do what Ctrl+Z and Ctrl+Y do.
+void UndoTest::theMenuTakesStepsBackAndMakesThemAgainByName() {
+    FormFixture f({"a", "b", "c", "d"});
+    QAction* undoItem = f.form->undoAction();
+    QAction* redoItem = f.form->redoAction();
+    const QList<QAction*> items = targetMenu(f)->actions();
+    QCOMPARE(items.value(0), undoItem);
+    QCOMPARE(items.value(1), redoItem);
+    QVERIFY(items.value(2)->isSeparator());
+    QCOMPARE(undoItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(redoItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
+    QVERIFY(undoItem->isShortcutVisibleInContextMenu() && redoItem->isShortcutVisibleInContextMenu());
+
+    const auto byName = [](FormFixture& g) {
+        Controls(g.form).RenFiles->clearSelection();
+        QTest::keyClick(Controls(g.form).RenFiles, Qt::Key_3, Qt::ControlModifier);
+    };
+    const struct {
+        Edit edit;
+        const char* undoText;
+    } steps[] = {
+        {chooseAll(), "&Undo the adding of 4 file(s)"},
+        {drag({0, 1}, 4), "&Undo the move of 2 file(s)"},
+        {byName, "&Undo the order by name"},
+        {moveOneRow({3}, true), "&Undo the move of 1 file(s)"},
+        {unselect({0, 2}), "&Undo the removal of 2 file(s)"},
+        {[](FormFixture& g) { FormFixture::release(Controls(g.form).FiltSt); },
+         "&Undo the re-reading of the directory"},
+    };
+    QVERIFY(!undoItem->isEnabled() && !redoItem->isEnabled());
+    QCOMPARE(undoItem->text(), QStringLiteral("&Undo"));
+    std::vector<Lists> lists{listsOf(f)};
+    for (const auto& step : steps) {
+        step.edit(f);
+        lists.push_back(listsOf(f));
+        QCOMPARE(undoItem->text(), QLatin1String(step.undoText));
+        QVERIFY(undoItem->isEnabled());
+        QVERIFY(!redoItem->isEnabled());
+    }
+    for (std::size_t step = std::size(steps); step > 0; --step) {
+        chooseFromMenu(f, undoItem);
+        QVERIFY(listsOf(f) == lists[step - 1]);
+        QCOMPARE(redoItem->text(), QString::fromLatin1(steps[step - 1].undoText).replace("&Undo", "Red&o"));
+    }
+    QVERIFY(!undoItem->isEnabled());
+    for (std::size_t step = 1; step <= std::size(steps); ++step) {
+        chooseFromMenu(f, redoItem);
+        QVERIFY2(listsOf(f) == lists[step], qPrintable(describe(listsOf(f)) + " / " + describe(lists[step])));
+    }
+    QVERIFY(!redoItem->isEnabled());
+    QCOMPARE(f.messages.beeps, 0);
+
+    // The batch is a step of its own, asked about first.
+    f.form->AddToRenlist(true);
+    proceed(f);
+    QCOMPARE(undoItem->text(), QStringLiteral("&Undo the renaming of 4 file(s)"));
+    f.messages.answer = true;
+    chooseFromMenu(f, undoItem);
+    QCOMPARE(f.messages.shown.back().text, std::string("Undo the renaming of 4 file(s)?"));
+    QCOMPARE(f.dir.names(), (Names{"a", "b", "c", "d"}));
+    QVERIFY(!undoItem->isEnabled());
+}
+
+// A batch started by Enter in a text box is the latest step there too: typing from before it is not what
+// Ctrl+Z takes back, typing since is; Ctrl+Y and Ctrl+Shift+Z make the box's typing again.
+void UndoTest::ctrlZAfterABatchOffersItUnlessTheBoxHasTypingOfItsOwn() {
+    FormFixture f({"a", "b"});
+    f.form->AddToRenlist(true);
+    ordano::TextBox* start = Controls(f.form).StNumber;
+    start->setFocus();
+    start->selectAll();
+    QTest::keyClicks(start, "01");
+    QTest::keyClick(start, Qt::Key_Return);
+    QVERIFY(f.form->extensionDialog() != nullptr);
+    QTest::keyClick(Controls(f.form->extensionDialog()).ChangeString, Qt::Key_Return);
+    QTRY_VERIFY(f.form->extensionDialog() == nullptr);
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED01", "UNTITLED02"}));
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form));
+
+    const auto press = [&f](QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        focus->setFocus();
+        const std::size_t before = f.messages.shown.size();
+        QTest::keyClick(focus, key, modifiers);
+        return f.messages.shown.size() > before ? f.messages.shown.back().title : std::string();
+    };
+    f.messages.answer = false;
+    QCOMPARE(press(start, Qt::Key_Z, Qt::ControlModifier), std::string("UNDO"));
+    QCOMPARE(start->text(), QStringLiteral("01"));
+
+    QTest::keyClick(start, Qt::Key_End);
+    QTest::keyClicks(start, "5");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        const char* asked;
+    } keys[] = {
+        {Qt::Key_Z, Qt::ControlModifier, "01", ""}, {Qt::Key_Y, Qt::ControlModifier, "015", ""},
+        {Qt::Key_Z, Qt::ControlModifier, "01", ""}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "015", ""},
+        {Qt::Key_Z, Qt::ControlModifier, "01", ""}, {Qt::Key_Z, Qt::ControlModifier, "01", "UNDO"},
+    };
+    for (const auto& k : keys) {
+        QCOMPARE(press(start, k.key, k.modifiers), std::string(k.asked));
+        QCOMPARE(start->text(), QLatin1String(k.text));
+    }
+    QCOMPARE(f.messages.beeps, 0);
+    // The box's typing is made again; past it, with nothing to make again in the list either, Ctrl+Y beeps.
+    QCOMPARE(press(start, Qt::Key_Y, Qt::ControlModifier), std::string());
+    QCOMPARE(start->text(), QStringLiteral("015"));
+    QCOMPARE(f.messages.beeps, 0);
+    QCOMPARE(press(start, Qt::Key_Y, Qt::ControlModifier), std::string());
+    QCOMPARE(start->text(), QStringLiteral("015"));
+    QCOMPARE(f.messages.beeps, 1);
+
+    // The extension dialog's box makes its typing again with Ctrl+Y too.
+    Controls(f.form).Renomear->setEnabled(true);
+    Controls(f.form).Renomear->click();
+    QLineEdit* extension = Controls(f.form->extensionDialog()).ChangeString;
+    QVERIFY(QTest::qWaitForWindowActive(f.form->extensionDialog()));
+    extension->setFocus();
+    QTest::keyClicks(extension, "jpg");
+    QTest::keyClick(extension, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(extension->text(), QStringLiteral("*"));
+    QTest::keyClick(extension, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(extension->text(), QStringLiteral("jpg"));
+    Controls(f.form->extensionDialog()).Command2->click();
 }
 
 QTEST_MAIN(UndoTest)

@@ -15,6 +15,7 @@ private slots:
     void keysThatAnOpenPopupUsesStayThere();
     void enterThatAListBoxUsesStaysThere();
     void theAboutButtonOpensTheAboutWindow();
+    void keysIntoTheTargetListSelectItsCurrentRow();
 };
 
 void WindowKeysTest::enterRenamesOnlyWhileRenameIsEnabled() {
@@ -126,6 +127,58 @@ void WindowKeysTest::theAboutButtonOpensTheAboutWindow() {
     QCOMPARE(Controls(about).Title->text(), QStringLiteral("ORDANO - 1.31"));
     QTest::mouseClick(Controls(f.form).About, Qt::LeftButton);
     QCOMPARE(f.form->findChildren<AboutWindow*>().size(), 1);
+}
+
+// Reached by keys with nothing selected, the target list's current row is its selection, so that Alt+Down
+// moves it; a selection already made stays.
+void WindowKeysTest::keysIntoTheTargetListSelectItsCurrentRow() {
+    using Control = QWidget* (*)(SelectForm*);
+    const Control numbers = [](SelectForm* form) -> QWidget* { return Controls(form).List1; };
+    const Control drives = [](SelectForm* form) -> QWidget* { return Controls(form).Drive1; };
+    const Control targets = [](SelectForm* form) -> QWidget* { return Controls(form).RenFiles; };
+    const struct {
+        const char* what;
+        Control focus;
+        std::vector<int> selected;  // before the keys
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        Names order;  // after them
+    } cases[] = {
+        {"Tab from the number list",
+         numbers,
+         {},
+         {{Qt::Key_Tab, {}}, {Qt::Key_Down, Qt::AltModifier}},
+         {"b", "a", "c", "d"}},
+        {"Shift+Tab from the drive list",
+         drives,
+         {},
+         {{Qt::Key_Backtab, {}}, {Qt::Key_Down, Qt::AltModifier}},
+         {"b", "a", "c", "d"}},
+        {"Home onto the current row",
+         targets,
+         {},
+         {{Qt::Key_Home, {}}, {Qt::Key_Down, Qt::AltModifier}},
+         {"b", "a", "c", "d"}},
+        {"End", targets, {}, {{Qt::Key_End, {}}, {Qt::Key_Up, Qt::AltModifier}}, {"a", "b", "d", "c"}},
+        {"Tab onto a selection made",
+         numbers,
+         {2},
+         {{Qt::Key_Tab, {}}, {Qt::Key_Down, Qt::AltModifier}},
+         {"a", "b", "d", "c"}},
+    };
+    for (const auto& c : cases) {
+        FormFixture f({"a", "b", "c", "d"});
+        f.form->AddToRenlist(true);
+        ordano::TargetListBox* list = Controls(f.form).RenFiles;
+        FormFixture::selectRows(list, c.selected);
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        QWidget* first = c.focus(f.form);
+        first->setFocus(Qt::MouseFocusReason);
+        for (const auto& [key, modifiers] : c.keys) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        QVERIFY2(f.targets() == c.order, c.what);
+    }
 }
 
 QTEST_MAIN(WindowKeysTest)

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs as dialogs of the main window under a real window manager.
+#include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <array>
+#include <functional>
 
 #include "AboutWindow.h"
 #include "Controls.h"
@@ -37,6 +42,8 @@ class WindowKindTest : public QObject {
 private slots:
     void theDialogsBelongToTheMainWindow();
     void minimisingADialogAloneBringsTheProgramBack();
+    void aMessageBoxMinimisedAloneComesBackWithItsWindow();
+    void theMainWindowOffersNoMaximise();
 };
 
 // The extension dialog and the About window are dialogs of the main window: no minimise or maximise button of
@@ -88,6 +95,68 @@ void WindowKindTest::minimisingADialogAloneBringsTheProgramBack() {
         QTRY_VERIFY_WITH_TIMEOUT(!main->isMinimized() && main->windowHandle()->isExposed(), 2000);
     }
     delete main;
+}
+
+// The boxes the program asks and tells with come back with the main window from their own minimise, as the
+// dialogs do.
+void WindowKindTest::aMessageBoxMinimisedAloneComesBackWithItsWindow() {
+    ordano::QtMessageService messages;
+    ordano::FileLayer files;
+    auto* main = new SelectForm(files, messages);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    const std::function<void()> boxes[] = {
+        [main] { main->IncrementError(); },
+        [&messages] { ordano::AskYesNo(messages, QStringLiteral("UNDO"), QStringLiteral("Undo the renaming?")); },
+    };
+    for (const auto& open : boxes) {
+        bool minimised = false;
+        bool back = false;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr || !box->windowHandle()->isExposed()) {
+                if (waited.elapsed() > 5000 && box != nullptr) {
+                    static_cast<QDialog*>(box)->reject();
+                }
+                return;
+            }
+            if (!minimised) {
+                QCursor::setPos(box->frameGeometry().topLeft() + QPoint(box->frameGeometry().width() - 8, 4));
+                box->showMinimized();
+                minimised = true;
+                return;
+            }
+            back = !box->isMinimized() && !main->isMinimized() && main->windowHandle()->isExposed();
+            if (back || waited.elapsed() > 5000) {
+                static_cast<QDialog*>(box)->reject();
+            }
+        });
+        watch.start(20);
+        open();
+        watch.stop();
+        QVERIFY(minimised);
+        QVERIFY(back);
+    }
+    delete main;
+}
+
+// The window is of a fixed size with no maximise hint; a window manager that draws the button anyway
+// (openbox draws it from its theme) is not let change the size.
+void WindowKindTest::theMainWindowOffersNoMaximise() {
+    RecordingMessages messages;
+    ordano::FileLayer files;
+    SelectForm main(files, messages);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(!main.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(main.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    const QSize size = main.size();
+    main.showMaximized();
+    QTest::qWait(500);
+    QCOMPARE(main.size(), size);
 }
 
 QTEST_MAIN(WindowKindTest)

@@ -120,9 +120,18 @@ void DriveList::showVolumes(std::vector<Volume> volumes, std::size_t current) {
     for (const Volume& volume : m_volumes) {
         texts.push_back(volume.text());
     }
+    const int shown = current < m_volumes.size() ? static_cast<int>(current) : -1;
+    QStringList showing;
+    for (int row = 0; row < count(); ++row) {
+        showing.push_back(itemText(row));
+    }
+    // Entries shown again as they are would only make screen readers tell the list anew.
+    if (texts == showing && currentIndex() == shown) {
+        return;
+    }
     clear();
     addItems(texts);
-    setCurrentIndex(current < m_volumes.size() ? static_cast<int>(current) : -1);
+    setCurrentIndex(shown);
 }
 
 std::string DriveList::drivePath() const {
