@@ -177,13 +177,10 @@ void TargetListBox::endDragBeside() {
 
 bool TargetListBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && watched != this) {
-        switch (event->type()) {
-            case QEvent::DragEnter:
-            case QEvent::DragMove: {
-                auto* drag = static_cast<QDragMoveEvent*>(event);
-                if (!takes(drag->mimeData())) {
-                    break;
-                }
+        const QEvent::Type type = event->type();
+        if (type == QEvent::DragEnter || type == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (takes(drag->mimeData())) {
                 const QPoint at = viewport()->mapFrom(window(), drag->position().toPoint());
                 const bool beside = at.x() >= 0 && at.x() < viewport()->width() &&
                                     (at.y() < 0 || at.y() >= viewport()->height()) && isVisible();
@@ -193,19 +190,15 @@ bool TargetListBox::eventFilter(QObject* watched, QEvent* event) {
                     endDragBeside();
                 }
                 // Taken in, so that the moves that follow come here too; but nothing lands beside the list.
-                if (event->type() == QEvent::DragEnter && beside) {
+                if (type == QEvent::DragEnter && beside) {
                     drag->accept();
                 } else {
                     drag->ignore();
                 }
                 return true;
             }
-            case QEvent::DragLeave:
-            case QEvent::Drop:
-                endDragBeside();
-                break;
-            default:
-                break;
+        } else if (type == QEvent::DragLeave || type == QEvent::Drop) {
+            endDragBeside();
         }
     }
     return ListBox::eventFilter(watched, event);
@@ -219,7 +212,12 @@ void TargetListBox::focusInEvent(QFocusEvent* event) {
         case Qt::ShortcutFocusReason:
             selectCurrentIfNone();
             break;
-        default:
+        case Qt::MouseFocusReason:
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+        case Qt::OtherFocusReason:
+        case Qt::NoFocusReason:
             break;
     }
 }
