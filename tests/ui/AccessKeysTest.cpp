@@ -83,7 +83,8 @@ private:
 void AccessKeysTest::initTestCase() {
     m_english = everyWindowsKeys();
     QVERIFY(m_english.value(QStringLiteral("main window")).size() >= 5);
-    QVERIFY(m_english.value(QStringLiteral("target list's menu")).size() == 5);
+    // Undo, Redo and the five orders.
+    QVERIFY(m_english.value(QStringLiteral("target list's menu")).size() == 7);
 }
 
 void AccessKeysTest::everyWindowHasItsKeysOnceEach_data() {
@@ -124,9 +125,9 @@ void AccessKeysTest::theTextsNameTheKeysAsTheMenuShowsThem() {
     QFETCH(QString, language);
     const ordano::Translations translations{QLocale(language)};
     FormFixture f;
-    const auto* menu = f.form->findChild<QMenu*>(QStringLiteral("TargetOrderMenu"));
-    QVERIFY(menu != nullptr && !menu->actions().isEmpty());
-    const QString shown = menu->actions().first()->shortcut().toString(QKeySequence::NativeText);
+    const auto* byDate = f.form->findChild<QAction*>(QStringLiteral("OrderByDateTaken"));
+    QVERIFY(byDate != nullptr);
+    const QString shown = byDate->shortcut().toString(QKeySequence::NativeText);
     QVERIFY(shown.endsWith(QLatin1String("+1")));
     const auto about = std::make_unique<AboutWindow>(nullptr);
     about->present();
