@@ -37,9 +37,12 @@ namespace {
 enum class Volume { Native, LinkThenUnlink, Placeholder, Exfat };
 
 constexpr std::size_t kFiles = 300;
+constexpr unsigned long kFuse = 0x65735546;
 
+// The two FUSE-like kinds are FUSE volumes in all the program asks: their type, and the calls they refuse.
 void shape(FailingFileLayer& files, Volume volume) {
     if (volume == Volume::LinkThenUnlink || volume == Volume::Placeholder) {
+        files.reportedVolumeType = kFuse;
         files.refuseNoReplace();
     }
     if (volume == Volume::Placeholder) {
@@ -69,8 +72,11 @@ void killHere() {
 }
 
 // What the window does when it shows the directory again.
-ordano::Repair showAgain(const std::string& directory) {
-    ordano::FileLayer files;
+ordano::Repair showAgain(const std::string& directory, Volume volume = Volume::Exfat) {
+    FailingFileLayer files;
+    if (volume == Volume::LinkThenUnlink || volume == Volume::Placeholder) {
+        files.reportedVolumeType = kFuse;
+    }
     ordano::HeldListing listing;
     {
         ordano::OpenDirectory dir(files, directory);
@@ -187,13 +193,13 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
         }
         ASSERT_TRUE(killedMidBatch(request, c.volume, c.arm)) << c.moment;
 
-        const ordano::Repair repair = showAgain(work);
+        const ordano::Repair repair = showAgain(work, c.volume);
 
         expectWhole(c.moment);
         EXPECT_EQ(repair.putRight.size(), c.putRight) << c.moment;
         EXPECT_TRUE(repair.stillHidden.empty()) << c.moment;
         // Put right once: a second showing finds nothing to tell.
-        const ordano::Repair again = showAgain(work);
+        const ordano::Repair again = showAgain(work, c.volume);
         EXPECT_TRUE(again.putRight.empty() && again.stillHidden.empty()) << c.moment;
     }
 }
@@ -239,7 +245,7 @@ TEST_F(StopTest, RandomKillsLeaveNothingHiddenDoubledOrLost) {
             int status = 0;
             ::waitpid(child, &status, 0);
             midBatch += WIFSIGNALED(status) ? 1 : 0;
-            showAgain(work);
+            showAgain(work, k.volume);
             expectWhole(std::string(k.kind) + ", round " + std::to_string(round));
         }
         std::printf("%s: %d of %d kills mid-batch\n", k.kind, midBatch, rounds);

@@ -43,6 +43,10 @@ public:
         RealPath,
         ReadFile,
         OpenFile,
+        OpenFileAt,
+        ReadAt,
+        ChangeMode,
+        MayWrite,
         Count
     };
 
@@ -146,6 +150,18 @@ public:
 
     int openFile(const std::string& path, int& fd) override {
         return guarded(Call::OpenFile, [&] { return FileLayer::openFile(path, fd); });
+    }
+    int openFileAt(int dirfd, const std::string& name, int& fd) override {
+        return guarded(Call::OpenFileAt, [&] { return FileLayer::openFileAt(dirfd, name, fd); });
+    }
+    int readAt(int fd, std::string& bytes, off_t offset, std::size_t size) override {
+        return guarded(Call::ReadAt, [&] { return FileLayer::readAt(fd, bytes, offset, size); });
+    }
+    int changeMode(int fd, mode_t mode) override {
+        return guarded(Call::ChangeMode, [&] { return FileLayer::changeMode(fd, mode); });
+    }
+    int mayWrite(int dirfd) override {
+        return guarded(Call::MayWrite, [&] { return FileLayer::mayWrite(dirfd); });
     }
 
 private:
