@@ -183,7 +183,8 @@ TEST_F(HostileJournalTest, AJournalTheProgramDidNotWriteChangesNothingAndIsToldO
         std::function<std::string()> make;
         bool stranger;  // told as a file the program did not write; else as names it cannot account for
     } rows[] = {
-        {"a FIFO", true, [&] { return ::mkfifo(at(fake).c_str(), 0600) == 0 ? fake : ""; }, true},
+        // Of mode 0, as a journal stopped before its header is.
+        {"a FIFO", true, [&] { return ::mkfifo(at(fake).c_str(), 0) == 0 ? fake : ""; }, true},
         {"a symbolic link to a device", true, [&] { return ::symlink("/dev/zero", at(fake).c_str()) == 0 ? fake : ""; },
          true},
         {"a directory", false, [&] { return ::mkdir(at(fake).c_str(), 0700) == 0 ? fake : ""; }, true},
@@ -201,9 +202,11 @@ TEST_F(HostileJournalTest, AJournalTheProgramDidNotWriteChangesNothingAndIsToldO
              return name;
          },
          true},
-        {"a torn newer slot and an older harmful slot", false,
+        {"a torn newer slot and an older slot that would act", false,
          [&] {
-             const std::string name = writeJournal(work, {move("photo.jpg", "photo.jpg"), move("a.jpg", "b.jpg")});
+             const std::string name =
+                 writeJournal(work, {move("photo.jpg", "UNTITLED0001.jpg"), move("PHOTO2.jpg", "UNTITLED0002.jpg")});
+             claim(work, "UNTITLED0001.jpg");
              overwrite(at(name), 4096 + 13, "torn");
              return name;
          },
