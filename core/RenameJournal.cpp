@@ -404,12 +404,6 @@ struct Reading {
     struct stat status {};
 };
 
-// A journal of the program's that was stopped before its first step: still of the mode 0 it is made with,
-// empty or with its header written.
-bool unwritten(const struct stat& status, const Scene& scene) {
-    return status.st_size == 0 && (!scene.keepsModes || (status.st_mode & 07777) == 0);
-}
-
 bool stillFor(const struct stat& status, long seconds) {
     return static_cast<long>(std::time(nullptr)) - status.st_mtim.tv_sec >= seconds;
 }
@@ -423,7 +417,9 @@ Reading readJournal(FileLayer& files, const Scene& scene, const std::string& nam
         seen.st_dev != scene.device || (seen.st_size != 0 && seen.st_size != kJournalSize)) {
         return reading;
     }
-    const bool early = unwritten(seen, scene) || (scene.keepsModes && (seen.st_mode & 07777) == 0);
+    // Stopped before its first step: still of the mode 0 it is made with, empty or with its header only; where
+    // the volume keeps no modes, empty.
+    const bool early = scene.keepsModes ? (seen.st_mode & 07777) == 0 : seen.st_size == 0;
     if (!early && seen.st_size == 0) {
         return reading;
     }
