@@ -324,7 +324,8 @@ struct Done {
 Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found from = look(files, scene.dirfd, step.from);
     const Found to = look(files, scene.dirfd, step.to);
-    if (placeholder(to, scene)) {
+    // Where the mark is the time alone, an empty file under to with from gone may be the file itself, renamed.
+    if (placeholder(to, scene) && (from.present || scene.keepsModes)) {
         if (files.unlink(scene.dirfd, step.to) != 0) {
             return {Outcome::Unaccounted, step.to};
         }
@@ -347,7 +348,7 @@ Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
     if (from.present && to.present && !sameFile(from, to, scene)) {
         return {Outcome::Unaccounted, step.to};
     }
-    if (!from.present && regularHere(to, scene) && to.status.st_nlink > 1) {
+    if (!from.present && regularHere(to, scene) && (to.status.st_nlink > 1 || placeholder(to, scene))) {
         return {Outcome::Unaccounted, step.to};
     }
     return {};
@@ -361,11 +362,10 @@ Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& ste
         return slot.present ? Done{} : Done{Outcome::Unaccounted, step.from};
     }
     // The first step's claim, or a second name of the file from either step: the file has its name already.
-    if (placeholder(aside, scene) || (slot.present && linkedByTheStep(slot, aside, scene))) {
-        if (files.unlink(scene.dirfd, step.aside) != 0) {
-            return {Outcome::Unaccounted, step.aside};
-        }
-        return slot.present ? Done{Outcome::PutRight, step.from} : Done{Outcome::Unaccounted, step.from};
+    // With the name empty, an empty file aside is the file itself.
+    if (slot.present && (placeholder(aside, scene) || linkedByTheStep(slot, aside, scene))) {
+        return files.unlink(scene.dirfd, step.aside) == 0 ? Done{Outcome::PutRight, step.from}
+                                                          : Done{Outcome::Unaccounted, step.aside};
     }
     if (!setAside(aside, scene)) {
         return {Outcome::Unaccounted, step.aside};

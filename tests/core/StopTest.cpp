@@ -398,23 +398,29 @@ TEST_F(StopTest, AShowingThroughAMountWhoseLocksDoNotMeetLeavesARunningBatchAlon
 // Another program moves the stopped file on before the next showing: what is provably the program's own goes,
 // the names it cannot account for stay as they are and are named.
 TEST_F(StopTest, AStoppedFileMovedOnByAnotherProgramLeavesNoDebris) {
+    const auto claimed = [](FailingFileLayer& files) { files.after(Call::CreateExclusive, 120, killHere); };
     const struct {
         const char* moment;
         Volume volume;
         std::function<void(FailingFileLayer&)> arm;
-        bool placeholderGoes;
+        bool unaccountedIsTarget;  // else the old name
+        bool targetStays;
     } cases[] = {
-        {"after the claim", Volume::Placeholder,
-         [](FailingFileLayer& files) { files.after(Call::CreateExclusive, 120, killHere); }, true},
-        {"between link and unlink", Volume::LinkThenUnlink,
-         [](FailingFileLayer& files) { files.before(Call::Unlink, 120, killHere); }, false},
+        {"bindfs: after the claim", Volume::BindfsPlaceholder, claimed, false, false},
+        // Two names of one file, neither of which the step can be shown to have left alone.
+        {"bindfs: between link and unlink", Volume::BindfsLink,
+         [](FailingFileLayer& files) { files.before(Call::Unlink, 120, killHere); }, true, true},
+        // Where the placeholder's mark is its time, an empty file under the target may be the renamed file.
+        {"exFAT: after the claim", Volume::Exfat, claimed, true, true},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(prepare(c.volume, false));
+        if (!prepare(c.volume, false)) {
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
+        }
         ASSERT_TRUE(killedMidBatch(request, c.volume, c.arm)) << c.moment;
         std::filesystem::rename(work + "/" + olds[119], work + "/moved-on.txt");
 
-        const ordano::Repair repair = showAgain(work, c.volume);
+        const ordano::Repair repair = showAgain(shown, c.volume);
 
         const Names present = TempDir::namesAt(work);
         EXPECT_EQ(std::count_if(present.begin(), present.end(),
@@ -423,16 +429,10 @@ TEST_F(StopTest, AStoppedFileMovedOnByAnotherProgramLeavesNoDebris) {
             << c.moment;
         EXPECT_EQ(contentOf("moved-on.txt"), olds[119]) << c.moment;
         EXPECT_TRUE(repair.putRight.empty()) << c.moment;
-        if (c.placeholderGoes) {
-            EXPECT_EQ(repair.unaccounted, Names{olds[119]}) << c.moment;
-            EXPECT_EQ(present.size(), kFiles) << c.moment;
-            EXPECT_EQ(contentOf(news[119]), "<missing>") << c.moment;
-        } else {
-            // Two names of one file, neither of which the step can be shown to have left alone.
-            EXPECT_EQ(repair.unaccounted, Names{news[119]}) << c.moment;
-            EXPECT_EQ(contentOf(news[119]), olds[119]) << c.moment;
-        }
-        EXPECT_TRUE(showAgain(work, c.volume).unaccounted.empty()) << c.moment;
+        EXPECT_EQ(repair.unaccounted, Names{c.unaccountedIsTarget ? news[119] : olds[119]}) << c.moment;
+        EXPECT_EQ(present.size(), kFiles + (c.targetStays ? 1 : 0)) << c.moment;
+        EXPECT_EQ(contentOf(news[119]) != "<missing>", c.targetStays) << c.moment;
+        EXPECT_TRUE(showAgain(shown, c.volume).unaccounted.empty()) << c.moment;
     }
 }
 
