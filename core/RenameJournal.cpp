@@ -533,20 +533,24 @@ void RenameJournal::remove() {
     const bool known = m_files.statFd(m_fd, own) == 0;
     const bool inPlace = known && m_files.statAt(m_dirfd, m_name, named, false) == 0 && named.st_dev == own.st_dev &&
                          named.st_ino == own.st_ino;
-    if (inPlace) {
-        m_files.unlink(m_dirfd, m_name);
-    } else if (known && own.st_nlink > 0) {
-        // Another program moved it, with the files or the directory: it goes from where it is now.
-        std::string path;
-        struct stat there {};
-        if (m_files.realPath("/proc/self/fd/" + std::to_string(m_fd), path) == 0 &&
-            m_files.statAt(AT_FDCWD, path, there, false) == 0 && there.st_dev == own.st_dev &&
-            there.st_ino == own.st_ino) {
-            m_files.unlink(AT_FDCWD, path);
-        }
+    // Another program moved it, with the files or the directory: it goes from where it is now.
+    std::string moved;
+    struct stat there {};
+    if (!inPlace && known && own.st_nlink > 0 &&
+        (m_files.realPath("/proc/self/fd/" + std::to_string(m_fd), moved) != 0 ||
+         m_files.statAt(AT_FDCWD, moved, there, false) != 0 || there.st_dev != own.st_dev ||
+         there.st_ino != own.st_ino)) {
+        moved.clear();
     }
+    // Closed first: a FUSE volume keeps an open file that is unlinked under a hidden name of its own until it
+    // is closed, and a stop in between would leave that name for good.
     m_files.closeFd(m_fd);
     m_fd = -1;
+    if (inPlace) {
+        m_files.unlink(m_dirfd, m_name);
+    } else if (!moved.empty()) {
+        m_files.unlink(AT_FDCWD, moved);
+    }
 }
 
 void RenameJournal::keep() {
@@ -621,6 +625,10 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
                 done = reading.step->kind == JournalStep::Kind::Move ? repairMove(files, scene, *reading.step)
                                                                      : repairCaseOnly(files, scene, *reading.step);
                 tell(repair, done, *reading.step);
+            }
+            // Closed before it goes, as the batch does with its own.
+            if (fd >= 0) {
+                files.closeFd(std::exchange(fd, -1));
             }
             struct stat now {};
             if (done.outcome != Outcome::StillHidden && files.statAt(dir.fd(), name, now, false) == 0 &&

@@ -33,7 +33,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-constexpr off_t kJournalSize = 3 * 4096;
+constexpr off_t kJournalSize = off_t{3} * 4096;
 
 // Counts what the showing reads, to tell a bounded reading from one that follows the file.
 class ReadingLayer : public FailingFileLayer {
@@ -170,91 +170,84 @@ protected:
 
 TEST_F(HostileJournalTest, AJournalTheProgramDidNotWriteChangesNothingAndIsToldOf) {
     const std::string fake = ".ordano-journal-1-0";
-    const auto move = [](std::string from, std::string to) { return ordano::JournalStep{Kind::Move, from, to, {}}; };
+    const auto move = [](std::string from, std::string to) {
+        return ordano::JournalStep{Kind::Move, std::move(from), std::move(to), {}};
+    };
     // A journal of the program's, recording what a stopped batch would have left, but for the name it names.
     const auto stoppedAnHourAgo = [this](const std::vector<ordano::JournalStep>& steps) {
-        const std::string name = writeJournal(work, steps);
+        std::string name = writeJournal(work, steps);
         setModified(at(name), 3600);
         return name;
     };
     const struct {
         const char* rule;
         bool bindfsOnly;  // exFAT holds no FIFO, link or second name
+        bool stranger;    // told as a file the program did not write; else as names it cannot account for
         std::function<std::string()> make;
-        bool stranger;  // told as a file the program did not write; else as names it cannot account for
     } rows[] = {
         // Of mode 0, as a journal stopped before its header is.
-        {"a FIFO", true, [&] { return ::mkfifo(at(fake).c_str(), 0) == 0 ? fake : ""; }, true},
-        {"a symbolic link to a device", true, [&] { return ::symlink("/dev/zero", at(fake).c_str()) == 0 ? fake : ""; },
-         true},
-        {"a directory", false, [&] { return ::mkdir(at(fake).c_str(), 0700) == 0 ? fake : ""; }, true},
-        {"larger than a journal, sparse", false,
+        {"a FIFO", true, true, [&] { return ::mkfifo(at(fake).c_str(), 0) == 0 ? fake : ""; }},
+        {"a symbolic link to a device", true, true,
+         [&] { return ::symlink("/dev/zero", at(fake).c_str()) == 0 ? fake : ""; }},
+        {"a directory", false, true, [&] { return ::mkdir(at(fake).c_str(), 0700) == 0 ? fake : ""; }},
+        {"larger than a journal, sparse", false, true,
          [&] {
-             const std::string name = writeJournal(work, {move("photo.jpg", "photo.jpg")});
+             std::string name = writeJournal(work, {move("photo.jpg", "photo.jpg")});
              std::filesystem::resize_file(at(name), bindfs ? (off_t{1} << 30) : 3 * kJournalSize);
              return name;
-         },
-         true},
-        {"truncated", false,
+         }},
+        {"truncated", false, true,
          [&] {
-             const std::string name = writeJournal(work, {move("photo.jpg", "photo.jpg")});
+             std::string name = writeJournal(work, {move("photo.jpg", "photo.jpg")});
              std::filesystem::resize_file(at(name), 6000);
              return name;
-         },
-         true},
-        {"a torn newer slot and an older slot that would act", false,
+         }},
+        {"a torn newer slot and an older slot that would act", false, true,
          [&] {
-             const std::string name =
+             std::string name =
                  writeJournal(work, {move("photo.jpg", "UNTITLED0001.jpg"), move("PHOTO2.jpg", "UNTITLED0002.jpg")});
              claim(work, "UNTITLED0001.jpg");
              overwrite(at(name), 4096 + 13, "torn");
              return name;
-         },
-         true},
-        {"a name with a slash", false,
-         [&] { return writeJournal(work, {move("../outside/thesis.odt", "../outside/empty.odt")}); }, true},
-        {"'..' as a name", false, [&] { return writeJournal(work, {move("photo.jpg", "..")}); }, true},
-        {"a NUL in the names", false,
-         [&] { return writeJournal(work, {move(std::string("photo.jpg\0a", 11), std::string("empty.odt\0b", 11))}); },
-         true},
-        {"absolute paths", false,
-         [&] { return writeJournal(work, {move(outside + "/thesis.odt", outside + "/empty.odt")}); }, true},
-        {"from equal to to, naming the user's photo", false,
-         [&] { return writeJournal(work, {move("photo.jpg", "photo.jpg")}); }, true},
-        {"an absolute temporary name", false,
+         }},
+        {"a name with a slash", false, true,
+         [&] { return writeJournal(work, {move("../outside/thesis.odt", "../outside/empty.odt")}); }},
+        {"'..' as a name", false, true, [&] { return writeJournal(work, {move("photo.jpg", "..")}); }},
+        {"a NUL in the names", false, true,
+         [&] { return writeJournal(work, {move(std::string("photo.jpg\0a", 11), std::string("empty.odt\0b", 11))}); }},
+        {"absolute paths", false, true,
+         [&] { return writeJournal(work, {move(outside + "/thesis.odt", outside + "/empty.odt")}); }},
+        {"from equal to to, naming the user's photo", false, true,
+         [&] { return writeJournal(work, {move("photo.jpg", "photo.jpg")}); }},
+        {"an absolute temporary name", false, true,
          [&] {
              return writeJournal(work, {{Kind::CaseOnly, "PHOTO2.jpg", "photo2.jpg", outside + "/thesis.odt"}});
-         },
-         true},
-        {"a temporary name of another form", false,
+         }},
+        {"a temporary name of another form", false, true,
          [&] {
              TempDir::touchAt(work, ".ordano-saved");
              return writeJournal(work, {{Kind::CaseOnly, "PHOTO2.jpg", "photo2.jpg", ".ordano-saved"}});
-         },
-         true},
-        {"a user's empty file under the target", false,
+         }},
+        {"a user's empty file under the target", false, false,
          [&] {
-             const std::string name = stoppedAnHourAgo({move("photo.jpg", "UNTITLED0001.jpg")});
+             std::string name = stoppedAnHourAgo({move("photo.jpg", "UNTITLED0001.jpg")});
              TempDir::touchAt(work, "UNTITLED0001.jpg");
              std::filesystem::resize_file(at("UNTITLED0001.jpg"), 0);
              return name;
-         },
-         false},
-        {"a user's file with two links", true,
+         }},
+        {"a user's file with two links", true, false,
          [&] {
              std::filesystem::create_hard_link(at("photo.jpg"), at("photo-too.jpg"));
              return stoppedAnHourAgo({move("photo.jpg", "photo-too.jpg")});
-         },
-         false},
-        {"the user's empty .nomedia as the target", false,
+         }},
+        {"the user's empty .nomedia as the target", false, false,
          [&] {
              TempDir::touchAt(work, ".nomedia");
              std::filesystem::resize_file(at(".nomedia"), 0);
-             setModified(at("photo.jpg"), 2 * 86400);
+             setModified(at("photo.jpg"), 2L * 86400);
              setModified(at(".nomedia"), 86400);
              return writeJournal(work, {move("photo.jpg", ".nomedia")});
-         },
-         false},
+         }},
     };
     for (const VolumeKind kind : {VolumeKind::Bindfs, VolumeKind::Exfat}) {
         for (const auto& row : rows) {
@@ -340,7 +333,7 @@ TEST_F(HostileJournalTest, AJournalWhoseWriterMayStillRunIsLeftUntilItHasBeenSti
                 live.open();
                 live.record({Kind::Move, "photo.jpg", "UNTITLED0001.jpg", {}});
                 claim(work, "UNTITLED0001.jpg");
-                const std::string name = live.name();
+                std::string name = live.name();
                 (void)!::write(ready[1], name.data(), name.size());
                 ::pause();
                 ::_exit(0);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +162,10 @@ protected:
         }
         for (const std::string& name : present) {
             EXPECT_NE(name.rfind(".ordano-", 0), 0u) << context << ": " << name;
+            // Nor anything else, such as the hidden name FUSE keeps an unlinked open file under.
+            EXPECT_TRUE(std::find(olds.begin(), olds.end(), name) != olds.end() ||
+                        std::find(news.begin(), news.end(), name) != news.end())
+                << context << ": " << name;
         }
     }
 
@@ -364,7 +369,7 @@ TEST_F(StopTest, AShowingThroughAMountWhoseLocksDoNotMeetLeavesARunningBatchAlon
                         const timespec then{::time(nullptr) - ordano::kJournalStillForSeconds - 60, 0};
                         const timespec times[2] = {then, then};
                         if (ordano::IsJournalName(name)) {
-                            ::utimensat(AT_FDCWD, (other + "/" + name).c_str(), times, 0);
+                            ::utimensat(AT_FDCWD, (other + '/').append(name).c_str(), times, 0);
                         }
                     }
                 }
@@ -498,13 +503,13 @@ TEST_F(StopTest, NoJournalOutlivesItsBatchWhereverItWasMoved) {
         if (!prepare(c.volume, false)) {
             GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
         }
-        const std::string elsewhere = work + "-elsewhere";
+        const std::string elsewhere = std::string(work).append("-elsewhere");
         std::filesystem::create_directory(elsewhere);
         FailingFileLayer files;
         shape(files, c.volume);
         files.before(c.call, 5, [&] {
             for (const std::string& name : TempDir::namesAt(work)) {
-                std::filesystem::rename(work + "/" + name, elsewhere + "/" + name);
+                std::filesystem::rename(std::filesystem::path(work) / name, std::filesystem::path(elsewhere) / name);
             }
             std::filesystem::remove(work);
         });
