@@ -409,20 +409,37 @@ bool stillFor(const struct stat& status, long seconds) {
 }
 
 // Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
+// A journal whose header a stop cut short: the start of what the program writes there, for the process its
+// name gives, and nothing after it.
+bool headerBegun(std::string_view content, long pid) {
+    const std::string begun = std::string(kMagic) + std::to_string(pid) + " ";
+    const std::size_t common = std::min(content.size(), begun.size());
+    if (content.substr(0, common) != std::string_view(begun).substr(0, common)) {
+        return false;
+    }
+    content.remove_prefix(common);
+    const std::size_t end = std::min(content.find('\n'), content.size());
+    const std::string_view host = content.substr(0, end);
+    return std::all_of(host.begin(), host.end(), [](char c) { return c > ' ' && c != 0x7f; }) &&
+           (end == content.size() || zeros(content.substr(end + 1)));
+}
+
+// Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
 Reading readJournal(FileLayer& files, const Scene& scene, const std::string& name, const NameLimit& limit, int& fd) {
     Reading reading;
     const std::optional<long> named = processOf(name, kPrefix);
     struct stat& seen = reading.status;
     if (!named || files.statAt(scene.dirfd, name, seen, false) != 0 || !S_ISREG(seen.st_mode) || seen.st_nlink != 1 ||
-        seen.st_dev != scene.device || (seen.st_size != 0 && seen.st_size != kJournalSize)) {
+        seen.st_dev != scene.device || seen.st_size < 0 || seen.st_size > kJournalSize) {
         return reading;
     }
-    // Stopped before its first step: still of the mode 0 it is made with, empty or with its header only; where
-    // the volume keeps no modes, empty.
-    const bool early = scene.keepsModes ? (seen.st_mode & 07777) == 0 : seen.st_size == 0;
-    if (!early && seen.st_size == 0) {
+    // Stopped before its first step: still of the mode 0 it is made with; where the volume keeps no modes, empty
+    // or with its header cut short.
+    const bool modeZero = scene.keepsModes && (seen.st_mode & 07777) == 0;
+    if (scene.keepsModes && !modeZero && seen.st_size < kJournalSize) {
         return reading;
     }
+    const bool early = modeZero || seen.st_size < kJournalSize;
     Writer writer{*named, {}};
     if (files.openFileAt(scene.dirfd, name, fd) == 0) {
         struct stat opened {};
@@ -432,7 +449,11 @@ Reading readJournal(FileLayer& files, const Scene& scene, const std::string& nam
             files.readAt(fd, content, 0, static_cast<std::size_t>(seen.st_size)) != 0) {
             return reading;
         }
-        if (!content.empty()) {
+        if (content.size() < static_cast<std::size_t>(kJournalSize)) {
+            if (!headerBegun(content, *named)) {
+                return reading;
+            }
+        } else {
             const std::optional<Contents> contents = contentsOf(content, limit);
             if (!contents || contents->writer.pid != *named || (early && contents->step)) {
                 return reading;
@@ -444,10 +465,10 @@ Reading readJournal(FileLayer& files, const Scene& scene, const std::string& nam
             reading.verdict = Verdict::Held;
             return reading;
         }
-    } else if (!early) {
+    } else if (!modeZero) {
         return reading;
     }
-    // An unwritten journal tells no machine; one of this name's process is taken for this machine's.
+    // A journal without its machine's name is taken for this machine's.
     const bool gone = (writer.host.empty() || writer.host == hostName()) && writerGone(writer.pid);
     reading.verdict = gone || stillFor(seen, kJournalStillForSeconds) ? Verdict::Act : Verdict::Waiting;
     return reading;

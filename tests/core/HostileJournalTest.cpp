@@ -196,10 +196,11 @@ TEST_F(HostileJournalTest, AJournalTheProgramDidNotWriteChangesNothingAndIsToldO
              std::filesystem::resize_file(at(name), bindfs ? (off_t{1} << 30) : 3 * kJournalSize);
              return name;
          }},
-        {"truncated", false, true,
+        {"truncated within its step", false, true,
          [&] {
-             std::string name = writeJournal(work, {move("photo.jpg", "photo.jpg")});
-             std::filesystem::resize_file(at(name), 6000);
+             std::string name = writeJournal(work, {move("photo.jpg", "UNTITLED0001.jpg")});
+             claim(work, "UNTITLED0001.jpg");
+             std::filesystem::resize_file(at(name), 2 * 4096 + 20);
              return name;
          }},
         {"a torn newer slot and an older slot that would act", false, true,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A batch stopped at any moment, by SIGKILL in a child process: the next showing of the directory leaves every
 // file under its old or its new name exactly once, byte for byte, and no name of the program's own.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -196,6 +197,20 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
     const auto after = [](Call call, int n) {
         return [=](FailingFileLayer& files) { files.after(call, n, killHere); };
     };
+    // A stop within the journal's first write, which spans pages: the first of them written, the rest not.
+    const auto cutHeader = [this](FailingFileLayer& files) {
+        files.before(Call::WriteAt, 1, [this] {
+            char host[256] = {};
+            ::gethostname(host, sizeof host - 1);
+            std::string header = "ORDANO RENAME JOURNAL 1\n" + std::to_string(::getpid()) + " " + host + "\n";
+            header.resize(4096, '\0');
+            const std::string journal = work + "/.ordano-journal-" + std::to_string(::getpid()) + "-0";
+            const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0 && ::pwrite(fd, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size())) {
+                killHere();
+            }
+        });
+    };
     const struct {
         const char* moment;
         Volume volume;
@@ -209,6 +224,8 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
         {"link: mid-journal, the step not yet recorded", Volume::LinkThenUnlink, false, before(Call::WriteAt, 121), 0},
         {"link: the journal made, its header not written", Volume::LinkThenUnlink, false, after(Call::CreateOwnFile, 1),
          0},
+        {"link: the journal's header cut short", Volume::LinkThenUnlink, false, cutHeader, 0},
+        {"exFAT: the journal's header cut short", Volume::Exfat, false, cutHeader, 0},
         {"placeholder: after the claim", Volume::Placeholder, false, after(Call::CreateExclusive, 120), 1},
         {"exFAT: after the claim", Volume::Exfat, false, after(Call::CreateExclusive, 120), 1},
         {"exFAT: just before the rename onto the claim", Volume::Exfat, false, before(Call::Rename, 120), 1},
