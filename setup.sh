@@ -22,7 +22,7 @@ jobs=$(nproc)
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n po4a libgl-dev
           libexiv2-dev fonts-liberation fonts-dejavu-core)
 case "$mode" in
-    test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 mount xvfb openbox
+    test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 bindfs mount xvfb openbox
                      xdotool x11-utils imagemagick dbus at-spi2-core procps desktop-file-utils) ;;
     package) packages+=(debhelper libgtest-dev lintian appstream desktop-file-utils mandoc reuse) ;;
 esac

@@ -172,7 +172,7 @@ int FileLayer::createExclusive(int dirfd, const std::string& name, int& fd) {
 }
 
 int FileLayer::createOwnFile(int dirfd, const std::string& name, int& fd) {
-    fd = ::openat(dirfd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    fd = ::openat(dirfd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0);
     return fd < 0 ? errno : 0;
 }
 
@@ -257,6 +257,35 @@ int FileLayer::openFile(const std::string& path, int& fd) {
 int FileLayer::openFileAt(int dirfd, const std::string& name, int& fd) {
     fd = ::openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     return fd < 0 ? errno : 0;
+}
+
+int FileLayer::readAt(int fd, std::string& bytes, off_t offset, std::size_t size) {
+    bytes.assign(size, '\0');
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            bytes.clear();
+            return errno;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return 0;
+}
+
+int FileLayer::changeMode(int fd, mode_t mode) {
+    return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
+int FileLayer::mayWrite(int dirfd) {
+    return ::faccessat(dirfd, ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 int FileLayer::openDirectory(const std::string& path, int& fd) {

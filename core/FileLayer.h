@@ -69,7 +69,8 @@ public:
     // Creates an empty file of mode 0 that must not exist yet (O_CREAT | O_EXCL) and opens it for writing; the
     // descriptor is closed with closeFd.
     virtual int createExclusive(int dirfd, const std::string& name, int& fd);
-    // The same for a file of the program's own that it reads and writes (mode 0600).
+    // The same for a file of the program's own that it reads and writes; it too is made of mode 0, which marks
+    // it as one not yet written, until changeMode gives it its mode.
     virtual int createOwnFile(int dirfd, const std::string& name, int& fd);
     // Writes all of bytes at offset.
     virtual int writeAt(int fd, std::string_view bytes, off_t offset);
@@ -84,9 +85,15 @@ public:
     virtual int readFile(const std::string& path, std::string& content);
     // A descriptor for reading the file, to be closed with closeFd: for a file that is watched, not read.
     virtual int openFile(const std::string& path, int& fd);
-    // The directory's file opened for reading, never through a symbolic link and without waiting for a writer
-    // or a device (O_NOFOLLOW | O_NONBLOCK); closed with closeFd.
+    // A descriptor for reading the entry of the open directory, never through a symbolic link and without
+    // waiting (O_NOFOLLOW | O_NONBLOCK), to be closed with closeFd.
     virtual int openFileAt(int dirfd, const std::string& name, int& fd);
+    // Reads at most size bytes from offset into bytes, fewer only where the file ends.
+    virtual int readAt(int fd, std::string& bytes, off_t offset, std::size_t size);
+    // Gives the open file the permissions mode (fchmod).
+    virtual int changeMode(int fd, mode_t mode);
+    // 0 when this process may create and remove entries of the open directory (faccessat W_OK | X_OK).
+    virtual int mayWrite(int dirfd);
 
     // A directory opened here remembers which rung of the rename ladder works in it until it is closed, and
     // so does the layer, for the next time the same directory is opened.

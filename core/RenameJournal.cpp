@@ -6,13 +6,19 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <sys/sysmacros.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <optional>
 
+#include "CaseFold.h"
+#include "CaseRules.h"
 #include "FileIdentity.h"
-#include "Naming.h"
+#include "Planning.h"
 
 namespace ordano {
 
@@ -107,58 +113,143 @@ std::string writer() {
     return std::to_string(::getpid()) + " " + hostName() + "\n";
 }
 
-// A journal another process of this machine is still writing, where the volume keeps no locks to tell.
-bool writerAlive(std::string_view content) {
-    if (content.substr(0, kMagic.size()) != kMagic) {
-        return false;
-    }
-    content.remove_prefix(kMagic.size());
-    const std::size_t blank = content.find(' ');
-    const std::size_t end = content.find('\n');
-    if (blank == std::string_view::npos || end == std::string_view::npos || end < blank) {
-        return false;
-    }
-    if (content.substr(blank + 1, end - blank - 1) != hostName()) {
-        return false;
-    }
-    const long pid = std::strtol(std::string(content.substr(0, blank)).c_str(), nullptr, 10);
-    return pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-}
+constexpr off_t kJournalSize = 3 * kSlotSize;
+// The attempts at a fresh journal's or temporary name, as Renaming makes them: <base><pid>-<0..99>.
+constexpr long kFreshNames = 100;
+// How far the times of what a step made may lie from the journal's last write: before it, by the two seconds
+// FAT-type volumes round times to; after it, by the few calls of one step, with room for a loaded machine.
+constexpr long kStepBefore = 2;
+constexpr long kStepAfter = 10;
 
-// A journal of the program's: its header, or nothing yet where a stop came before the header was written
-// into a file the program named.
-bool ours(std::string_view name, std::string_view content) {
-    if (content.substr(0, kMagic.size()) == kMagic) {
-        return true;
-    }
-    if (!content.empty()) {
-        return false;
-    }
-    std::string_view rest = name.substr(kPrefix.size());
-    const std::size_t dash = rest.find('-');
-    const auto digits = [](std::string_view part) {
-        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
-}
-
-// The step under way when the journal was last written: the later of the two slots that read whole.
-std::optional<JournalStep> lastStep(std::string_view content) {
-    std::optional<Decoded> latest;
-    for (off_t slot = 1; slot <= 2; ++slot) {
-        const auto begin = static_cast<std::size_t>(slot * kSlotSize);
-        if (content.size() <= begin) {
-            continue;
-        }
-        const auto decoded = decode(content.substr(begin, static_cast<std::size_t>(kSlotSize)));
-        if (decoded && (!latest || decoded->sequence > latest->sequence)) {
-            latest = decoded;
-        }
-    }
-    if (!latest) {
+std::optional<long> decimal(std::string_view digits, long most) {
+    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        (digits.size() > 1 && digits.front() == '0')) {
         return std::nullopt;
     }
-    return latest->step;
+    const long value = std::stol(std::string(digits));
+    return value <= most ? std::optional<long>(value) : std::nullopt;
+}
+
+// The process number in a name of the form <base><pid>-<n>, as the program makes its own names.
+std::optional<long> processOf(std::string_view name, std::string_view base) {
+    if (name.substr(0, base.size()) != base) {
+        return std::nullopt;
+    }
+    name.remove_prefix(base.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto pid = decimal(name.substr(0, dash), std::numeric_limits<pid_t>::max());
+    if (!pid || *pid == 0 || !decimal(name.substr(dash + 1), kFreshNames - 1)) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+struct Writer {
+    long pid = 0;
+    std::string host;
+};
+
+bool zeros(std::string_view bytes) {
+    return bytes.find_first_not_of('\0') == std::string_view::npos;
+}
+
+std::optional<Writer> headerOf(std::string_view slot) {
+    if (slot.substr(0, kMagic.size()) != kMagic) {
+        return std::nullopt;
+    }
+    slot.remove_prefix(kMagic.size());
+    const std::size_t blank = slot.find(' ');
+    const std::size_t end = slot.find('\n');
+    if (blank == std::string_view::npos || end == std::string_view::npos || end < blank ||
+        !zeros(slot.substr(end + 1))) {
+        return std::nullopt;
+    }
+    const auto pid = decimal(slot.substr(0, blank), std::numeric_limits<pid_t>::max());
+    const std::string_view host = slot.substr(blank + 1, end - blank - 1);
+    const bool hostWhole = !host.empty() && host.size() < 256 &&
+                           std::all_of(host.begin(), host.end(), [](char c) { return c > ' ' && c != 0x7f; });
+    if (!pid || *pid == 0 || !hostWhole) {
+        return std::nullopt;
+    }
+    return Writer{*pid, std::string(host)};
+}
+
+// A name the step may touch: one entry of this directory, never a journal.
+bool entryName(const std::string& name, const NameLimit& limit) {
+    return IsLegalName(name, limit) && !IsJournalName(name);
+}
+
+bool stepWhole(const JournalStep& step, const Writer& writer, const NameLimit& limit) {
+    if (!entryName(step.from, limit) || !entryName(step.to, limit) || step.from == step.to) {
+        return false;
+    }
+    const auto temporary = [](const std::string& name) { return processOf(name, ".ordano-").has_value(); };
+    if (step.kind == JournalStep::Kind::Move) {
+        return step.aside.empty() && !temporary(step.from) && !temporary(step.to);
+    }
+    return FoldCase(step.from) == FoldCase(step.to) && processOf(step.aside, ".ordano-") == writer.pid &&
+           entryName(step.aside, limit) && !temporary(step.from) && !temporary(step.to);
+}
+
+struct Contents {
+    Writer writer;
+    std::optional<JournalStep> step;  // none when no step was recorded yet
+};
+
+// The journal's contents when every part of it is whole: the header, and each slot either never written or a
+// step whose sequence number fits its place and the other slot's; the step is the later one.
+std::optional<Contents> contentsOf(std::string_view content, const NameLimit& limit) {
+    if (content.size() != static_cast<std::size_t>(kJournalSize)) {
+        return std::nullopt;
+    }
+    const auto slot = [&](off_t n) {
+        return content.substr(static_cast<std::size_t>(n * kSlotSize), static_cast<std::size_t>(kSlotSize));
+    };
+    const std::optional<Writer> writer = headerOf(slot(0));
+    if (!writer) {
+        return std::nullopt;
+    }
+    Contents contents{*writer, std::nullopt};
+    std::optional<Decoded> slots[2];
+    for (off_t n = 1; n <= 2; ++n) {
+        if (zeros(slot(n))) {
+            continue;
+        }
+        auto decoded = decode(slot(n));
+        if (!decoded || decoded->sequence == 0 || static_cast<off_t>(1 + decoded->sequence % 2) != n ||
+            !stepWhole(decoded->step, *writer, limit)) {
+            return std::nullopt;
+        }
+        slots[n - 1] = std::move(decoded);
+    }
+    if (slots[0] && slots[1]) {
+        const std::uint64_t a = slots[0]->sequence;
+        const std::uint64_t b = slots[1]->sequence;
+        if (a + 1 != b && b + 1 != a) {
+            return std::nullopt;
+        }
+        contents.step = a > b ? slots[0]->step : slots[1]->step;
+    } else if (slots[0] || slots[1]) {
+        const Decoded& only = slots[0] ? *slots[0] : *slots[1];
+        // The first step goes to the second slot; a later one alone means the other was cleared by someone else.
+        if (only.sequence != 1) {
+            return std::nullopt;
+        }
+        contents.step = only.step;
+    }
+    return contents;
+}
+
+// Whether the process that wrote the journal is shown to be gone: it ran on this machine, and no process of its
+// number runs now (this one runs no batch while it shows a directory).
+bool writerGone(long pid) {
+    if (pid == ::getpid()) {
+        return true;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 struct Found {
@@ -166,70 +257,221 @@ struct Found {
     struct stat status {};
 };
 
+// What the name itself holds (never through a link).
 Found look(FileLayer& files, int dirfd, const std::string& name) {
     Found found;
     found.present = files.statAt(dirfd, name, found.status, false) == 0;
     return found;
 }
 
-bool emptyFile(const Found& found) {
-    return found.present && S_ISREG(found.status.st_mode) && found.status.st_size == 0;
+// What the repair knows of the directory and the journal it acts for.
+struct Scene {
+    int dirfd = -1;
+    dev_t device = 0;
+    bool keepsInodes = false;
+    bool keepsModes = true;
+    timespec journalWritten{};  // the journal's last change: its last step
+};
+
+bool regularHere(const Found& found, const Scene& scene) {
+    return found.present && S_ISREG(found.status.st_mode) && found.status.st_dev == scene.device;
 }
 
-// Two names of one file, as a link leaves them. Where the volume numbers its names rather than its files, the
-// file's links, size and times tell.
-bool oneFile(const Found& a, const Found& b, bool keepsInodes) {
-    if (!a.present || !b.present || a.status.st_dev != b.status.st_dev) {
+// Whether the time lies within the step the journal last recorded.
+bool ofTheStep(const timespec& time, const Scene& scene) {
+    return time.tv_sec >= scene.journalWritten.tv_sec - kStepBefore &&
+           time.tv_sec <= scene.journalWritten.tv_sec + kStepAfter;
+}
+
+// An empty file of one link that the program made to claim a name: of mode 0 as it was made, or, where the
+// volume shows every file with the same mode, made during the step.
+bool placeholder(const Found& found, const Scene& scene) {
+    if (!regularHere(found, scene) || found.status.st_size != 0 || found.status.st_nlink != 1) {
         return false;
     }
-    if (keepsInodes) {
+    return scene.keepsModes ? (found.status.st_mode & 07777) == 0 : ofTheStep(found.status.st_mtim, scene);
+}
+
+bool sameFile(const Found& a, const Found& b, const Scene& scene) {
+    if (scene.keepsInodes) {
         return a.status.st_ino == b.status.st_ino;
     }
-    return a.status.st_nlink >= 2 && b.status.st_nlink >= 2 && a.status.st_size == b.status.st_size &&
-           a.status.st_mtim.tv_sec == b.status.st_mtim.tv_sec && a.status.st_mtim.tv_nsec == b.status.st_mtim.tv_nsec &&
-           S_ISREG(a.status.st_mode) == S_ISREG(b.status.st_mode);
+    // Where the volume numbers its names rather than its files, the file's links, size and times tell.
+    return a.status.st_size == b.status.st_size && a.status.st_mtim.tv_sec == b.status.st_mtim.tv_sec &&
+           a.status.st_mtim.tv_nsec == b.status.st_mtim.tv_nsec && a.status.st_ctim.tv_sec == b.status.st_ctim.tv_sec &&
+           a.status.st_ctim.tv_nsec == b.status.st_ctim.tv_nsec;
 }
 
-bool earlier(const timespec& a, const timespec& b) {
-    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+// Two names of one file that has no other, the second made by the step: a link's change time is its making.
+bool linkedByTheStep(const Found& a, const Found& b, const Scene& scene) {
+    return regularHere(a, scene) && regularHere(b, scene) && a.status.st_nlink == 2 && b.status.st_nlink == 2 &&
+           sameFile(a, b, scene) && ofTheStep(a.status.st_ctim, scene);
 }
 
-enum class Outcome { Nothing, PutRight, StillHidden };
+// A file set aside under a temporary name: a regular file of one name.
+bool setAside(const Found& found, const Scene& scene) {
+    return regularHere(found, scene) && found.status.st_nlink == 1;
+}
 
-// A move from from to to: a second link or an empty placeholder under to, while from still holds the file.
-Outcome repairMove(FileLayer& files, int dirfd, const JournalStep& step, bool keepsInodes) {
-    const Found from = look(files, dirfd, step.from);
-    const Found to = look(files, dirfd, step.to);
-    if (!from.present || !to.present) {
-        return Outcome::Nothing;
+enum class Outcome { Nothing, PutRight, StillHidden, Unaccounted };
+
+struct Done {
+    Outcome outcome = Outcome::Nothing;
+    std::string name;  // the file's name now, or the name left unaccounted for
+};
+
+// A move from from to to that stopped after its claim: a placeholder under to, or to linked to from.
+Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
+    const Found from = look(files, scene.dirfd, step.from);
+    const Found to = look(files, scene.dirfd, step.to);
+    // Where the mark is the time alone, an empty file under to with from gone may be the file itself, renamed.
+    if (placeholder(to, scene) && (from.present || scene.keepsModes)) {
+        if (files.unlink(scene.dirfd, step.to) != 0) {
+            return {Outcome::Unaccounted, step.to};
+        }
+        return from.present ? Done{Outcome::PutRight, step.from} : Done{Outcome::Unaccounted, step.from};
     }
-    // A placeholder is made after its source last changed; an empty file older than the source is not one.
-    const bool placeholder =
-        emptyFile(to) && to.status.st_nlink == 1 && !earlier(to.status.st_mtim, from.status.st_mtim);
-    if (oneFile(from, to, keepsInodes) || placeholder) {
-        return files.unlink(dirfd, step.to) == 0 ? Outcome::PutRight : Outcome::Nothing;
+    if (from.present && to.present && linkedByTheStep(from, to, scene)) {
+        // Finished, not taken back: a batch still at work on another mount unlinks from next and finds it gone,
+        // which leaves the file where it was going.
+        return files.unlink(scene.dirfd, step.from) == 0 ? Done{Outcome::PutRight, step.to}
+                                                         : Done{Outcome::Unaccounted, step.to};
     }
-    return Outcome::Nothing;
+    if (from.present && to.present && regularHere(from, scene) && from.status.st_nlink == 2 && regularHere(to, scene) &&
+        sameFile(from, to, scene)) {
+        return {Outcome::Unaccounted, step.to};  // two names that the step cannot be shown to have made
+    }
+    if (!from.present && !to.present) {
+        return {Outcome::Unaccounted, step.from};
+    }
+    // A file under to that the step did not make: no rename of the program's replaces one.
+    if (from.present && to.present && !sameFile(from, to, scene)) {
+        return {Outcome::Unaccounted, step.to};
+    }
+    if (!from.present && regularHere(to, scene) && (to.status.st_nlink > 1 || placeholder(to, scene))) {
+        return {Outcome::Unaccounted, step.to};
+    }
+    return {};
 }
 
 // A case-only rename from from through aside to to, in a directory that takes from and to for one name.
-Outcome repairCaseOnly(FileLayer& files, int dirfd, const JournalStep& step, bool keepsInodes) {
-    const Found aside = look(files, dirfd, step.aside);
+Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& step) {
+    const Found aside = look(files, scene.dirfd, step.aside);
+    const Found slot = look(files, scene.dirfd, step.from);
     if (!aside.present) {
-        return Outcome::Nothing;
+        return slot.present ? Done{} : Done{Outcome::Unaccounted, step.from};
     }
-    const Found slot = look(files, dirfd, step.from);
+    // The first step's claim, or a second name of the file from either step: the file has its name already.
+    // With the name empty, an empty file aside is the file itself.
+    if (slot.present && (placeholder(aside, scene) || linkedByTheStep(slot, aside, scene))) {
+        return files.unlink(scene.dirfd, step.aside) == 0 ? Done{Outcome::PutRight, step.from}
+                                                          : Done{Outcome::Unaccounted, step.aside};
+    }
+    if (!setAside(aside, scene)) {
+        return {Outcome::Unaccounted, step.aside};
+    }
     if (slot.present) {
-        // A second link of either step, or the first step's placeholder: the file has its name already.
-        if (oneFile(slot, aside, keepsInodes) || emptyFile(aside)) {
-            return files.unlink(dirfd, step.aside) == 0 ? Outcome::PutRight : Outcome::Nothing;
-        }
-        // The second step's placeholder goes, and the file comes back from aside.
-        if (!emptyFile(slot) || files.unlink(dirfd, step.from) != 0) {
-            return Outcome::StillHidden;
+        // The second step's claim goes; any other file under the name is a newcomer's, and stays.
+        if (!placeholder(slot, scene) || files.unlink(scene.dirfd, step.from) != 0) {
+            return {Outcome::StillHidden, step.aside};
         }
     }
-    return files.moveWithoutReplacing(dirfd, step.aside, step.from) == 0 ? Outcome::PutRight : Outcome::StillHidden;
+    return files.moveWithoutReplacing(scene.dirfd, step.aside, step.from) == 0 ? Done{Outcome::PutRight, step.from}
+                                                                               : Done{Outcome::StillHidden, step.aside};
+}
+
+// Volumes whose files all show the mode the mount gives: FAT, exFAT and NTFS in the kernel, and FUSE volumes
+// on a block device (exFAT, FAT and NTFS through FUSE), whose device number is the device's.
+bool keepsModes(unsigned long type, dev_t device) {
+    switch (type) {
+        case 0x4d44:      // vfat, msdos
+        case 0x2011BAB0:  // exfat
+        case 0x5346544e:  // ntfs
+        case 0x7366746e:  // ntfs3
+            return false;
+        case 0x65735546:  // fuse, fuseblk
+            return major(device) == 0;
+        default:
+            return true;
+    }
+}
+
+enum class Verdict { Stranger, Held, Waiting, Act };
+
+struct Reading {
+    Verdict verdict = Verdict::Stranger;
+    std::optional<JournalStep> step;
+    struct stat status {};
+};
+
+bool stillFor(const struct stat& status, long seconds) {
+    return static_cast<long>(std::time(nullptr)) - status.st_mtim.tv_sec >= seconds;
+}
+
+// Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
+// A journal whose header a stop cut short: the start of what the program writes there, for the process its
+// name gives, and nothing after it.
+bool headerBegun(std::string_view content, long pid) {
+    const std::string begun = std::string(kMagic) + std::to_string(pid) + " ";
+    const std::size_t common = std::min(content.size(), begun.size());
+    if (content.substr(0, common) != std::string_view(begun).substr(0, common)) {
+        return false;
+    }
+    content.remove_prefix(common);
+    const std::size_t end = std::min(content.find('\n'), content.size());
+    const std::string_view host = content.substr(0, end);
+    return std::all_of(host.begin(), host.end(), [](char c) { return c > ' ' && c != 0x7f; }) &&
+           (end == content.size() || zeros(content.substr(end + 1)));
+}
+
+// Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
+Reading readJournal(FileLayer& files, const Scene& scene, const std::string& name, const NameLimit& limit, int& fd) {
+    Reading reading;
+    const std::optional<long> named = processOf(name, kPrefix);
+    struct stat& seen = reading.status;
+    if (!named || files.statAt(scene.dirfd, name, seen, false) != 0 || !S_ISREG(seen.st_mode) || seen.st_nlink != 1 ||
+        seen.st_dev != scene.device || seen.st_size < 0 || seen.st_size > kJournalSize) {
+        return reading;
+    }
+    // Stopped before its first step: still of the mode 0 it is made with; where the volume keeps no modes, empty
+    // or with its header cut short.
+    const bool modeZero = scene.keepsModes && (seen.st_mode & 07777) == 0;
+    if (scene.keepsModes && !modeZero && seen.st_size < kJournalSize) {
+        return reading;
+    }
+    const bool early = modeZero || seen.st_size < kJournalSize;
+    Writer writer{*named, {}};
+    if (files.openFileAt(scene.dirfd, name, fd) == 0) {
+        struct stat opened {};
+        std::string content;
+        if (files.statFd(fd, opened) != 0 || opened.st_ino != seen.st_ino || opened.st_dev != seen.st_dev ||
+            opened.st_size != seen.st_size ||
+            files.readAt(fd, content, 0, static_cast<std::size_t>(seen.st_size)) != 0) {
+            return reading;
+        }
+        if (content.size() < static_cast<std::size_t>(kJournalSize)) {
+            if (!headerBegun(content, *named)) {
+                return reading;
+            }
+        } else {
+            const std::optional<Contents> contents = contentsOf(content, limit);
+            if (!contents || contents->writer.pid != *named || (early && contents->step)) {
+                return reading;
+            }
+            writer = contents->writer;
+            reading.step = contents->step;
+        }
+        if (files.lockFile(fd) == EWOULDBLOCK) {
+            reading.verdict = Verdict::Held;
+            return reading;
+        }
+    } else if (!modeZero) {
+        return reading;
+    }
+    // A journal without its machine's name is taken for this machine's.
+    const bool gone = (writer.host.empty() || writer.host == hostName()) && writerGone(writer.pid);
+    reading.verdict = gone || stillFor(seen, kJournalStillForSeconds) ? Verdict::Act : Verdict::Waiting;
+    return reading;
 }
 
 }  // namespace
@@ -260,7 +502,7 @@ RenameJournal::~RenameJournal() {
 int RenameJournal::open() {
     const std::string base = std::string(kPrefix) + std::to_string(::getpid()) + "-";
     int error = EEXIST;
-    for (int n = 0; n < 100 && error == EEXIST; ++n) {
+    for (long n = 0; n < kFreshNames && error == EEXIST; ++n) {
         m_name = base + std::to_string(n);
         error = m_files.createOwnFile(m_dirfd, m_name, m_fd);
     }
@@ -270,9 +512,12 @@ int RenameJournal::open() {
     }
     // Both slots are taken now, so that no later step needs room the volume may not have.
     std::string header = std::string(kMagic) + writer();
-    header.resize(static_cast<std::size_t>(3 * kSlotSize), '\0');
+    header.resize(static_cast<std::size_t>(kJournalSize), '\0');
     error = m_files.writeAt(m_fd, header, 0);
     if (error == 0) {
+        // Of mode 0 until now, the mark of a journal stopped before its header; a volume that keeps no modes
+        // ignores or refuses this, and loses nothing by it.
+        (void)m_files.changeMode(m_fd, 0600);
         error = m_files.lockFile(m_fd);
         // A volume without locks leaves the process number in the header to tell.
         if (error == ENOLCK || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
@@ -304,9 +549,29 @@ void RenameJournal::remove() {
     if (m_fd < 0) {
         return;
     }
-    m_files.unlink(m_dirfd, m_name);
+    struct stat own {};
+    struct stat named {};
+    const bool known = m_files.statFd(m_fd, own) == 0;
+    const bool inPlace = known && m_files.statAt(m_dirfd, m_name, named, false) == 0 && named.st_dev == own.st_dev &&
+                         named.st_ino == own.st_ino;
+    // Another program moved it, with the files or the directory: it goes from where it is now.
+    std::string moved;
+    struct stat there {};
+    if (!inPlace && known && own.st_nlink > 0 &&
+        (m_files.realPath("/proc/self/fd/" + std::to_string(m_fd), moved) != 0 ||
+         m_files.statAt(AT_FDCWD, moved, there, false) != 0 || there.st_dev != own.st_dev ||
+         there.st_ino != own.st_ino)) {
+        moved.clear();
+    }
+    // Closed first: a FUSE volume keeps an open file that is unlinked under a hidden name of its own until it
+    // is closed, and a stop in between would leave that name for good.
     m_files.closeFd(m_fd);
     m_fd = -1;
+    if (inPlace) {
+        m_files.unlink(m_dirfd, m_name);
+    } else if (!moved.empty()) {
+        m_files.unlink(AT_FDCWD, moved);
+    }
 }
 
 void RenameJournal::keep() {
@@ -316,51 +581,86 @@ void RenameJournal::keep() {
     }
 }
 
+namespace {
+
+// Whether a journal can be in the directory at all: everywhere but on the native local volumes, where a batch
+// writes one only in a directory that folds case. The journal's own name tells, spelled in the other case.
+bool mayHoldJournals(FileLayer& files, int dirfd, unsigned long type, const std::string& journal) {
+    return !IsNativeLocalVolume(type) ||
+           RuleFromSample(files, dirfd, FlipAsciiCase(journal), false) == CaseRule::Folded;
+}
+
+void tell(Repair& repair, const Done& done, const JournalStep& step) {
+    switch (done.outcome) {
+        case Outcome::PutRight:
+            repair.putRight.push_back(done.name);
+            break;
+        case Outcome::StillHidden:
+            repair.stillHidden.emplace_back(step.from, done.name);
+            break;
+        case Outcome::Unaccounted:
+            repair.unaccounted.push_back(done.name);
+            break;
+        case Outcome::Nothing:
+            break;
+    }
+}
+
+}  // namespace
+
 Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const std::vector<std::string>& names) {
     Repair repair;
     OpenDirectory dir(files, directory);
-    if (dir.error() != 0) {
+    if (dir.error() != 0 || names.empty()) {
         return repair;
     }
-    const bool keepsInodes = KeepsInodes(files, dir.fd());
+    unsigned long type = 0;
+    struct stat self {};
+    if (files.volumeType(dir.fd(), type) != 0 || files.statFd(dir.fd(), self) != 0 || files.mayWrite(dir.fd()) != 0) {
+        return repair;
+    }
+    NameLimit limit;
+    if (files.nameLimit(dir.fd(), limit) != 0) {
+        return repair;
+    }
+    Scene scene;
+    scene.dirfd = dir.fd();
+    scene.device = self.st_dev;
+    scene.keepsInodes = KeepsInodes(files, dir.fd());
+    scene.keepsModes = keepsModes(type, self.st_dev);
     bool changed = false;
     for (const std::string& name : names) {
-        if (!IsJournalName(name)) {
+        if (!IsJournalName(name) || !mayHoldJournals(files, dir.fd(), type, name)) {
             continue;
         }
-        const std::string path = SharedCode::JoinPath(directory, name);
         int fd = -1;
-        if (files.openFile(path, fd) != 0) {
-            continue;
+        const Reading reading = readJournal(files, scene, name, limit, fd);
+        if (reading.verdict == Verdict::Stranger) {
+            repair.strangers.push_back(name);
+        } else if (reading.verdict == Verdict::Waiting) {
+            repair.waiting.push_back(name);
+        } else if (reading.verdict == Verdict::Act) {
+            scene.journalWritten = reading.status.st_mtim;
+            Done done;
+            if (reading.step) {
+                done = reading.step->kind == JournalStep::Kind::Move ? repairMove(files, scene, *reading.step)
+                                                                     : repairCaseOnly(files, scene, *reading.step);
+                tell(repair, done, *reading.step);
+            }
+            // Closed before it goes, as the batch does with its own.
+            if (fd >= 0) {
+                files.closeFd(std::exchange(fd, -1));
+            }
+            struct stat now {};
+            if (done.outcome != Outcome::StillHidden && files.statAt(dir.fd(), name, now, false) == 0 &&
+                now.st_ino == reading.status.st_ino && now.st_dev == reading.status.st_dev) {
+                files.unlink(dir.fd(), name);
+            }
+            changed = true;
         }
-        const int locked = files.lockFile(fd);
-        std::string content;
-        const bool readable = locked != EWOULDBLOCK && files.readFile(path, content) == 0;
-        if (!readable || (locked != 0 && writerAlive(content))) {
+        if (fd >= 0) {
             files.closeFd(fd);
-            continue;
         }
-        // A file that merely has a journal's name stays; so does one whose writer still runs.
-        if (!ours(name, content)) {
-            files.closeFd(fd);
-            continue;
-        }
-        const std::optional<JournalStep> step = lastStep(content);
-        Outcome outcome = Outcome::Nothing;
-        if (step) {
-            outcome = step->kind == JournalStep::Kind::Move ? repairMove(files, dir.fd(), *step, keepsInodes)
-                                                            : repairCaseOnly(files, dir.fd(), *step, keepsInodes);
-        }
-        if (outcome == Outcome::PutRight) {
-            repair.putRight.push_back(step->from);
-        }
-        if (outcome == Outcome::StillHidden) {
-            repair.stillHidden.emplace_back(step->from, step->aside);
-        } else {
-            files.unlink(dir.fd(), name);
-        }
-        files.closeFd(fd);
-        changed = true;
     }
     if (changed) {
         files.syncDirectory(dir.fd());

@@ -64,11 +64,45 @@ struct Repair {
     // Files that could not get their name back (another file took it), with the name of the program's own that
     // they are kept under: old name, hidden name.
     std::vector<std::pair<std::string, std::string>> stillHidden;
+    // Files named like a journal that the program did not write (or cannot show it wrote): left as they are.
+    std::vector<std::string> strangers;
+    // Journals whose writer may still be at work (on another machine, or where locks do not reach it): left
+    // until they have been still for kJournalStillFor.
+    std::vector<std::string> waiting;
+    // Names a stopped rename recorded that now hold something else than the rename leaves, because another
+    // program moved its file on: left as they are.
+    std::vector<std::string> unaccounted;
 };
 
-// Puts right the rename that each journal among names records, unless a running batch holds it, and removes
-// the journal; a journal whose file stays hidden is kept. Touches only the names the journal records, and only
-// when they hold what the interrupted step leaves.
+// How long a journal must have been still before it is put right when its writer cannot be shown to be gone.
+// A running batch writes its journal before each rename, and a rename is one call on the volume, which takes
+// seconds at worst on a share that still answers; five minutes are far beyond what any step of a live batch
+// leaves it untouched.
+constexpr int kJournalStillForSeconds = 5 * 60;
+
+// Puts right the rename that each journal among names records, and removes the journal; a journal whose file
+// stays hidden is kept.
+//
+// A journal is data from the volume, written perhaps by someone else; the repair trusts none of it:
+//  - It reads journals only where a batch writes them (volumes other than the native local ones, and there only
+//    in a directory that folds case), only in a directory this process may write, and each only when it is a
+//    regular file of the directory's volume, opened without following a link or waiting, of exactly the
+//    journal's size, read no further, and whole: its header, each slot whole or empty, every name one entry of
+//    this directory within the volume's limit, a temporary name exactly of the program's own form. A journal
+//    failing any of this is left as it is, and told of.
+//  - A journal whose writer cannot be shown to be gone (another machine, or a process still running here) is
+//    acted on only once it has been still for kJournalStillForSeconds.
+//  - It acts only on regular files of the directory's volume, by name within the open directory, never through
+//    a link, and does no more than this:
+//     * removes an empty file of one link that carries the placeholder's mark (made of mode 0, which no user's
+//       file has; where the volume keeps no modes, made within seconds of the journal's last step): it held
+//       nothing;
+//     * removes one of exactly two names of one file, when the second name was made within seconds of the
+//       journal's last step: the file keeps the other name;
+//     * moves a file under a temporary name of the program's form back to its recorded name, never replacing:
+//       only the program gives such names, and no file is overwritten.
+//    So whatever a journal says, no file with content loses its last name, no file is replaced, and no file a
+//    user named is moved.
 Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const std::vector<std::string>& names);
 
 }  // namespace ordano

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
@@ -99,9 +100,6 @@ void SelectForm::setVisible(bool visible) {
         m_startError.reset();
         showDirectoryError(error, path);
     }
-    if (visible && !m_repairReport.isEmpty()) {
-        ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
-    }
     QWidget::setVisible(visible);
     if (visible && m_untold) {
         // Over the window, once it is on the screen.
@@ -120,6 +118,11 @@ void SelectForm::setVisible(bool visible) {
 void SelectForm::tell(std::function<void()> message) {
     if (isVisible()) {
         message();
+    } else if (m_untold) {
+        m_untold = [first = std::move(m_untold), then = std::move(message)] {
+            first();
+            then();
+        };
     } else {
         m_untold = std::move(message);
     }
@@ -705,38 +708,84 @@ void SelectForm::putRightStoppedBatches() {
     if (journals.empty()) {
         return;
     }
-    const ordano::Repair repair = ordano::RepairStoppedRuns(m_files, NameList->path(), journals);
-    if (const int error = NameList->reread(); error != 0) {
-        showDirectoryError(error, NameList->path());
-    }
-    QStringList report;
-    if (!repair.putRight.empty()) {
-        QStringList names;
-        for (const std::string& name : repair.putRight) {
-            names << QStringLiteral("    ") + ordano::DisplayName(name);
+    ordano::Repair repair = ordano::RepairStoppedRuns(m_files, NameList->path(), journals);
+    if (!repair.putRight.empty() || !repair.stillHidden.empty()) {
+        if (const int error = NameList->reread(); error != 0) {
+            showDirectoryError(error, NameList->path());
         }
-        report << tr("Ordano was stopped while it renamed files in this directory. It has put right %n file(s), "
-                     "each under its own name again:",
-                     nullptr, static_cast<int>(repair.putRight.size())) +
-                      QLatin1Char('\r') + names.join(QLatin1Char('\r'));
+    }
+    // A file left alone is told of once while the program runs, not at every showing.
+    for (std::vector<std::string>* told : {&repair.strangers, &repair.waiting}) {
+        std::erase_if(*told, [&](const std::string& name) {
+            return !m_toldJournals.insert(SharedCode::JoinPath(NameList->path(), name)).second;
+        });
+    }
+    const QString report = repairReport(repair);
+    if (!report.isEmpty()) {
+        tell([this, report] { ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), report); });
+    }
+}
+
+QString SelectForm::repairReport(const ordano::Repair& repair) const {
+    // At most a screenful of names, the paragraphs' own lines aside.
+    const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect(0, 0, 640, 480);
+    const int lineHeight = std::max(1, QFontMetrics(QApplication::font()).lineSpacing());
+    int room = std::max(4, screen.height() / lineHeight - 16);
+    QStringList report;
+    const auto paragraph = [&](const QString& heading, const QStringList& lines) {
+        QStringList shown = lines.mid(0, std::max(1, std::min<int>(room, static_cast<int>(lines.size()))));
+        const auto left = lines.size() - shown.size();
+        if (left > 0) {
+            shown.back() = tr("    and %n more", nullptr, static_cast<int>(left + 1));
+        }
+        room -= static_cast<int>(shown.size());
+        report << heading + QLatin1Char('\r') + shown.join(QLatin1Char('\r'));
+    };
+    const auto indented = [](const std::vector<std::string>& names) {
+        QStringList lines;
+        for (const std::string& name : names) {
+            lines << QStringLiteral("    ") + ordano::DisplayName(name);
+        }
+        return lines;
+    };
+    const auto count = [](const auto& names) { return static_cast<int>(names.size()); };
+    if (!repair.putRight.empty()) {
+        paragraph(tr("Ordano was stopped while it renamed files in this directory. It has put right %n file(s), "
+                     "now named:",
+                     nullptr, count(repair.putRight)),
+                  indented(repair.putRight));
     }
     if (!repair.stillHidden.empty()) {
-        QStringList names;
+        QStringList lines;
         for (const auto& [name, hidden] : repair.stillHidden) {
-            names << tr("    %1, kept as %2").arg(ordano::DisplayName(name), ordano::DisplayName(hidden));
+            lines << tr("    %1, kept as %2").arg(ordano::DisplayName(name), ordano::DisplayName(hidden));
         }
-        report << tr("Another file has taken the name of %n file(s) that a stopped renaming had set aside; each "
+        paragraph(tr("Another file has taken the name of %n file(s) that a stopped renaming had set aside; each "
                      "is kept under a hidden name in this directory until its name is free:",
-                     nullptr, static_cast<int>(repair.stillHidden.size())) +
-                      QLatin1Char('\r') + names.join(QLatin1Char('\r'));
+                     nullptr, count(repair.stillHidden)),
+                  lines);
     }
-    if (report.isEmpty()) {
-        return;
+    if (!repair.unaccounted.empty()) {
+        paragraph(tr("Another program has changed %n name(s) that a stopped renaming was using here, so Ordano "
+                     "cannot tell what they should hold and has left them as they are:",
+                     nullptr, count(repair.unaccounted)),
+                  indented(repair.unaccounted));
     }
-    m_repairReport = report.join(QStringLiteral("\r\r"));
-    if (isVisible()) {
-        ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), std::exchange(m_repairReport, QString()));
+    if (!repair.waiting.empty()) {
+        paragraph(tr("A renaming may still be under way here, from another computer or through another mount. "
+                     "Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts "
+                     "the renaming right when the directory is shown after that:",
+                     nullptr, count(repair.waiting))
+                      .arg(ordano::kJournalStillForSeconds / 60),
+                  indented(repair.waiting));
     }
+    if (!repair.strangers.empty()) {
+        paragraph(tr("%n file(s) here carry the name of Ordano's record of a renaming, but Ordano did not write "
+                     "them, so it has left them alone:",
+                     nullptr, count(repair.strangers)),
+                  indented(repair.strangers));
+    }
+    return report.join(QStringLiteral("\r\r"));
 }
 
 void SelectForm::RefreshFileList() {

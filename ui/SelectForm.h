@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "BatchUndo.h"
 #include "DroppedFiles.h"
 #include "FileErrors.h"
+#include "RenameJournal.h"
 
 class AboutWindow;
 class Extension;
@@ -121,6 +123,8 @@ private:
     void showDirectoryError(int osError, const std::string& path);
     // Finishes or takes back a rename that a stopped batch left half done in the directory shown.
     void putRightStoppedBatches();
+    // What the repair did and left, in paragraphs that together list at most a screenful of names.
+    QString repairReport(const ordano::Repair& repair) const;
     static QString hiddenFileText(const std::string& name, const std::string& hiddenAs);
     void showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed, const std::string& hiddenAs);
     // AddToRenlist's work for the given names, inserted before the given row.
@@ -169,8 +173,8 @@ private:
     bool m_redrawing = false;
     // What takes the most recent batch back, while this window lives; nothing is kept anywhere else.
     ordano::UndoRecord m_undo;
-    // What putting right a stopped batch did in the start directory, told once the window shows.
-    QString m_repairReport;
+    // The journals left alone that the user has been told of, by path.
+    std::set<std::string> m_toldJournals;
 
     // The controls, named as in the window's design; tests find them by these names.
     ordano::StretchedPicture* Image1 = nullptr;

@@ -337,14 +337,6 @@ Více informací vypíše „ordano --help“.
         <source>                                        ERROR<byte value="xd"/><byte value="xd"/>    INCREMENT value will produce NEGATIVE target file names!       <byte value="xd"/>                 Change it or choose more files to rename!</source>
         <translation>                                        CHYBA<byte value="xd"/><byte value="xd"/>    Tento PŘÍRŮSTEK by vytvořil ZÁPORNÉ názvy cílových souborů!       <byte value="xd"/>                 Změňte jej nebo vyberte více souborů k přejmenování!</translation>
     </message>
-    <message numerus="yes">
-        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
-        <translation>
-            <numerusform>Program Ordano byl přerušen při přejmenování souborů v této složce. Napravil %n soubor, který má opět svůj vlastní název:</numerusform>
-            <numerusform>Program Ordano byl přerušen při přejmenování souborů v této složce. Napravil %n soubory, každý má opět svůj vlastní název:</numerusform>
-            <numerusform>Program Ordano byl přerušen při přejmenování souborů v této složce. Napravil %n souborů, každý má opět svůj vlastní název:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>    %1, kept as %2</source>
         <translation>    %1, ponechán jako %2</translation>
@@ -460,6 +452,46 @@ Více informací vypíše „ordano --help“.
     <message>
         <source>The number of row %1 is %2.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>    and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -314,13 +314,6 @@ Try &apos;ordano --help&apos; for more information.
         <source>                                        ERROR<byte value="xd"/><byte value="xd"/>    INCREMENT value will produce NEGATIVE target file names!       <byte value="xd"/>                 Change it or choose more files to rename!</source>
         <translation>                                        FEHLER<byte value="xd"/><byte value="xd"/>    Die SCHRITTWEITE ergibt NEGATIVE Zieldateinamen!       <byte value="xd"/>                 Ändern Sie sie oder wählen Sie mehr Dateien zum Umbenennen!</translation>
     </message>
-    <message numerus="yes">
-        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
-        <translation>
-            <numerusform>Ordano wurde beim Umbenennen von Dateien in diesem Ordner angehalten. Es hat %n Datei bereinigt, wieder unter ihrem eigenen Namen:</numerusform>
-            <numerusform>Ordano wurde beim Umbenennen von Dateien in diesem Ordner angehalten. Es hat %n Dateien bereinigt, jede wieder unter ihrem eigenen Namen:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>    %1, kept as %2</source>
         <translation>    %1, aufbewahrt als %2</translation>
@@ -453,6 +446,41 @@ Try &apos;ordano --help&apos; for more information.
     <message>
         <source>Red&amp;o</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+    <message numerus="yes">
+        <source>    and %n more</source>
+        <translation>
+            <numerusform>    und %n weitere</numerusform>
+            <numerusform>    und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
+        <translation>
+            <numerusform>Ordano wurde beim Umbenennen von Dateien in diesem Ordner angehalten. Es hat %n Datei bereinigt, die jetzt so heißt:</numerusform>
+            <numerusform>Ordano wurde beim Umbenennen von Dateien in diesem Ordner angehalten. Es hat %n Dateien bereinigt, die jetzt so heißen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
+        <translation>
+            <numerusform>Ein anderes Programm hat %n Namen verändert, den eine angehaltene Umbenennung hier verwendete. Ordano kann daher nicht erkennen, was er enthalten sollte, und hat ihn gelassen, wie er ist:</numerusform>
+            <numerusform>Ein anderes Programm hat %n Namen verändert, die eine angehaltene Umbenennung hier verwendete. Ordano kann daher nicht erkennen, was sie enthalten sollten, und hat sie gelassen, wie sie sind:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
+        <translation>
+            <numerusform>Hier läuft vielleicht noch eine Umbenennung, von einem anderen Computer oder über eine andere Einbindung. Ordano lässt ihr %n Protokoll in Ruhe, bis es %1 Minuten lang unverändert war, und bereinigt die Umbenennung, wenn der Ordner danach wieder angezeigt wird:</numerusform>
+            <numerusform>Hier läuft vielleicht noch eine Umbenennung, von einem anderen Computer oder über eine andere Einbindung. Ordano lässt ihre %n Protokolle in Ruhe, bis sie %1 Minuten lang unverändert waren, und bereinigt die Umbenennung, wenn der Ordner danach wieder angezeigt wird:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
+        <translation>
+            <numerusform>%n Datei hier trägt den Namen von Ordanos Protokoll einer Umbenennung, wurde aber nicht von Ordano geschrieben und bleibt daher unberührt:</numerusform>
+            <numerusform>%n Dateien hier tragen den Namen von Ordanos Protokoll einer Umbenennung, wurden aber nicht von Ordano geschrieben und bleiben daher unberührt:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -314,13 +314,6 @@ Pruebe «ordano --help» para más información.
         <source>                                        ERROR<byte value="xd"/><byte value="xd"/>    INCREMENT value will produce NEGATIVE target file names!       <byte value="xd"/>                 Change it or choose more files to rename!</source>
         <translation>                                        ERROR<byte value="xd"/><byte value="xd"/>    ¡El INCREMENTO producirá nombres de destino NEGATIVOS!       <byte value="xd"/>                 ¡Cámbielo o elija más archivos para renombrar!</translation>
     </message>
-    <message numerus="yes">
-        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
-        <translation>
-            <numerusform>Ordano se detuvo mientras renombraba archivos en este directorio. Ha reparado %n archivo, de nuevo con su propio nombre:</numerusform>
-            <numerusform>Ordano se detuvo mientras renombraba archivos en este directorio. Ha reparado %n archivos, cada uno de nuevo con su propio nombre:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>    %1, kept as %2</source>
         <translation>    %1, guardado como %2</translation>
@@ -453,6 +446,41 @@ Pruebe «ordano --help» para más información.
     <message>
         <source>Red&amp;o</source>
         <translation>&amp;Rehacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>    and %n more</source>
+        <translation>
+            <numerusform>    y %n más</numerusform>
+            <numerusform>    y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
+        <translation>
+            <numerusform>Ordano se detuvo mientras renombraba archivos en este directorio. Ha reparado %n archivo, que ahora se llama:</numerusform>
+            <numerusform>Ordano se detuvo mientras renombraba archivos en este directorio. Ha reparado %n archivos, que ahora se llaman:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
+        <translation>
+            <numerusform>Otro programa ha cambiado %n nombre que una renombración detenida usaba aquí, así que Ordano no puede saber qué debería contener y lo ha dejado como está:</numerusform>
+            <numerusform>Otro programa ha cambiado %n nombres que una renombración detenida usaba aquí, así que Ordano no puede saber qué deberían contener y los ha dejado como están:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
+        <translation>
+            <numerusform>Puede que aquí siga en curso una renombración, desde otro ordenador o a través de otro montaje. Ordano deja en paz su %n registro hasta que lleve %1 minutos sin cambios, y repara la renombración cuando el directorio se muestre después:</numerusform>
+            <numerusform>Puede que aquí siga en curso una renombración, desde otro ordenador o a través de otro montaje. Ordano deja en paz sus %n registros hasta que lleven %1 minutos sin cambios, y repara la renombración cuando el directorio se muestre después:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
+        <translation>
+            <numerusform>%n archivo de aquí lleva el nombre del registro de una renombración de Ordano, pero Ordano no lo escribió, así que lo ha dejado intacto:</numerusform>
+            <numerusform>%n archivos de aquí llevan el nombre del registro de una renombración de Ordano, pero Ordano no los escribió, así que los ha dejado intactos:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -314,13 +314,6 @@ Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
         <source>                                        ERROR<byte value="xd"/><byte value="xd"/>    INCREMENT value will produce NEGATIVE target file names!       <byte value="xd"/>                 Change it or choose more files to rename!</source>
         <translation>                                        ERREUR<byte value="xd"/><byte value="xd"/>    Le PAS produira des noms de fichiers cibles NÉGATIFS&#xa0;!       <byte value="xd"/>                 Changez-le ou choisissez plus de fichiers à renommer&#xa0;!</translation>
     </message>
-    <message numerus="yes">
-        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
-        <translation>
-            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichier, de nouveau sous son propre nom&#xa0;:</numerusform>
-            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichiers, chacun de nouveau sous son propre nom&#xa0;:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>    %1, kept as %2</source>
         <translation>    %1, gardé sous %2</translation>
@@ -453,6 +446,41 @@ Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
     <message>
         <source>Red&amp;o</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message numerus="yes">
+        <source>    and %n more</source>
+        <translation>
+            <numerusform>    et %n autre</numerusform>
+            <numerusform>    et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
+        <translation>
+            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichier, qui s’appelle maintenant&#xa0;:</numerusform>
+            <numerusform>Ordano a été arrêté pendant qu’il renommait des fichiers de ce dossier. Il a réparé %n fichiers, qui s’appellent maintenant&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
+        <translation>
+            <numerusform>Un autre programme a modifié %n nom qu’un renommage interrompu utilisait ici&#xa0;; Ordano ne peut donc pas savoir ce qu’il devrait contenir et l’a laissé tel quel&#xa0;:</numerusform>
+            <numerusform>Un autre programme a modifié %n noms qu’un renommage interrompu utilisait ici&#xa0;; Ordano ne peut donc pas savoir ce qu’ils devraient contenir et les a laissés tels quels&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
+        <translation>
+            <numerusform>Un renommage est peut-être encore en cours ici, depuis un autre ordinateur ou par un autre montage. Ordano laisse son %n journal en paix jusqu’à ce qu’il soit resté inchangé %1 minutes, puis répare le renommage quand le dossier est de nouveau affiché&#xa0;:</numerusform>
+            <numerusform>Un renommage est peut-être encore en cours ici, depuis un autre ordinateur ou par un autre montage. Ordano laisse ses %n journaux en paix jusqu’à ce qu’ils soient restés inchangés %1 minutes, puis répare le renommage quand le dossier est de nouveau affiché&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
+        <translation>
+            <numerusform>%n fichier ici porte le nom du journal d’un renommage d’Ordano, mais Ordano ne l’a pas écrit&#xa0;; il l’a donc laissé intact&#xa0;:</numerusform>
+            <numerusform>%n fichiers ici portent le nom du journal d’un renommage d’Ordano, mais Ordano ne les a pas écrits&#xa0;; il les a donc laissés intacts&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

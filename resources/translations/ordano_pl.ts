@@ -337,14 +337,6 @@ Więcej informacji poda polecenie „ordano --help”.
         <source>                                        ERROR<byte value="xd"/><byte value="xd"/>    INCREMENT value will produce NEGATIVE target file names!       <byte value="xd"/>                 Change it or choose more files to rename!</source>
         <translation>                                        BŁĄD<byte value="xd"/><byte value="xd"/>    Ten PRZYROST da UJEMNE nazwy plików docelowych!       <byte value="xd"/>                 Zmień go lub wybierz więcej plików do zmiany nazw!</translation>
     </message>
-    <message numerus="yes">
-        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
-        <translation>
-            <numerusform>Program Ordano został zatrzymany podczas zmiany nazw plików w tym katalogu. Naprawił %n plik, który znów ma własną nazwę:</numerusform>
-            <numerusform>Program Ordano został zatrzymany podczas zmiany nazw plików w tym katalogu. Naprawił %n pliki, każdy znów ma własną nazwę:</numerusform>
-            <numerusform>Program Ordano został zatrzymany podczas zmiany nazw plików w tym katalogu. Naprawił %n plików, każdy znów ma własną nazwę:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>    %1, kept as %2</source>
         <translation>    %1, zachowany jako %2</translation>
@@ -460,6 +452,46 @@ Więcej informacji poda polecenie „ordano --help”.
     <message>
         <source>The number of row %1 is %2.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>    and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -313,13 +313,6 @@ Tente “ordano --help” para mais informações.
         <source>                                        ERROR<byte value="xd"/><byte value="xd"/>    INCREMENT value will produce NEGATIVE target file names!       <byte value="xd"/>                 Change it or choose more files to rename!</source>
         <translation>                                        ERRO<byte value="xd"/><byte value="xd"/>    O INCREMENTO vai gerar nomes de destino NEGATIVOS!       <byte value="xd"/>                 Mude-o ou escolha mais arquivos para renomear!</translation>
     </message>
-    <message numerus="yes">
-        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), each under its own name again:</source>
-        <translation>
-            <numerusform>O Ordano foi interrompido enquanto renomeava arquivos nesta pasta. Ele corrigiu %n arquivo, de novo com o próprio nome:</numerusform>
-            <numerusform>O Ordano foi interrompido enquanto renomeava arquivos nesta pasta. Ele corrigiu %n arquivos, cada um de novo com o próprio nome:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>    %1, kept as %2</source>
         <translation>    %1, guardado como %2</translation>
@@ -452,6 +445,41 @@ Tente “ordano --help” para mais informações.
     <message>
         <source>Red&amp;o</source>
         <translation>&amp;Refazer</translation>
+    </message>
+    <message numerus="yes">
+        <source>    and %n more</source>
+        <translation>
+            <numerusform>    e mais %n</numerusform>
+            <numerusform>    e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
+        <translation>
+            <numerusform>O Ordano foi interrompido enquanto renomeava arquivos nesta pasta. Ele corrigiu %n arquivo, que agora se chama:</numerusform>
+            <numerusform>O Ordano foi interrompido enquanto renomeava arquivos nesta pasta. Ele corrigiu %n arquivos, que agora se chamam:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
+        <translation>
+            <numerusform>Outro programa alterou %n nome que uma renomeação interrompida usava aqui, então o Ordano não tem como saber o que ele deveria conter e o deixou como está:</numerusform>
+            <numerusform>Outro programa alterou %n nomes que uma renomeação interrompida usava aqui, então o Ordano não tem como saber o que eles deveriam conter e os deixou como estão:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
+        <translation>
+            <numerusform>Talvez uma renomeação ainda esteja em andamento aqui, de outro computador ou por outra montagem. O Ordano deixa o seu %n registro em paz até ele ficar %1 minutos sem mudar, e corrige a renomeação quando a pasta for mostrada depois disso:</numerusform>
+            <numerusform>Talvez uma renomeação ainda esteja em andamento aqui, de outro computador ou por outra montagem. O Ordano deixa os seus %n registros em paz até eles ficarem %1 minutos sem mudar, e corrige a renomeação quando a pasta for mostrada depois disso:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
+        <translation>
+            <numerusform>%n arquivo aqui tem o nome do registro de uma renomeação do Ordano, mas o Ordano não o escreveu, então o deixou intacto:</numerusform>
+            <numerusform>%n arquivos aqui têm o nome do registro de uma renomeação do Ordano, mas o Ordano não os escreveu, então os deixou intactos:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

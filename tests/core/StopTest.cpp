@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A batch stopped at any moment, by SIGKILL in a child process: the next showing of the directory leaves every
 // file under its old or its new name exactly once, byte for byte, and no name of the program's own.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "BatchRenamer.h"
+#include "BindfsMount.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
 #include "HeldListing.h"
@@ -33,16 +36,23 @@ using Names = std::vector<std::string>;
 namespace {
 
 // The volumes a batch meets: one whose kernel renames without replacing (the temporary directory's: ext4 or
-// tmpfs), two that refuse it as FUSE volumes do, and a real exFAT volume through FUSE.
-enum class Volume { Native, LinkThenUnlink, Placeholder, Exfat };
+// tmpfs), two that refuse it as FUSE volumes do, a real exFAT volume through FUSE, and the temporary directory
+// through bindfs, on the lower two rungs, shown again through a second bindfs mount whose locks do not meet
+// those of the first.
+enum class Volume { Native, LinkThenUnlink, Placeholder, Exfat, BindfsLink, BindfsPlaceholder };
 
 constexpr std::size_t kFiles = 300;
+constexpr unsigned long kFuse = 0x65735546;
 
+// The two FUSE-like kinds are FUSE volumes in all the program asks: their type, and the calls they refuse.
 void shape(FailingFileLayer& files, Volume volume) {
     if (volume == Volume::LinkThenUnlink || volume == Volume::Placeholder) {
+        files.reportedVolumeType = kFuse;
+    }
+    if (volume != Volume::Native && volume != Volume::Exfat) {
         files.refuseNoReplace();
     }
-    if (volume == Volume::Placeholder) {
+    if (volume == Volume::Placeholder || volume == Volume::BindfsPlaceholder) {
         files.refuseLinks();
     }
 }
@@ -69,8 +79,11 @@ void killHere() {
 }
 
 // What the window does when it shows the directory again.
-ordano::Repair showAgain(const std::string& directory) {
-    ordano::FileLayer files;
+ordano::Repair showAgain(const std::string& directory, Volume volume = Volume::Exfat) {
+    FailingFileLayer files;
+    if (volume == Volume::LinkThenUnlink || volume == Volume::Placeholder) {
+        files.reportedVolumeType = kFuse;
+    }
     ordano::HeldListing listing;
     {
         ordano::OpenDirectory dir(files, directory);
@@ -93,12 +106,27 @@ protected:
                 exfat = std::make_unique<ExfatVolume>();
             }
             if (!exfat->mounted()) {
-                std::printf("%s%s\n", ExfatVolume::kSkipMarker, exfat->why().c_str());
+                unmounted = exfat->why();
+                std::printf("%s%s\n", ExfatVolume::kSkipMarker, unmounted.c_str());
                 return false;
             }
             work = exfat->file("work" + std::to_string(++made));
+            shown = work;
+        } else if (volume == Volume::BindfsLink || volume == Volume::BindfsPlaceholder) {
+            if (!bindfs) {
+                bindfs = std::make_unique<BindfsMount>(local.path());
+                second = std::make_unique<BindfsMount>(local.path());
+            }
+            if (!bindfs->mounted() || !second->mounted()) {
+                unmounted = bindfs->mounted() ? second->why() : bindfs->why();
+                std::printf("%s%s\n", ExfatVolume::kSkipMarker, unmounted.c_str());
+                return false;
+            }
+            work = bindfs->file("work" + std::to_string(++made));
+            shown = second->file("work" + std::to_string(made));
         } else {
             work = local.file("work" + std::to_string(++made));
+            shown = work;
         }
         std::filesystem::create_directory(work);
         request = ordano::BatchRequest{caseOnly ? "untitled" : "UNTITLED", "0001", "1", "txt", work, {}, {}};
@@ -135,15 +163,26 @@ protected:
         }
         for (const std::string& name : present) {
             EXPECT_NE(name.rfind(".ordano-", 0), 0u) << context << ": " << name;
+            // Nor anything else, such as the hidden name FUSE keeps an unlinked open file under.
+            EXPECT_TRUE(std::find(olds.begin(), olds.end(), name) != olds.end() ||
+                        std::find(news.begin(), news.end(), name) != news.end())
+                << context << ": " << name;
         }
     }
 
     std::string contentOf(const std::string& name) const { return TempDir::contentAt(work, name); }
 
+    const std::string& why() const { return unmounted; }
+
     TempDir local;
     std::unique_ptr<ExfatVolume> exfat;
+    std::unique_ptr<BindfsMount> bindfs;
+    std::unique_ptr<BindfsMount> second;
+    std::string unmounted;  // why the last volume asked for is not there
     int made = 0;
+    // Where the batch runs, and where the next showing sees it.
     std::string work;
+    std::string shown;
     ordano::BatchRequest request;
     Names olds;
     Names news;
@@ -158,6 +197,20 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
     const auto after = [](Call call, int n) {
         return [=](FailingFileLayer& files) { files.after(call, n, killHere); };
     };
+    // A stop within the journal's first write, which spans pages: the first of them written, the rest not.
+    const auto cutHeader = [this](FailingFileLayer& files) {
+        files.before(Call::WriteAt, 1, [this] {
+            char host[256] = {};
+            ::gethostname(host, sizeof host - 1);
+            std::string header = "ORDANO RENAME JOURNAL 1\n" + std::to_string(::getpid()) + " " + host + "\n";
+            header.resize(4096, '\0');
+            const std::string journal = work + "/.ordano-journal-" + std::to_string(::getpid()) + "-0";
+            const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0 && ::pwrite(fd, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size())) {
+                killHere();
+            }
+        });
+    };
     const struct {
         const char* moment;
         Volume volume;
@@ -171,6 +224,8 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
         {"link: mid-journal, the step not yet recorded", Volume::LinkThenUnlink, false, before(Call::WriteAt, 121), 0},
         {"link: the journal made, its header not written", Volume::LinkThenUnlink, false, after(Call::CreateOwnFile, 1),
          0},
+        {"link: the journal's header cut short", Volume::LinkThenUnlink, false, cutHeader, 0},
+        {"exFAT: the journal's header cut short", Volume::Exfat, false, cutHeader, 0},
         {"placeholder: after the claim", Volume::Placeholder, false, after(Call::CreateExclusive, 120), 1},
         {"exFAT: after the claim", Volume::Exfat, false, after(Call::CreateExclusive, 120), 1},
         {"exFAT: just before the rename onto the claim", Volume::Exfat, false, before(Call::Rename, 120), 1},
@@ -180,20 +235,22 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
         {"exFAT, case only: after the claim of the new name", Volume::Exfat, true, after(Call::CreateExclusive, 2 * 60),
          1},
         {"exFAT, case only: the step recorded, not taken", Volume::Exfat, true, after(Call::WriteAt, 61), 0},
+        {"bindfs: between link and unlink", Volume::BindfsLink, false, before(Call::Unlink, 120), 1},
+        {"bindfs: after the claim", Volume::BindfsPlaceholder, false, after(Call::CreateExclusive, 120), 1},
     };
     for (const auto& c : cases) {
         if (!prepare(c.volume, c.caseOnly)) {
-            GTEST_SKIP() << ExfatVolume::kSkipMarker << exfat->why();
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
         }
         ASSERT_TRUE(killedMidBatch(request, c.volume, c.arm)) << c.moment;
 
-        const ordano::Repair repair = showAgain(work);
+        const ordano::Repair repair = showAgain(shown, c.volume);
 
         expectWhole(c.moment);
         EXPECT_EQ(repair.putRight.size(), c.putRight) << c.moment;
         EXPECT_TRUE(repair.stillHidden.empty()) << c.moment;
         // Put right once: a second showing finds nothing to tell.
-        const ordano::Repair again = showAgain(work);
+        const ordano::Repair again = showAgain(shown, c.volume);
         EXPECT_TRUE(again.putRight.empty() && again.stillHidden.empty()) << c.moment;
     }
 }
@@ -209,14 +266,18 @@ TEST_F(StopTest, RandomKillsLeaveNothingHiddenDoubledOrLost) {
         Volume volume;
         bool caseOnly;
     } kinds[] = {
-        {"native", Volume::Native, false},           {"link and unlink", Volume::LinkThenUnlink, false},
-        {"placeholder", Volume::Placeholder, false}, {"exFAT", Volume::Exfat, false},
+        {"native", Volume::Native, false},
+        {"link and unlink", Volume::LinkThenUnlink, false},
+        {"placeholder", Volume::Placeholder, false},
+        {"exFAT", Volume::Exfat, false},
         {"exFAT, case only", Volume::Exfat, true},
+        {"bindfs, link and unlink", Volume::BindfsLink, false},
+        {"bindfs, placeholder", Volume::BindfsPlaceholder, false},
     };
     for (const auto& k : kinds) {
         // How long an uninterrupted batch takes, to kill within it.
         if (!prepare(k.volume, k.caseOnly)) {
-            GTEST_SKIP() << ExfatVolume::kSkipMarker << exfat->why();
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
         }
         const auto start = std::chrono::steady_clock::now();
         ASSERT_FALSE(killedMidBatch(request, k.volume, [](FailingFileLayer&) {}));
@@ -239,7 +300,7 @@ TEST_F(StopTest, RandomKillsLeaveNothingHiddenDoubledOrLost) {
             int status = 0;
             ::waitpid(child, &status, 0);
             midBatch += WIFSIGNALED(status) ? 1 : 0;
-            showAgain(work);
+            showAgain(shown, k.volume);
             expectWhole(std::string(k.kind) + ", round " + std::to_string(round));
         }
         std::printf("%s: %d of %d kills mid-batch\n", k.kind, midBatch, rounds);
@@ -264,7 +325,7 @@ TEST_F(StopTest, TheNextShowingTouchesNoFileItDidNotMake) {
         journal.keep();
     }
 
-    const ordano::Repair repair = showAgain(work);
+    const ordano::Repair repair = showAgain(work, Volume::LinkThenUnlink);
 
     EXPECT_TRUE(repair.putRight.empty());
     for (const std::string& name : lookalikes) {
@@ -286,10 +347,198 @@ TEST_F(StopTest, AJournalThatARunningBatchHoldsIsLeftAlone) {
     TempDir::touchAt(work, "UNTITLED0001.txt");
     std::filesystem::resize_file(work + "/UNTITLED0001.txt", 0);
 
-    const ordano::Repair repair = showAgain(work);
+    const ordano::Repair repair = showAgain(work, Volume::LinkThenUnlink);
 
     EXPECT_TRUE(repair.putRight.empty());
     EXPECT_TRUE(std::filesystem::exists(work + "/" + journal.name()));
     EXPECT_TRUE(std::filesystem::exists(work + "/UNTITLED0001.txt"));
     journal.remove();
+}
+
+// A showing of the directory from another process, through the second mount, while the batch still runs there;
+// it must take the live journal for a live one, and the batch then goes on.
+TEST_F(StopTest, AShowingThroughAMountWhoseLocksDoNotMeetLeavesARunningBatchAlone) {
+    const struct {
+        const char* moment;
+        Volume volume;
+        Call call;
+        bool killLater;
+        // The batch has stalled on one call for longer than the bound, so that the showing acts on its journal:
+        // what it does must still lose nothing when the batch goes on.
+        bool stalled;
+    } cases[] = {
+        {"between link and unlink", Volume::BindfsLink, Call::Unlink, false, false},
+        {"between link and unlink, then killed", Volume::BindfsLink, Call::Unlink, true, false},
+        {"after the claim", Volume::BindfsPlaceholder, Call::Rename, false, false},
+        {"after the claim, then killed", Volume::BindfsPlaceholder, Call::Rename, true, false},
+        {"after the claim, stalled", Volume::BindfsPlaceholder, Call::Rename, false, true},
+    };
+    for (const auto& c : cases) {
+        if (!prepare(c.volume, false)) {
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
+        }
+        const std::string other = shown;
+        const bool stalled = c.stalled;
+        const bool killed = killedMidBatch(request, c.volume, [&](FailingFileLayer& files) {
+            files.before(c.call, 120, [other, stalled] {
+                if (stalled) {
+                    for (const std::string& name : TempDir::namesAt(other)) {
+                        const timespec then{::time(nullptr) - ordano::kJournalStillForSeconds - 60, 0};
+                        const timespec times[2] = {then, then};
+                        if (ordano::IsJournalName(name)) {
+                            ::utimensat(AT_FDCWD, (other + '/').append(name).c_str(), times, 0);
+                        }
+                    }
+                }
+                const pid_t showing = ::fork();
+                if (showing == 0) {
+                    const ordano::Repair repair = showAgain(other);
+                    const bool waited = repair.waiting.size() == 1 && repair.putRight.empty();
+                    ::_exit(waited != stalled ? 0 : 1);
+                }
+                int status = 0;
+                ::waitpid(showing, &status, 0);
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                    ::_exit(3);  // the showing took the live journal for a stopped one, or the other way round
+                }
+            });
+            if (c.killLater) {
+                files.before(c.call, 200, killHere);
+            }
+        });
+        EXPECT_EQ(killed, c.killLater) << c.moment;
+
+        showAgain(shown, c.volume);
+        expectWhole(c.moment);
+        // Not stopped, the batch renames them all; where the showing took its claim, it renames none after it.
+        for (std::size_t i = 0; !c.killLater && i < kFiles; ++i) {
+            ASSERT_EQ(contentOf(c.stalled && i >= 119 ? olds[i] : news[i]), olds[i]) << c.moment << ": " << i;
+        }
+    }
+}
+
+// Another program moves the stopped file on before the next showing: what is provably the program's own goes,
+// the names it cannot account for stay as they are and are named.
+TEST_F(StopTest, AStoppedFileMovedOnByAnotherProgramLeavesNoDebris) {
+    const auto claimed = [](FailingFileLayer& files) { files.after(Call::CreateExclusive, 120, killHere); };
+    const struct {
+        const char* moment;
+        Volume volume;
+        std::function<void(FailingFileLayer&)> arm;
+        bool unaccountedIsTarget;  // else the old name
+        bool targetStays;
+    } cases[] = {
+        {"bindfs: after the claim", Volume::BindfsPlaceholder, claimed, false, false},
+        // Two names of one file, neither of which the step can be shown to have left alone.
+        {"bindfs: between link and unlink", Volume::BindfsLink,
+         [](FailingFileLayer& files) { files.before(Call::Unlink, 120, killHere); }, true, true},
+        // Where the placeholder's mark is its time, an empty file under the target may be the renamed file.
+        {"exFAT: after the claim", Volume::Exfat, claimed, true, true},
+    };
+    for (const auto& c : cases) {
+        if (!prepare(c.volume, false)) {
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
+        }
+        ASSERT_TRUE(killedMidBatch(request, c.volume, c.arm)) << c.moment;
+        std::filesystem::rename(work + "/" + olds[119], work + "/moved-on.txt");
+
+        const ordano::Repair repair = showAgain(shown, c.volume);
+
+        const Names present = TempDir::namesAt(work);
+        EXPECT_EQ(std::count_if(present.begin(), present.end(),
+                                [](const std::string& name) { return ordano::IsJournalName(name); }),
+                  0)
+            << c.moment;
+        EXPECT_EQ(contentOf("moved-on.txt"), olds[119]) << c.moment;
+        EXPECT_TRUE(repair.putRight.empty()) << c.moment;
+        EXPECT_EQ(repair.unaccounted, Names{c.unaccountedIsTarget ? news[119] : olds[119]}) << c.moment;
+        EXPECT_EQ(present.size(), kFiles + (c.targetStays ? 1 : 0)) << c.moment;
+        EXPECT_EQ(contentOf(news[119]) != "<missing>", c.targetStays) << c.moment;
+        EXPECT_TRUE(showAgain(shown, c.volume).unaccounted.empty()) << c.moment;
+    }
+}
+
+// A case-only rename stopped between its two steps, its old name taken meanwhile by another program's file:
+// the newcomer stays, and the file set aside is named until its name is free.
+TEST_F(StopTest, ACaseOnlyRenameWhoseNameWasTakenKeepsTheNewcomer) {
+    const struct {
+        const char* newcomer;
+        std::string content;
+        long stoppedAgo;  // the newcomer came this long after the stop
+    } cases[] = {{"a file with content, at once", "newcomer", 0}, {"an empty file, an hour later", "", 3600}};
+    for (const auto& c : cases) {
+        if (!prepare(Volume::Exfat, true)) {
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
+        }
+        ASSERT_TRUE(killedMidBatch(request, Volume::Exfat,
+                                   [](FailingFileLayer& files) { files.after(Call::Rename, 2 * 60 - 1, killHere); }));
+        std::string aside;
+        std::string journal;
+        for (const std::string& name : TempDir::namesAt(work)) {
+            if (ordano::IsJournalName(name)) {
+                journal = name;
+            } else if (name.rfind(".ordano-", 0) == 0) {
+                aside = name;
+            }
+        }
+        ASSERT_FALSE(aside.empty());
+        ASSERT_FALSE(journal.empty());
+        const timespec then{::time(nullptr) - c.stoppedAgo, 0};
+        const timespec times[2] = {then, then};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (work + "/" + journal).c_str(), times, 0), 0);
+        {
+            std::FILE* file = std::fopen((work + "/" + olds[59]).c_str(), "wx");
+            ASSERT_NE(file, nullptr);
+            std::fputs(c.content.c_str(), file);
+            std::fclose(file);
+        }
+
+        const ordano::Repair repair = showAgain(work);
+
+        using Hidden = std::vector<std::pair<std::string, std::string>>;
+        EXPECT_EQ(repair.stillHidden, (Hidden{{olds[59], aside}})) << c.newcomer;
+        EXPECT_EQ(contentOf(olds[59]), c.content) << c.newcomer;
+        EXPECT_EQ(contentOf(aside), olds[59]) << c.newcomer;
+
+        // Once the name is free, the file gets it back.
+        std::filesystem::remove(work + "/" + olds[59]);
+        EXPECT_EQ(showAgain(work).putRight, Names{olds[59]}) << c.newcomer;
+        expectWhole(c.newcomer);
+    }
+}
+
+// Another program empties the directory and removes it while the batch runs; the journal goes with the batch,
+// not with the files.
+TEST_F(StopTest, NoJournalOutlivesItsBatchWhereverItWasMoved) {
+    const struct {
+        const char* kind;
+        Volume volume;
+        Call call;
+    } cases[] = {{"link and unlink", Volume::LinkThenUnlink, Call::Link},
+                 {"exFAT", Volume::Exfat, Call::CreateExclusive}};
+    for (const auto& c : cases) {
+        if (!prepare(c.volume, false)) {
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
+        }
+        const std::string elsewhere = std::string(work).append("-elsewhere");
+        std::filesystem::create_directory(elsewhere);
+        FailingFileLayer files;
+        shape(files, c.volume);
+        files.before(c.call, 5, [&] {
+            for (const std::string& name : TempDir::namesAt(work)) {
+                std::filesystem::rename(std::filesystem::path(work) / name, std::filesystem::path(elsewhere) / name);
+            }
+            std::filesystem::remove(work);
+        });
+        ShownMessages messages;
+        RunShown(request, files, messages);
+
+        const Names moved = TempDir::namesAt(elsewhere);
+        EXPECT_EQ(moved.size(), kFiles) << c.kind;
+        for (const std::string& name : moved) {
+            EXPECT_FALSE(ordano::IsJournalName(name)) << c.kind << ": " << name;
+        }
+        std::filesystem::remove_all(elsewhere);
+        std::filesystem::create_directory(work);
+    }
 }

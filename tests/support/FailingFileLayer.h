@@ -44,6 +44,9 @@ public:
         ReadFile,
         OpenFile,
         OpenFileAt,
+        ReadAt,
+        ChangeMode,
+        MayWrite,
         Count
     };
 
@@ -150,6 +153,15 @@ public:
     }
     int openFileAt(int dirfd, const std::string& name, int& fd) override {
         return guarded(Call::OpenFileAt, [&] { return FileLayer::openFileAt(dirfd, name, fd); });
+    }
+    int readAt(int fd, std::string& bytes, off_t offset, std::size_t size) override {
+        return guarded(Call::ReadAt, [&] { return FileLayer::readAt(fd, bytes, offset, size); });
+    }
+    int changeMode(int fd, mode_t mode) override {
+        return guarded(Call::ChangeMode, [&] { return FileLayer::changeMode(fd, mode); });
+    }
+    int mayWrite(int dirfd) override {
+        return guarded(Call::MayWrite, [&] { return FileLayer::mayWrite(dirfd); });
     }
 
 private:

@@ -1,13 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A stopped batch put right when its directory is shown.
+#include <QScreen>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 
+#include "ExfatVolume.h"
 #include "Extension.h"
 #include "FormFixture.h"
 #include "RenameJournal.h"
 
 namespace {
+
+// Records, with each message, whether the main window was on the screen when it came.
+class WatchingMessages : public RecordingMessages {
+public:
+    QWidget* window = nullptr;
+    std::vector<bool> overTheWindow;
+    void showMessage(std::string_view title, std::string_view text) override {
+        overTheWindow.push_back(window != nullptr && window->isVisible());
+        RecordingMessages::showMessage(title, text);
+    }
+};
 
 // What a batch killed just after claiming its target on a volume without no-replace renames leaves: the journal
 // of the step and the empty placeholder.
@@ -17,11 +31,16 @@ void leaveStoppedBatch(const std::string& directory, const std::string& from, co
     ordano::RenameJournal journal(files, dir.fd());
     QCOMPARE(journal.open(), 0);
     QCOMPARE(journal.record({ordano::JournalStep::Kind::Move, from, to, {}}), 0);
-    std::filesystem::resize_file(directory + "/" + from, std::filesystem::file_size(directory + "/" + from));
-    TempDir::touchAt(directory, to);
-    std::filesystem::resize_file(directory + "/" + to, 0);
+    int claimed = -1;
+    QCOMPARE(files.createExclusive(dir.fd(), to, claimed), 0);
+    files.closeFd(claimed);
     journal.keep();
 }
+
+#define CARD_OR_SKIP(card)                                                                  \
+    if (!(card).mounted()) {                                                                \
+        QSKIP(qPrintable(QString::fromStdString(ExfatVolume::kSkipMarker + (card).why()))); \
+    }
 
 }  // namespace
 
@@ -29,16 +48,19 @@ class StoppedBatchTest : public QObject {
     Q_OBJECT
 private slots:
     void aStoppedBatchIsPutRightWhenItsDirectoryIsShown();
+    void theReportComesOverTheMainWindowOnceItIsShown();
+    void aLongReportListsAScreenfulOfNames();
     void anUndoLeavesAFileThatTookARenamedNameAlone();
 };
 
 void StoppedBatchTest::aStoppedBatchIsPutRightWhenItsDirectoryIsShown() {
     FormFixture f({"a.jpg"});
-    TempDir card;
-    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "\xff.jpg"}) {
-        card.touch(name);
+    ExfatVolume card;
+    CARD_OR_SKIP(card);
+    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}) {
+        TempDir::touchAt(card.path(), name);
     }
-    leaveStoppedBatch(card.path(), "\xff.jpg", "UNTITLED0003.jpg");
+    leaveStoppedBatch(card.path(), "IMG_0003.jpg", "UNTITLED0003.jpg");
 
     f.open(card.path());
 
@@ -46,11 +68,62 @@ void StoppedBatchTest::aStoppedBatchIsPutRightWhenItsDirectoryIsShown() {
     QCOMPARE(f.messages.shown[0].title, std::string("RENAMING PUT RIGHT"));
     QCOMPARE(f.messages.shown[0].text,
              std::string("Ordano was stopped while it renamed files in this directory. It has put right 1 file(s), "
-                         "each under its own name again:\r    \xef\xbf\xbd.jpg"));
-    QCOMPARE(card.names(), (Names{"IMG_0001.jpg", "IMG_0002.jpg", "\xff.jpg"}));
-    QCOMPARE(f.listed(), (Names{"IMG_0001.jpg", "IMG_0002.jpg", "\xff.jpg"}));
+                         "now named:\r    IMG_0003.jpg"));
+    QCOMPARE(TempDir::namesAt(card.path()), (Names{"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}));
+    QCOMPARE(f.listed(), (Names{"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}));
 
     // Told once: showing it again finds nothing to put right.
+    f.open(f.dir.path());
+    f.open(card.path());
+    QCOMPARE(f.messages.shown.size(), 1u);
+}
+
+void StoppedBatchTest::theReportComesOverTheMainWindowOnceItIsShown() {
+    ExfatVolume card;
+    CARD_OR_SKIP(card);
+    TempDir::touchAt(card.path(), "IMG_0001.jpg");
+    leaveStoppedBatch(card.path(), "IMG_0001.jpg", "UNTITLED0001.jpg");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(card.path());
+    FailingFileLayer files;
+    WatchingMessages messages;
+    QPointer<SelectForm> form = new SelectForm(files, messages);
+    std::filesystem::current_path(before);
+    messages.window = form;
+
+    QVERIFY(messages.shown.empty());
+    form->show();
+    QTRY_COMPARE(messages.shown.size(), 1u);
+
+    QCOMPARE(messages.overTheWindow, std::vector<bool>{true});
+    QCOMPARE(messages.shown[0].title, std::string("RENAMING PUT RIGHT"));
+    delete form.data();
+}
+
+void StoppedBatchTest::aLongReportListsAScreenfulOfNames() {
+    FormFixture f;
+    ExfatVolume card;
+    CARD_OR_SKIP(card);
+    TempDir::touchAt(card.path(), "IMG_0001.jpg");
+    // Three hundred things named like journals that the program did not write.
+    for (int i = 1; i <= 300; ++i) {
+        std::filesystem::create_directory(card.file(".ordano-journal-" + std::to_string(i) + "-0"));
+    }
+
+    f.open(card.path());
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    const QString text = QString::fromStdString(f.messages.shown[0].text);
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("300 file(s) here carry the name of Ordano's record")),
+             qPrintable(lines.first()));
+    const int listed = static_cast<int>(lines.size()) - 2;
+    QCOMPARE(lines.last(), QStringLiteral("    and %1 more").arg(300 - listed));
+    const int lineHeight = QFontMetrics(QApplication::font()).lineSpacing();
+    QVERIFY2((lines.size() + 4) * lineHeight <= f.form->screen()->availableGeometry().height(),
+             qPrintable(QString::number(lines.size())));
+
+    // Told once: the next showing says nothing of them.
     f.open(f.dir.path());
     f.open(card.path());
     QCOMPARE(f.messages.shown.size(), 1u);
