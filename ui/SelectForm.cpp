@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -59,7 +58,7 @@ SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& message
     setObjectName(QStringLiteral("SelectForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
-    setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
+    setWindowIcon(ordano::WindowIcon());
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
     setAutoFillBackground(true);
     setFixedSize(ordano::DesignRect(design::Image1).size());
