@@ -105,6 +105,8 @@ private:
     void showDirectoryError(int osError, const std::string& path);
     // Finishes or takes back a rename that a stopped batch left half done in the directory shown.
     void putRightStoppedBatches();
+    // The message of an undo that stopped after taking back the given number of renames.
+    void showUndoFailure(const SharedCode::FileError& failure, std::size_t undone);
     static QString hiddenFileText(const std::string& name, const std::string& hiddenAs);
     void showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed, const std::string& hiddenAs);
     // AddToRenlist's work for the given names, inserted before the given row.

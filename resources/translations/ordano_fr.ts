@@ -349,6 +349,14 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
         <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
         <translation>Faites glisser les fichiers sélectionnés vers le haut ou vers le bas pour changer leur ordre, ou déplacez-les d’une ligne avec Alt+Haut et Alt+Bas. Les fichiers glissés ici depuis la liste des fichiers ou un gestionnaire de fichiers sont ajoutés là où ils sont déposés. Ctrl+Z annule la dernière modification, Ctrl+Y la rétablit.</translation>
     </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
+        <translation>Le fichier %1 ne peut pas reprendre son ancien nom %2&#xa0;: un autre fichier porte maintenant ce nom. Rien n’a été annulé&#xa0;; renommez ou déplacez ce fichier, puis annulez de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
+        <translation>Le fichier %1 ne peut pas reprendre son ancien nom %2&#xa0;: un autre fichier porte maintenant ce nom. L’annulation s’est arrêtée là&#xa0;; renommez ou déplacez ce fichier, puis annulez de nouveau pour le reste.</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -491,6 +499,14 @@ Essayez &apos;ordano --help&apos; pour plus d’informations.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>n’est pas un fichier, et seuls des fichiers peuvent être ajoutés. Un dossier nommé seul s’ouvre.</translation>
+    </message>
+    <message>
+        <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
+        <translation>Plusieurs dossiers ont été déposés. La liste des fichiers montre un dossier à la fois&#xa0;: déposez un seul dossier, ou les fichiers d’un seul dossier.</translation>
+    </message>
+    <message>
+        <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
+        <translation>La ligne de commande nomme plusieurs dossiers. La liste des fichiers montre un dossier à la fois&#xa0;: nommez un seul dossier, ou les fichiers d’un seul dossier.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,14 @@ Tente &apos;ordano --help&apos; para mais informações.
         <source>Drag the selected files up or down to change their order, or move them one row with Alt+Up and Alt+Down. Files dragged here from the file list or a file manager are added where they are dropped. Ctrl+Z takes the latest change back, and Ctrl+Y makes it again.</source>
         <translation>Arraste os arquivos selecionados para cima ou para baixo para mudar sua ordem, ou mova-os uma linha com Alt+Cima e Alt+Baixo. Arquivos arrastados para cá da lista de arquivos ou de um gerenciador de arquivos são adicionados onde forem soltos. Ctrl+Z desfaz a última alteração e Ctrl+Y a refaz.</translation>
     </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
+        <translation>O arquivo %1 não pode recuperar seu nome anterior, %2: outro arquivo tem esse nome agora. Nada foi desfeito; renomeie ou mova esse arquivo e desfaça novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
+        <translation>O arquivo %1 não pode recuperar seu nome anterior, %2: outro arquivo tem esse nome agora. A operação de desfazer parou aí; renomeie ou mova esse arquivo e desfaça novamente para o restante.</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -490,6 +498,14 @@ Tente &apos;ordano --help&apos; para mais informações.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>não é um arquivo, e só arquivos podem ser adicionados. Uma pasta nomeada sozinha é aberta.</translation>
+    </message>
+    <message>
+        <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
+        <translation>Mais de uma pasta foi solta. A lista de arquivos mostra uma pasta por vez: solte uma pasta ou os arquivos de uma pasta.</translation>
+    </message>
+    <message>
+        <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
+        <translation>A linha de comando nomeia mais de uma pasta. A lista de arquivos mostra uma pasta por vez: nomeie uma pasta ou os arquivos de uma pasta.</translation>
     </message>
 </context>
 <context>
