@@ -133,14 +133,15 @@ run_tests() {
     ' "$report")
     if ! grep -q '^mount ' <<<"$skips"; then
         echo "$build: no test was skipped."
+    else
+        # Each reason once, with the tests it skipped.
+        grep '^mount ' <<<"$skips" | cut -c7- | sort -t "$(printf '\t')" -k1,1 -s |
+            awk -F '\t' -v build="$build" '
+                function flush() { if (n) { print build ": " n " tests skipped: needs a mount: " last; printf "%s", names } }
+                $1 != last { flush(); last = $1; n = 0; names = "" }
+                { n++; names = names "    " $2 "\n" }
+                END { flush() }'
     fi
-    # Each reason once, with the tests it skipped.
-    grep '^mount ' <<<"$skips" | cut -c7- | sort -t "$(printf '\t')" -k1,1 -s |
-        awk -F '\t' -v build="$build" '
-            function flush() { if (n) { print build ": " n " tests skipped: needs a mount: " last; printf "%s", names } }
-            $1 != last { flush(); last = $1; n = 0; names = "" }
-            { n++; names = names "    " $2 "\n" }
-            END { flush() }'
     local others
     others=$(grep '^other ' <<<"$skips" | cut -c7- || true)
     if [ -n "$others" ]; then

@@ -32,6 +32,6 @@ public:
 };
 
 [[maybe_unused]] const ::testing::Environment* const kCheck =
-    ::testing::AddGlobalTestEnvironment(new TemporaryDirectoryCheck);  // NOLINT(cppcoreguidelines-owning-memory)
+    ::testing::AddGlobalTestEnvironment(new TemporaryDirectoryCheck);
 
 }  // namespace
