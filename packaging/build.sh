@@ -141,9 +141,12 @@ entry "$version+b1" unstable ", binary-only=yes" "Binary-only non-maintainer upl
     "Rebuild against the libraries of the day."
 log=$dsc_tree.log
 echo "dpkg-buildpackage -B of the binNMU $version+b1 (log: $log)"
-shm=()
-if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
-    shm=(unshare --mount sh -c 'mount -t tmpfs -o ro,size=1m tmpfs /dev/shm && exec "$@"' sh)
+# In a mount namespace of its own, made private first so that the mount stays there: from / where / is a
+# mount, else from /dev (a chroot's / is none).
+shm=(unshare --mount --propagation unchanged sh -c '{ mount --make-rprivate / 2>/dev/null || mount --make-rprivate /dev; } &&
+    mount -t tmpfs -o ro,size=1m tmpfs /dev/shm && exec "$@"' sh)
+if [ "$(id -u)" != 0 ] || ! "${shm[@]}" true 2>/dev/null; then
+    shm=()
 fi
 if ! (cd "$dsc_tree" && "${shm[@]}" dpkg-buildpackage -us -uc -B -J"$jobs" >"$log" 2>&1); then
     tail -40 "$log" >&2
