@@ -23,7 +23,7 @@ packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-
           libexiv2-dev fonts-liberation fonts-dejavu-core)
 case "$mode" in
     test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 bindfs mount xvfb openbox
-                     xdotool x11-utils imagemagick dbus at-spi2-core procps desktop-file-utils) ;;
+                     xdotool x11-utils imagemagick dbus at-spi2-core procps desktop-file-utils weston qt6-wayland) ;;
     package) packages+=(debhelper libgtest-dev lintian appstream desktop-file-utils mandoc reuse) ;;
 esac
 
@@ -107,37 +107,49 @@ check_tidy() {
     echo "clang-tidy: no findings."
 }
 
-# Runs the tests of a build. The only test allowed to skip is one that needs a mount the machine refuses: it
-# prints a line starting with "needs a mount:". Reads each test's output from CTest's JUnit report.
+# Runs the tests of a build. The only test allowed to skip is one that needs a mount it could not have: it prints
+# a line starting with "needs a mount:" and why. Reads each test's output from CTest's JUnit report, and sums the
+# skips up by their reasons.
 run_tests() {
     local build=$1 report
     shift
     report=$PWD/$build/tests.xml
     rm -f "$report"
     env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" --output-junit "$report"
+    # One line for each skipped test: "mount REASON<tab>NAME", or "other NAME" for any other skip.
     local skips
     skips=$(awk '
-        /<testcase / { name = $0; sub(/^.*<testcase name="/, "", name); sub(/".*$/, "", name); skipped = marked = 0 }
+        function reason(text) { sub(/^.*needs a mount: */, "", text); return text }
+        /<testcase / { name = $0; sub(/^.*<testcase name="/, "", name); sub(/".*$/, "", name); skipped = 0; why = "" }
         /<skipped / { skipped = 1 }
         {
             line = $0
             sub(/^.*<system-out>/, "", line)
-            if (line ~ /^needs a mount:/) marked = 1
+            if (line ~ /^needs a mount:/ && why == "") why = reason(line)
             # A QtTest function that skips: the executable itself still passes.
             if (line ~ /^SKIP   : /) {
                 qt = line; sub(/^SKIP   : /, "", qt)
-                print (qt ~ /needs a mount:/ ? "mount " : "other ") qt
+                if (qt ~ /needs a mount:/) { fn = qt; sub(/ +needs a mount:.*$/, "", fn); print "mount " reason(qt) "\t" fn }
+                else print "other " qt
             }
         }
-        /<\/testcase>/ { if (skipped) print (marked ? "mount " : "other ") name }
+        /<\/testcase>/ { if (skipped) print (why != "" ? "mount " why "\t" name : "other " name) }
     ' "$report")
-    local mounts others
-    mounts=$(grep -c '^mount ' <<<"$skips" || true)
+    if ! grep -q '^mount ' <<<"$skips"; then
+        echo "$build: no test was skipped."
+    else
+        # Each reason once, with the tests it skipped.
+        grep '^mount ' <<<"$skips" | cut -c7- | sort -t "$(printf '\t')" -k1,1 -s |
+            awk -F '\t' -v build="$build" '
+                function flush() { if (n) { print build ": " n " tests skipped: needs a mount: " last; printf "%s", names } }
+                $1 != last { flush(); last = $1; n = 0; names = "" }
+                { n++; names = names "    " $2 "\n" }
+                END { flush() }'
+    fi
+    local others
     others=$(grep '^other ' <<<"$skips" | cut -c7- || true)
-    echo "$build: $mounts tests skipped because the machine refused a mount they need."
-    grep '^mount ' <<<"$skips" | cut -c7- | sed 's/^/    /' || true
     if [ -n "$others" ]; then
-        echo "$build: these tests were skipped for another reason; only a refused mount may skip a test:" >&2
+        echo "$build: these tests were skipped for another reason; only a test that needs a mount may skip:" >&2
         sed 's/^/    /' <<<"$others" >&2
         return 1
     fi

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the command line, then the splash and the main window with the real file layer and message boxes.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -52,7 +51,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Ordano"));
     QApplication::setApplicationVersion(QLatin1String(ordano::kVersion));
     QApplication::setDesktopFileName(QLatin1String(ordano::kAppId));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
+    QApplication::setWindowIcon(ordano::WindowIcon());
     const ordano::Translations translations;
 
     ordano::FileLayer files;

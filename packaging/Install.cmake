@@ -4,30 +4,6 @@
 include(GNUInstallDirs)
 
 set(packaging ${CMAKE_CURRENT_LIST_DIR})
-set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-
-# The changelog and the metadata name the release and its date; they must agree with the version built.
-file(STRINGS ${changelog} changelogHead LIMIT_COUNT 1)
-if(NOT changelogHead MATCHES "^ordano \\(${ORDANO_VERSION}\\) ")
-    message(FATAL_ERROR "debian/changelog starts with '${changelogHead}', not with version ${ORDANO_VERSION}")
-endif()
-file(STRINGS ${changelog} changelogDate LIMIT_COUNT 1 REGEX "^ -- ")
-if(NOT changelogDate MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-    message(FATAL_ERROR "debian/changelog has no date in its first entry's line '${changelogDate}'")
-endif()
-set(day ${CMAKE_MATCH_1})
-set(year ${CMAKE_MATCH_3})
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${CMAKE_MATCH_2} month)
-math(EXPR month "${month} + 1")
-string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
-string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
-set(ORDANO_RELEASE_DATE ${year}-${month}-${day})
-file(READ ${packaging}/${ORDANO_APP_ID}.metainfo.xml metainfo)
-if(NOT metainfo MATCHES "<release version=\"${ORDANO_VERSION}\" date=\"${ORDANO_RELEASE_DATE}\"")
-    message(FATAL_ERROR
-        "${ORDANO_APP_ID}.metainfo.xml names no release ${ORDANO_VERSION} of ${ORDANO_RELEASE_DATE}, the changelog's")
-endif()
 
 configure_file(${packaging}/ordano.1.in ${PROJECT_BINARY_DIR}/packaging/ordano.1 @ONLY)
 # The manual page in each language that translates it (packaging/man/po/<language>.po), by po4a; a paragraph

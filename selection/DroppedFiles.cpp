@@ -97,6 +97,28 @@ DropPlan refuse(std::string_view text, std::vector<std::string> names = {}) {
     return plan;
 }
 
+// Two or more directories, where one at a time opens: said as what it is, not as files of several directories.
+DropPlan refuseDirectories(bool dropped) {
+    return refuse(dropped ? "More than one directory was dropped. The file list shows one directory at a time: drop "
+                            "one directory, or files of one directory."
+                          : "The command line names more than one directory. The file list shows one directory at a "
+                            "time: name one directory, or files of one directory.");
+}
+
+bool twoDirectoriesAmong(FileLayer& files, const std::vector<std::string>& paths) {
+    int directories = 0;
+    for (const std::string& path : paths) {
+        int fd = -1;
+        if (files.openDirectory(path, fd) == 0) {
+            files.closeDirectory(fd);
+            if (++directories == 2) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 DroppedUris ParseUriList(std::string_view uriList) {
@@ -149,6 +171,9 @@ DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& 
     const std::string directory = parentOf(drop.paths.front());
     for (const std::string& path : drop.paths) {
         if (parentOf(path) != directory) {
+            if (twoDirectoriesAmong(files, drop.paths)) {
+                return refuseDirectories(dropped);
+            }
             return refuse(dropped ? "The dropped files lie in more than one directory. The target list holds the files "
                                     "of one directory, the one the file list shows: drop the files of one directory "
                                     "at a time."
@@ -187,6 +212,13 @@ DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& 
             return refuse("%1\rcannot be found.", {path});
         }
         if (found->second != EntryKind::File) {
+            const auto isDirectory = [&kinds](const std::string& other) {
+                const auto kind = kinds.find(nameOf(other));
+                return kind != kinds.end() && kind->second == EntryKind::Directory;
+            };
+            if (std::count_if(drop.paths.begin(), drop.paths.end(), isDirectory) >= 2) {
+                return refuseDirectories(dropped);
+            }
             return refuse(dropped ? "%1\ris not a file, and only files can be added. A directory dropped on its own "
                                     "opens it."
                                   : "%1\ris not a file, and only files can be added. A directory named on its own "

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -66,7 +65,7 @@ SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& message
     setObjectName(QStringLiteral("SelectForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
-    setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
+    setWindowIcon(ordano::WindowIcon());
     ordano::SetColours(*this, QColor(128, 128, 128), Qt::black);
     setAutoFillBackground(true);
     setFixedSize(ordano::DesignRect(design::Image1).size());
@@ -898,7 +897,7 @@ void SelectForm::offerUndo() {
         forgetEdits();
     }
     if (outcome.failure) {
-        ordano::ShowFileError(*outcome.failure, m_messages);
+        showUndoFailure(*outcome.failure, outcome.renamed);
     }
     if (!outcome.hiddenAs.empty() && outcome.renamed < m_undo.pairs.size() + static_cast<std::size_t>(taken)) {
         const std::string& name = m_undo.pairs.front().from;
@@ -908,6 +907,24 @@ void SelectForm::offerUndo() {
     if (outcome.renamed > 0) {
         ReadDirectory();
     }
+}
+
+void SelectForm::showUndoFailure(const SharedCode::FileError& failure, std::size_t undone) {
+    // A name taken since the batch: the batch's advice (another prefix) would not help here.
+    const auto pair = std::find_if(m_undo.pairs.begin(), m_undo.pairs.end(), [&](const ordano::RenamePair& p) {
+        return SharedCode::JoinPath(m_undo.directory, p.from) == failure.path;
+    });
+    if (failure.number != SharedCode::ErrorNumber::FileAlreadyExists || pair == m_undo.pairs.end()) {
+        ordano::ShowFileError(failure, m_messages);
+        return;
+    }
+    const QString text =
+        undone == 0 ? tr("%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; "
+                         "rename or move that file, then undo again.")
+                    : tr("%1 cannot have its old name %2 back: another file has that name now. The undo stopped "
+                         "there; rename or move that file, then undo again for the rest.");
+    ordano::ShowMessage(m_messages, tr("UNDO"),
+                        text.arg(ordano::DisplayName(pair->from), ordano::DisplayName(pair->to)));
 }
 
 QString SelectForm::hiddenFileText(const std::string& name, const std::string& hiddenAs) {

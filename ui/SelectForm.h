@@ -125,6 +125,8 @@ private:
     void putRightStoppedBatches();
     // What the repair did and left, in paragraphs that together list at most a screenful of names.
     QString repairReport(const ordano::Repair& repair) const;
+    // The message of an undo that stopped after taking back the given number of renames.
+    void showUndoFailure(const SharedCode::FileError& failure, std::size_t undone);
     static QString hiddenFileText(const std::string& name, const std::string& hiddenAs);
     void showHiddenFile(const std::vector<std::string>& entries, std::size_t renamed, const std::string& hiddenAs);
     // AddToRenlist's work for the given names, inserted before the given row.

@@ -41,6 +41,12 @@ constexpr const char* kSharedTexts[] = {
                       "files of one directory, the one the file list shows: name the files of one directory at a "
                       "time."),
     QT_TRANSLATE_NOOP("SharedCode",
+                      "More than one directory was dropped. The file list shows one directory at a time: drop one "
+                      "directory, or files of one directory."),
+    QT_TRANSLATE_NOOP("SharedCode",
+                      "The command line names more than one directory. The file list shows one directory at a time: "
+                      "name one directory, or files of one directory."),
+    QT_TRANSLATE_NOOP("SharedCode",
                       "The dropped files lie in\r%1\rbut the target list holds files of the directory the file list "
                       "shows,\r%2\rRename or unselect those first, or drop files of that directory."),
     QT_TRANSLATE_NOOP("SharedCode",

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -135,6 +136,16 @@ protected:
 };
 
 }  // namespace
+
+QIcon WindowIcon() {
+    QIcon icon;
+    // The theme's sizes as compiled in: icons/hicolor/<size>/apps/ordano.png.
+    const QString theme = QStringLiteral(":/ordano/icons/hicolor/");
+    for (const QString& size : QDir(theme).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        icon.addFile(theme + size + QStringLiteral("/apps/ordano.png"));
+    }
+    return icon;
+}
 
 void CenterOnScreen(QWidget& window) {
     auto* centring =

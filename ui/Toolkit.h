@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -54,6 +55,9 @@ Control* PlaceControl(QWidget* parent, const design::Control& design, Args&&... 
     }
     return control;
 }
+
+// The program's icon in every size of its icon theme, for the windows and the desktop's task list.
+QIcon WindowIcon();
 
 // Centres a window's frame on the screen that holds it (or the primary one), and again once the window
 // manager reports a frame of another size, which it does only after the window is shown.

@@ -79,11 +79,7 @@ int main(int argc, char* argv[]) {
         ok &= saveTextPictures(QDir(out.filePath(QStringLiteral("pictures/") + language)), language);
         QCoreApplication::removeTranslator(&translation);
     }
-    for (int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
-        ok &= save(DrawIcon(32 * scale), out.filePath("icon" + suffix + ".png"));
-    }
-    // The sizes of the icon theme's application icons, and the scalable one.
+    // The sizes of the icon theme's application icons, which are the window's too, and the scalable one.
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         ok &= save(DrawIcon(size), out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/ordano.png").arg(size)));
     }

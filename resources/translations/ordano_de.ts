@@ -482,6 +482,14 @@ Try &apos;ordano --help&apos; for more information.
             <numerusform>%n Dateien hier tragen den Namen von Ordanos Protokoll einer Umbenennung, wurden aber nicht von Ordano geschrieben und bleiben daher unberührt:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
+        <translation>Die Datei %1 kann ihren alten Namen %2 nicht zurückerhalten: Eine andere Datei hat jetzt diesen Namen. Es wurde nichts rückgängig gemacht; benennen Sie jene Datei um oder verschieben Sie sie, und machen Sie die Umbenennung dann erneut rückgängig.</translation>
+    </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
+        <translation>Die Datei %1 kann ihren alten Namen %2 nicht zurückerhalten: Eine andere Datei hat jetzt diesen Namen. Das Rückgängigmachen hat dort angehalten; benennen Sie jene Datei um oder verschieben Sie sie, und machen Sie dann den Rest rückgängig.</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -624,6 +632,14 @@ Try &apos;ordano --help&apos; for more information.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>ist keine Datei, und nur Dateien können hinzugefügt werden. Ein allein genannter Ordner wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
+        <translation>Es wurde mehr als ein Ordner abgelegt. Die Dateiliste zeigt jeweils einen Ordner: Legen Sie einen Ordner ab oder die Dateien eines Ordners.</translation>
+    </message>
+    <message>
+        <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
+        <translation>Die Befehlszeile nennt mehr als einen Ordner. Die Dateiliste zeigt jeweils einen Ordner: Nennen Sie einen Ordner oder die Dateien eines Ordners.</translation>
     </message>
 </context>
 <context>

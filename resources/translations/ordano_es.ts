@@ -482,6 +482,14 @@ Pruebe «ordano --help» para más información.
             <numerusform>%n archivos de aquí llevan el nombre del registro de una renombración de Ordano, pero Ordano no los escribió, así que los ha dejado intactos:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
+        <translation>El archivo %1 no puede recuperar su nombre anterior, %2: ahora otro archivo tiene ese nombre. No se deshizo nada; renombre o mueva ese archivo y vuelva a deshacer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
+        <translation>El archivo %1 no puede recuperar su nombre anterior, %2: ahora otro archivo tiene ese nombre. La acción de deshacer se detuvo ahí; renombre o mueva ese archivo y vuelva a deshacer para el resto.</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -624,6 +632,14 @@ Pruebe «ordano --help» para más información.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>no es un archivo, y solo se pueden añadir archivos. Un directorio nombrado solo se abre.</translation>
+    </message>
+    <message>
+        <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
+        <translation>Se soltó más de un directorio. La lista de archivos muestra un directorio cada vez: suelte un directorio o los archivos de un directorio.</translation>
+    </message>
+    <message>
+        <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
+        <translation>La línea de órdenes nombra más de un directorio. La lista de archivos muestra un directorio cada vez: nombre un directorio o los archivos de un directorio.</translation>
     </message>
 </context>
 <context>

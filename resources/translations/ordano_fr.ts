@@ -482,6 +482,14 @@ Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
             <numerusform>%n fichiers ici portent le nom du journal d’un renommage d’Ordano, mais Ordano ne les a pas écrits&#xa0;; il les a donc laissés intacts&#xa0;:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
+        <translation>Le fichier %1 ne peut pas reprendre son ancien nom %2&#xa0;: un autre fichier porte maintenant ce nom. Rien n’a été annulé&#xa0;; renommez ou déplacez ce fichier, puis annulez de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
+        <translation>Le fichier %1 ne peut pas reprendre son ancien nom %2&#xa0;: un autre fichier porte maintenant ce nom. L’annulation s’est arrêtée là&#xa0;; renommez ou déplacez ce fichier, puis annulez de nouveau pour le reste.</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -624,6 +632,14 @@ Essayez «&#xa0;ordano --help&#xa0;» pour plus d’informations.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>n’est pas un fichier, et seuls des fichiers peuvent être ajoutés. Un dossier nommé seul s’ouvre.</translation>
+    </message>
+    <message>
+        <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
+        <translation>Plusieurs dossiers ont été déposés. La liste des fichiers montre un dossier à la fois&#xa0;: déposez un seul dossier, ou les fichiers d’un seul dossier.</translation>
+    </message>
+    <message>
+        <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
+        <translation>La ligne de commande nomme plusieurs dossiers. La liste des fichiers montre un dossier à la fois&#xa0;: nommez un seul dossier, ou les fichiers d’un seul dossier.</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,14 @@ Więcej informacji poda polecenie „ordano --help”.
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -635,6 +643,14 @@ Więcej informacji poda polecenie „ordano --help”.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>nie jest plikiem, a dodać można tylko pliki. Katalog podany osobno zostaje otwarty.</translation>
+    </message>
+    <message>
+        <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

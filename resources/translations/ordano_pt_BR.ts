@@ -481,6 +481,14 @@ Tente “ordano --help” para mais informações.
             <numerusform>%n arquivos aqui têm o nome do registro de uma renomeação do Ordano, mas o Ordano não os escreveu, então os deixou intactos:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
+        <translation>O arquivo %1 não pode recuperar seu nome anterior, %2: outro arquivo tem esse nome agora. Nada foi desfeito; renomeie ou mova esse arquivo e desfaça novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
+        <translation>O arquivo %1 não pode recuperar seu nome anterior, %2: outro arquivo tem esse nome agora. A operação de desfazer parou aí; renomeie ou mova esse arquivo e desfaça novamente para o restante.</translation>
+    </message>
 </context>
 <context>
     <name>SharedCode</name>
@@ -623,6 +631,14 @@ Tente “ordano --help” para mais informações.
     <message>
         <source>%1<byte value="xd"/>is not a file, and only files can be added. A directory named on its own opens it.</source>
         <translation>%1<byte value="xd"/>não é um arquivo, e só arquivos podem ser adicionados. Uma pasta nomeada sozinha é aberta.</translation>
+    </message>
+    <message>
+        <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
+        <translation>Mais de uma pasta foi solta. A lista de arquivos mostra uma pasta por vez: solte uma pasta ou os arquivos de uma pasta.</translation>
+    </message>
+    <message>
+        <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
+        <translation>A linha de comando nomeia mais de uma pasta. A lista de arquivos mostra uma pasta por vez: nomeie uma pasta ou os arquivos de uma pasta.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,20 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
          "FILES NOT ADDED",
          "The files named on the command line lie in more than one directory. The target list holds the files of "
          "one directory, the one the file list shows: name the files of one directory at a time."},
+        {"two directories open neither and say why",
+         {"{}/photos", "{}/other"},
+         "{}/start",
+         {},
+         "FILES NOT ADDED",
+         "The command line names more than one directory. The file list shows one directory at a time: name one "
+         "directory, or files of one directory."},
+        {"a directory and one within it open neither and say why",
+         {"{}/photos/sub", "{}/photos"},
+         "{}/start",
+         {},
+         "FILES NOT ADDED",
+         "The command line names more than one directory. The file list shows one directory at a time: name one "
+         "directory, or files of one directory."},
         {"a missing file adds nothing and says why",
          {"{}/photos/a.jpg", "{}/photos/gone.jpg"},
          "{}/start",

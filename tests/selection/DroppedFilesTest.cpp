@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The directory the file list shows, with two files and a subdirectory holding two more.
+// The directory the file list shows, with two files, a subdirectory holding two more and one of its own, and
+// an empty subdirectory.
 struct DropFixture : testing::Test {
     DropFixture() {
         dir.touch("a.jpg");
@@ -76,6 +77,8 @@ struct DropFixture : testing::Test {
         dir.mkdir("other");
         TempDir::touchAt(dir.file("other"), "x.jpg");
         TempDir::touchAt(dir.file("other"), "y.jpg");
+        std::filesystem::create_directory(other("deeper"));
+        dir.mkdir("empty");
     }
     DropPlan plan(const Names& paths, bool targetsEmpty = true) {
         ordano::DroppedUris drop;
@@ -121,6 +124,14 @@ TEST_F(DropFixture, WhatCannotJoinTheTargetListIsRefusedWithItsReason) {
          {dir.file("a.jpg"), other("x.jpg")},
          "The dropped files lie in more than one directory. The target list holds the files of one directory, the "
          "one the file list shows: drop the files of one directory at a time."},
+        {"two directories side by side",
+         {dir.file("other"), dir.file("a.jpg"), dir.file("empty")},
+         "More than one directory was dropped. The file list shows one directory at a time: drop one directory, or "
+         "files of one directory."},
+        {"two directories, one within the other",
+         {dir.file("other"), other("deeper")},
+         "More than one directory was dropped. The file list shows one directory at a time: drop one directory, or "
+         "files of one directory."},
         {"a directory among files",
          {dir.file("a.jpg"), dir.file("other")},
          dir.file("other") + "\ris not a file, and only files can be added. A directory dropped on its own opens it."},

@@ -22,7 +22,8 @@ public:
 
     explicit ExfatVolume(long megabytes = 64) {
         if (::geteuid() != 0) {
-            m_why = "exFAT through FUSE, as root";
+            // Not tried: losetup and the FUSE mount of a loop device are root's.
+            m_why = "exFAT through FUSE: mounting needs root, and this runs as uid " + std::to_string(::geteuid());
             return;
         }
         if (::access("/dev/fuse", R_OK | W_OK) != 0) {

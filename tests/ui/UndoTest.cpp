@@ -161,6 +161,7 @@ private slots:
     void noKeepsTheBatchAndATextBoxKeepsItsOwnUndo();
     void aBatchThatStoppedPartwayIsTakenBackForWhatItRenamed();
     void aTakenNameStopsTheUndoBeforeAnythingMoves();
+    void aNameTakenWhileTheUndoRunsStopsItThere();
     void onlyTheMostRecentBatchCounts();
     void theRealQuestionHasYesAndNo();
     void aReReadIsOneStepThatBringsBackWhatIsStillThere_data();
@@ -410,7 +411,10 @@ void UndoTest::aTakenNameStopsTheUndoBeforeAnythingMoves() {
 
     QCOMPARE(undo(f).size(), 1u);
     QCOMPARE(f.messages.shown.size(), 2u);
-    QCOMPARE(f.messages.shown[1].text, kExistsMessage);
+    QCOMPARE(f.messages.shown[1].title, std::string("UNDO"));
+    QCOMPARE(f.messages.shown[1].text, std::string("UNTITLED0001 cannot have its old name a back: another file has "
+                                                   "that name now. Nothing was undone; rename or move that file, then "
+                                                   "undo again."));
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003", "a"}));
     QCOMPARE(f.dir.contentOf("a"), std::string("another\n\xff"));
     QCOMPARE(f.dir.contentOf("UNTITLED0003"), std::string("c"));
@@ -427,6 +431,29 @@ void UndoTest::aTakenNameStopsTheUndoBeforeAnythingMoves() {
 
     std::filesystem::rename(f.dir.file("elsewhere"), f.dir.file("UNTITLED0002"));
     QCOMPARE(undo(f).size(), 1u);
+    QCOMPARE(f.dir.names(), (Names{"a", "b", "c"}));
+}
+
+// Another program takes a name between two of the undo's renames: the undo stops there and says which.
+void UndoTest::aNameTakenWhileTheUndoRunsStopsItThere() {
+    FormFixture f({"a", "b", "c"});
+    f.form->AddToRenlist(true);
+    proceed(f);
+    using Call = FailingFileLayer::Call;
+    // The last file goes back first: UNTITLED0003 to c, then UNTITLED0002 to b.
+    const int second = f.fileLayer.calls(Call::RenameNoReplace) + 2;
+    f.fileLayer.before(Call::RenameNoReplace, second, [&f] { f.dir.write("b", "another"); });
+
+    QCOMPARE(undo(f).size(), 1u);
+    QCOMPARE(f.messages.shown.back().title, std::string("UNDO"));
+    QCOMPARE(f.messages.shown.back().text, std::string("UNTITLED0002 cannot have its old name b back: another file "
+                                                       "has that name now. The undo stopped there; rename or move "
+                                                       "that file, then undo again for the rest."));
+    QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "b", "c"}));
+    QCOMPARE(f.dir.contentOf("b"), std::string("another"));
+
+    std::filesystem::remove(f.dir.file("b"));
+    QCOMPARE(undo(f), (std::vector<std::string>{"UNDO: Undo the renaming of 2 file(s)?"}));
     QCOMPARE(f.dir.names(), (Names{"a", "b", "c"}));
 }
 

@@ -54,8 +54,6 @@ void ArtworkTest::picturesHaveTheirSizes_data() {
         QTest::addRow("%s splash, drawn at twice the resolution", qPrintable(language))
             << name + "splash@2x.bmp" << QSize(600, 400);
     }
-    QTest::newRow("icon") << "icon.png" << QSize(32, 32);
-    QTest::newRow("icon, drawn at twice the resolution") << "icon@2x.png" << QSize(64, 64);
 }
 
 void ArtworkTest::picturesHaveTheirSizes() {

@@ -2,7 +2,6 @@
 // The About window.
 #include "AboutWindow.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +30,7 @@ AboutWindow::AboutWindow(std::function<void(ordano::TextPanel&)> printAddress, Q
     setObjectName(QStringLiteral("AboutWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("About Ordano"));
-    setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
+    setWindowIcon(ordano::WindowIcon());
     setFixedSize(kInterior);
     ordano::ShowFocusFromStart(*this);
     ordano::KeepFromMinimisingAlone(*this);

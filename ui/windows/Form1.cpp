@@ -3,7 +3,6 @@
 #include "Form1.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <utility>
 
 #include "LanguagePictures.h"
@@ -22,7 +21,7 @@ Form1::Form1(std::function<QWidget*()> createMainWindow, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ordano"));
-    setWindowIcon(QIcon(QStringLiteral(":/ordano/icon.png")));
+    setWindowIcon(ordano::WindowIcon());
     setFixedSize(kInterior);
 
     Image1 = new ordano::StretchedPicture(this);
