@@ -371,126 +371,126 @@ Více informací vypíše „ordano --help“.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;rátit zpět: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;rátit zpět</translation>
     </message>
     <message>
         <source>Red&amp;o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Provést znov&amp;u: %1</translation>
     </message>
     <message>
         <source>Red&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>Provést znov&amp;u</translation>
     </message>
     <message numerus="yes">
         <source>the adding of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor přidaný do seznamu</numerusform>
+            <numerusform>%n soubory přidané do seznamu</numerusform>
+            <numerusform>%n souborů přidaných do seznamu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the move of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor přesunutý v seznamu</numerusform>
+            <numerusform>%n soubory přesunuté v seznamu</numerusform>
+            <numerusform>%n souborů přesunutých v seznamu</numerusform>
         </translation>
     </message>
     <message>
         <source>the order by date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>seřazení podle data pořízení</translation>
     </message>
     <message>
         <source>the order by date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>seřazení podle data změny</translation>
     </message>
     <message>
         <source>the order by name</source>
-        <translation type="unfinished"></translation>
+        <translation>seřazení podle názvu</translation>
     </message>
     <message>
         <source>the order by size</source>
-        <translation type="unfinished"></translation>
+        <translation>seřazení podle velikosti</translation>
     </message>
     <message>
         <source>the reversal of the order</source>
-        <translation type="unfinished"></translation>
+        <translation>obrácení pořadí</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n file(s) of the list that this directory no longer holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor ze seznamu už v této složce není, a byl proto vynechán.</numerusform>
+            <numerusform>%n soubory ze seznamu už v této složce nejsou, a byly proto vynechány.</numerusform>
+            <numerusform>%n souborů ze seznamu už v této složce není, a bylo proto vynecháno.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the renaming of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n přejmenovaný soubor</numerusform>
+            <numerusform>%n přejmenované soubory</numerusform>
+            <numerusform>%n přejmenovaných souborů</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the removal of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor odebraný ze seznamu</numerusform>
+            <numerusform>%n soubory odebrané ze seznamu</numerusform>
+            <numerusform>%n souborů odebraných ze seznamu</numerusform>
         </translation>
     </message>
     <message>
         <source>the re-reading of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>opětovné načtení složky</translation>
     </message>
     <message>
         <source>The number of row %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo řádku %1 je %2.</translation>
     </message>
     <message numerus="yes">
         <source>    and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>    a %n další název</numerusform>
+            <numerusform>    a %n další názvy</numerusform>
+            <numerusform>    a %n dalších názvů</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Program Ordano byl zastaven, když v této složce přejmenovával soubory. Napravil %n soubor, který se nyní jmenuje:</numerusform>
+            <numerusform>Program Ordano byl zastaven, když v této složce přejmenovával soubory. Napravil %n soubory, které se nyní jmenují:</numerusform>
+            <numerusform>Program Ordano byl zastaven, když v této složce přejmenovával soubory. Napravil %n souborů, které se nyní jmenují:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jiný program změnil %n název, který zde používalo přerušené přejmenování, takže Ordano nemůže určit, co by pod ním mělo být; zůstává beze změny:</numerusform>
+            <numerusform>Jiný program změnil %n názvy, které zde používalo přerušené přejmenování, takže Ordano nemůže určit, co by pod nimi mělo být; zůstávají beze změny:</numerusform>
+            <numerusform>Jiný program změnil %n názvů, které zde používalo přerušené přejmenování, takže Ordano nemůže určit, co by pod nimi mělo být; zůstávají beze změny:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zde možná ještě probíhá přejmenování, z jiného počítače nebo přes jiné připojení. Ordano nechá jeho %n záznam na pokoji, dokud nezůstane %1 minut beze změny, a přejmenování napraví, až se pak složka zobrazí:</numerusform>
+            <numerusform>Zde možná ještě probíhá přejmenování, z jiného počítače nebo přes jiné připojení. Ordano nechá jeho %n záznamy na pokoji, dokud nezůstanou %1 minut beze změny, a přejmenování napraví, až se pak složka zobrazí:</numerusform>
+            <numerusform>Zde možná ještě probíhá přejmenování, z jiného počítače nebo přes jiné připojení. Ordano nechá jeho %n záznamů na pokoji, dokud nezůstanou %1 minut beze změny, a přejmenování napraví, až se pak složka zobrazí:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor zde nese název záznamu přejmenování programu Ordano, ale program Ordano ho nevytvořil, proto zůstal nedotčen:</numerusform>
+            <numerusform>%n soubory zde nesou název záznamu přejmenování programu Ordano, ale program Ordano je nevytvořil, proto zůstaly nedotčeny:</numerusform>
+            <numerusform>%n souborů zde nese název záznamu přejmenování programu Ordano, ale program Ordano je nevytvořil, proto zůstaly nedotčeny:</numerusform>
         </translation>
     </message>
     <message>
@@ -741,7 +741,7 @@ Více informací vypíše „ordano --help“.
     </message>
     <message>
         <source>Stops the reading; the order stays as it is. Escape does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaví čtení; pořadí zůstane beze změny. Klávesa Escape dělá totéž.</translation>
     </message>
 </context>
 </TS>

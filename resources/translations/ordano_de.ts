@@ -450,8 +450,8 @@ Try &apos;ordano --help&apos; for more information.
     <message numerus="yes">
         <source>    and %n more</source>
         <translation>
-            <numerusform>    und %n weitere</numerusform>
-            <numerusform>    und %n weitere</numerusform>
+            <numerusform>    und %n weiterer Name</numerusform>
+            <numerusform>    und %n weitere Namen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -450,8 +450,8 @@ Pruebe «ordano --help» para más información.
     <message numerus="yes">
         <source>    and %n more</source>
         <translation>
-            <numerusform>    y %n más</numerusform>
-            <numerusform>    y %n más</numerusform>
+            <numerusform>    y %n nombre más</numerusform>
+            <numerusform>    y %n nombres más</numerusform>
         </translation>
     </message>
     <message numerus="yes">

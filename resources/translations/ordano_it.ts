@@ -370,116 +370,116 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Red&amp;o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
         <source>Red&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message numerus="yes">
         <source>the adding of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>aggiunta di %n file</numerusform>
+            <numerusform>aggiunta dei %n file</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the move of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>spostamento di %n file</numerusform>
+            <numerusform>spostamento dei %n file</numerusform>
         </translation>
     </message>
     <message>
         <source>the order by date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>ordinamento per data di scatto</translation>
     </message>
     <message>
         <source>the order by date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>ordinamento per data di modifica</translation>
     </message>
     <message>
         <source>the order by name</source>
-        <translation type="unfinished"></translation>
+        <translation>ordinamento per nome</translation>
     </message>
     <message>
         <source>the order by size</source>
-        <translation type="unfinished"></translation>
+        <translation>ordinamento per dimensione</translation>
     </message>
     <message>
         <source>the reversal of the order</source>
-        <translation type="unfinished"></translation>
+        <translation>inversione dell&apos;ordine</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n file(s) of the list that this directory no longer holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file dell&apos;elenco non si trova più in questa cartella ed è stato escluso.</numerusform>
+            <numerusform>%n file dell&apos;elenco non si trovano più in questa cartella e sono stati esclusi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the renaming of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rinomina di %n file</numerusform>
+            <numerusform>rinomina dei %n file</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the removal of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rimozione di %n file</numerusform>
+            <numerusform>rimozione dei %n file</numerusform>
         </translation>
     </message>
     <message>
         <source>the re-reading of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>rilettura della cartella</translation>
     </message>
     <message>
         <source>The number of row %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero della riga %1 è %2.</translation>
     </message>
     <message numerus="yes">
         <source>    and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>    e %n altro nome</numerusform>
+            <numerusform>    e altri %n nomi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ordano è stato interrotto mentre rinominava file in questa cartella. Ha ripristinato %n file, che ora si chiama:</numerusform>
+            <numerusform>Ordano è stato interrotto mentre rinominava file in questa cartella. Ha ripristinato %n file, che ora si chiamano:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un altro programma ha modificato %n nome che una rinomina interrotta usava qui, quindi Ordano non può sapere cosa dovrebbe contenere e l&apos;ha lasciato com&apos;è:</numerusform>
+            <numerusform>Un altro programma ha modificato %n nomi che una rinomina interrotta usava qui, quindi Ordano non può sapere cosa dovrebbero contenere e li ha lasciati come sono:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Qui potrebbe essere ancora in corso una rinomina, da un altro computer o attraverso un altro punto di montaggio. Ordano lascia stare il suo %n registro finché non resta invariato per %1 minuti, e ripristina la rinomina quando la cartella viene mostrata in seguito:</numerusform>
+            <numerusform>Qui potrebbe essere ancora in corso una rinomina, da un altro computer o attraverso un altro punto di montaggio. Ordano lascia stare i suoi %n registri finché non restano invariati per %1 minuti, e ripristina la rinomina quando la cartella viene mostrata in seguito:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file qui porta il nome del registro di una rinomina di Ordano, ma Ordano non l&apos;ha scritto, quindi l&apos;ha lasciato intatto:</numerusform>
+            <numerusform>%n file qui portano il nome del registro di una rinomina di Ordano, ma Ordano non li ha scritti, quindi li ha lasciati intatti:</numerusform>
         </translation>
     </message>
     <message>
@@ -728,7 +728,7 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
     </message>
     <message>
         <source>Stops the reading; the order stays as it is. Escape does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe la lettura; l&apos;ordine resta com&apos;è. Il tasto Esc fa lo stesso.</translation>
     </message>
 </context>
 </TS>

@@ -370,116 +370,116 @@ Probeer &apos;ordano --help&apos; voor meer informatie.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan ma&amp;ken: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan ma&amp;ken</translation>
     </message>
     <message>
         <source>Red&amp;o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herhalen: %1</translation>
     </message>
     <message>
         <source>Red&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herhalen</translation>
     </message>
     <message numerus="yes">
         <source>the adding of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>toevoegen van %n bestand</numerusform>
+            <numerusform>toevoegen van %n bestanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the move of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>verplaatsen van %n bestand</numerusform>
+            <numerusform>verplaatsen van %n bestanden</numerusform>
         </translation>
     </message>
     <message>
         <source>the order by date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>sorteren op opnamedatum</translation>
     </message>
     <message>
         <source>the order by date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>sorteren op wijzigingsdatum</translation>
     </message>
     <message>
         <source>the order by name</source>
-        <translation type="unfinished"></translation>
+        <translation>sorteren op naam</translation>
     </message>
     <message>
         <source>the order by size</source>
-        <translation type="unfinished"></translation>
+        <translation>sorteren op grootte</translation>
     </message>
     <message>
         <source>the reversal of the order</source>
-        <translation type="unfinished"></translation>
+        <translation>omkeren van de volgorde</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n file(s) of the list that this directory no longer holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand van de lijst staat niet meer in deze map en is weggelaten.</numerusform>
+            <numerusform>%n bestanden van de lijst staan niet meer in deze map en zijn weggelaten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the renaming of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hernoeming van %n bestand</numerusform>
+            <numerusform>hernoeming van %n bestanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the removal of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>weghalen van %n bestand</numerusform>
+            <numerusform>weghalen van %n bestanden</numerusform>
         </translation>
     </message>
     <message>
         <source>the re-reading of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>opnieuw inlezen van de map</translation>
     </message>
     <message>
         <source>The number of row %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nummer van rij %1 is %2.</translation>
     </message>
     <message numerus="yes">
         <source>    and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>    en nog %n naam</numerusform>
+            <numerusform>    en nog %n namen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ordano is gestopt terwijl het bestanden in deze map hernoemde. Het heeft %n bestand hersteld, dat nu zo heet:</numerusform>
+            <numerusform>Ordano is gestopt terwijl het bestanden in deze map hernoemde. Het heeft %n bestanden hersteld, die nu zo heten:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Een ander programma heeft %n naam gewijzigd die een gestopte hernoeming hier gebruikte, dus Ordano kan niet nagaan wat die zou moeten bevatten en heeft die gelaten zoals hij is:</numerusform>
+            <numerusform>Een ander programma heeft %n namen gewijzigd die een gestopte hernoeming hier gebruikte, dus Ordano kan niet nagaan wat die zouden moeten bevatten en heeft ze gelaten zoals ze zijn:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hier is misschien nog een hernoeming bezig, vanaf een andere computer of via een andere aankoppeling. Ordano laat het %n logboek ervan met rust tot het %1 minuten ongewijzigd is gebleven, en herstelt de hernoeming wanneer de map daarna wordt getoond:</numerusform>
+            <numerusform>Hier is misschien nog een hernoeming bezig, vanaf een andere computer of via een andere aankoppeling. Ordano laat de %n logboeken ervan met rust tot ze %1 minuten ongewijzigd zijn gebleven, en herstelt de hernoeming wanneer de map daarna wordt getoond:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand hier draagt de naam van het logboek van een hernoeming door Ordano, maar Ordano heeft het niet geschreven en heeft het daarom ongemoeid gelaten:</numerusform>
+            <numerusform>%n bestanden hier dragen de naam van het logboek van een hernoeming door Ordano, maar Ordano heeft ze niet geschreven en heeft ze daarom ongemoeid gelaten:</numerusform>
         </translation>
     </message>
     <message>
@@ -728,7 +728,7 @@ Probeer &apos;ordano --help&apos; voor meer informatie.
     </message>
     <message>
         <source>Stops the reading; the order stays as it is. Escape does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopt het lezen; de volgorde blijft zoals ze is. De Escape-toets doet hetzelfde.</translation>
     </message>
 </context>
 </TS>

@@ -371,126 +371,126 @@ Więcej informacji poda polecenie „ordano --help”.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>Red&amp;o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów: %1</translation>
     </message>
     <message>
         <source>Red&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message numerus="yes">
         <source>the adding of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik dodany do listy</numerusform>
+            <numerusform>%n pliki dodane do listy</numerusform>
+            <numerusform>%n plików dodanych do listy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the move of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik przesunięty na liście</numerusform>
+            <numerusform>%n pliki przesunięte na liście</numerusform>
+            <numerusform>%n plików przesuniętych na liście</numerusform>
         </translation>
     </message>
     <message>
         <source>the order by date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>sortowanie według daty wykonania</translation>
     </message>
     <message>
         <source>the order by date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>sortowanie według daty modyfikacji</translation>
     </message>
     <message>
         <source>the order by name</source>
-        <translation type="unfinished"></translation>
+        <translation>sortowanie według nazwy</translation>
     </message>
     <message>
         <source>the order by size</source>
-        <translation type="unfinished"></translation>
+        <translation>sortowanie według rozmiaru</translation>
     </message>
     <message>
         <source>the reversal of the order</source>
-        <translation type="unfinished"></translation>
+        <translation>odwrócenie kolejności</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n file(s) of the list that this directory no longer holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik z listy nie znajduje się już w tym katalogu i został pominięty.</numerusform>
+            <numerusform>%n pliki z listy nie znajdują się już w tym katalogu i zostały pominięte.</numerusform>
+            <numerusform>%n plików z listy nie znajduje się już w tym katalogu i zostało pominiętych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the renaming of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik o zmienionej nazwie</numerusform>
+            <numerusform>%n pliki o zmienionych nazwach</numerusform>
+            <numerusform>%n plików o zmienionych nazwach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the removal of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik usunięty z listy</numerusform>
+            <numerusform>%n pliki usunięte z listy</numerusform>
+            <numerusform>%n plików usuniętych z listy</numerusform>
         </translation>
     </message>
     <message>
         <source>the re-reading of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ponowne odczytanie katalogu</translation>
     </message>
     <message>
         <source>The number of row %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer wiersza %1 to %2.</translation>
     </message>
     <message numerus="yes">
         <source>    and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>    i %n kolejna nazwa</numerusform>
+            <numerusform>    i %n kolejne nazwy</numerusform>
+            <numerusform>    i %n kolejnych nazw</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Program Ordano został zatrzymany podczas zmiany nazw plików w tym katalogu. Naprawił %n plik, który nazywa się teraz:</numerusform>
+            <numerusform>Program Ordano został zatrzymany podczas zmiany nazw plików w tym katalogu. Naprawił %n pliki, które nazywają się teraz:</numerusform>
+            <numerusform>Program Ordano został zatrzymany podczas zmiany nazw plików w tym katalogu. Naprawił %n plików, które nazywają się teraz:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inny program zmienił %n nazwę, której używała tu przerwana zmiana nazw, więc Ordano nie może ustalić, co powinno się pod nią znajdować; pozostaje ona bez zmian:</numerusform>
+            <numerusform>Inny program zmienił %n nazwy, których używała tu przerwana zmiana nazw, więc Ordano nie może ustalić, co powinno się pod nimi znajdować; pozostają one bez zmian:</numerusform>
+            <numerusform>Inny program zmienił %n nazw, których używała tu przerwana zmiana nazw, więc Ordano nie może ustalić, co powinno się pod nimi znajdować; pozostają one bez zmian:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Być może trwa tu jeszcze zmiana nazw, z innego komputera lub przez inny punkt montowania. Jej %n dziennik pozostaje nietknięty, dopóki nie będzie niezmieniony przez %1 minut; Ordano naprawi zmianę nazw, gdy katalog zostanie potem wyświetlony:</numerusform>
+            <numerusform>Być może trwa tu jeszcze zmiana nazw, z innego komputera lub przez inny punkt montowania. Jej %n dzienniki pozostają nietknięte, dopóki nie będą niezmienione przez %1 minut; Ordano naprawi zmianę nazw, gdy katalog zostanie potem wyświetlony:</numerusform>
+            <numerusform>Być może trwa tu jeszcze zmiana nazw, z innego komputera lub przez inny punkt montowania. Jej %n dzienników pozostaje nietkniętych, dopóki nie będą niezmienione przez %1 minut; Ordano naprawi zmianę nazw, gdy katalog zostanie potem wyświetlony:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik nosi tu nazwę dziennika zmiany nazw programu Ordano, ale nie został przez niego zapisany, więc pozostał nietknięty:</numerusform>
+            <numerusform>%n pliki noszą tu nazwę dziennika zmiany nazw programu Ordano, ale nie zostały przez niego zapisane, więc pozostały nietknięte:</numerusform>
+            <numerusform>%n plików nosi tu nazwę dziennika zmiany nazw programu Ordano, ale nie zostały przez niego zapisane, więc pozostały nietknięte:</numerusform>
         </translation>
     </message>
     <message>
@@ -741,7 +741,7 @@ Więcej informacji poda polecenie „ordano --help”.
     </message>
     <message>
         <source>Stops the reading; the order stays as it is. Escape does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerywa odczytywanie; kolejność pozostaje bez zmian. Klawisz Escape działa tak samo.</translation>
     </message>
 </context>
 </TS>

@@ -449,8 +449,8 @@ Tente “ordano --help” para mais informações.
     <message numerus="yes">
         <source>    and %n more</source>
         <translation>
-            <numerusform>    e mais %n</numerusform>
-            <numerusform>    e mais %n</numerusform>
+            <numerusform>    e mais %n nome</numerusform>
+            <numerusform>    e mais %n nomes</numerusform>
         </translation>
     </message>
     <message numerus="yes">

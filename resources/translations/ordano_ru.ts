@@ -371,126 +371,126 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тменить: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тменить</translation>
     </message>
     <message>
         <source>Red&amp;o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить: %1</translation>
     </message>
     <message>
         <source>Red&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message numerus="yes">
         <source>the adding of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл, добавленный в список</numerusform>
+            <numerusform>%n файла, добавленных в список</numerusform>
+            <numerusform>%n файлов, добавленных в список</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the move of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n перемещённый файл</numerusform>
+            <numerusform>%n перемещённых файла</numerusform>
+            <numerusform>%n перемещённых файлов</numerusform>
         </translation>
     </message>
     <message>
         <source>the order by date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>сортировка по дате съёмки</translation>
     </message>
     <message>
         <source>the order by date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>сортировка по дате изменения</translation>
     </message>
     <message>
         <source>the order by name</source>
-        <translation type="unfinished"></translation>
+        <translation>сортировка по имени</translation>
     </message>
     <message>
         <source>the order by size</source>
-        <translation type="unfinished"></translation>
+        <translation>сортировка по размеру</translation>
     </message>
     <message>
         <source>the reversal of the order</source>
-        <translation type="unfinished"></translation>
+        <translation>обращение порядка</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n file(s) of the list that this directory no longer holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл списка больше не находится в этой папке и пропущен.</numerusform>
+            <numerusform>%n файла списка больше не находятся в этой папке и пропущены.</numerusform>
+            <numerusform>%n файлов списка больше не находятся в этой папке и пропущены.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the renaming of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n переименованный файл</numerusform>
+            <numerusform>%n переименованных файла</numerusform>
+            <numerusform>%n переименованных файлов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the removal of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл, убранный из списка</numerusform>
+            <numerusform>%n файла, убранных из списка</numerusform>
+            <numerusform>%n файлов, убранных из списка</numerusform>
         </translation>
     </message>
     <message>
         <source>the re-reading of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>повторное чтение папки</translation>
     </message>
     <message>
         <source>The number of row %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер строки %1 — %2.</translation>
     </message>
     <message numerus="yes">
         <source>    and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>    и ещё %n имя</numerusform>
+            <numerusform>    и ещё %n имени</numerusform>
+            <numerusform>    и ещё %n имён</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Работа Ordano была прервана во время переименования файлов в этой папке. Исправлен %n файл, теперь он называется так:</numerusform>
+            <numerusform>Работа Ordano была прервана во время переименования файлов в этой папке. Исправлены %n файла, теперь они называются так:</numerusform>
+            <numerusform>Работа Ordano была прервана во время переименования файлов в этой папке. Исправлено %n файлов, теперь они называются так:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Другая программа изменила %n имя, которое здесь использовало прерванное переименование, поэтому Ordano не может определить, что под ним должно быть, и оставляет его как есть:</numerusform>
+            <numerusform>Другая программа изменила %n имени, которые здесь использовало прерванное переименование, поэтому Ordano не может определить, что под ними должно быть, и оставляет их как есть:</numerusform>
+            <numerusform>Другая программа изменила %n имён, которые здесь использовало прерванное переименование, поэтому Ordano не может определить, что под ними должно быть, и оставляет их как есть:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Здесь, возможно, ещё идёт переименование — с другого компьютера или через другую точку монтирования. Ordano не трогает его %n журнал, пока он не останется неизменным %1 минут, и исправит переименование, когда папка будет показана после этого:</numerusform>
+            <numerusform>Здесь, возможно, ещё идёт переименование — с другого компьютера или через другую точку монтирования. Ordano не трогает его %n журнала, пока они не останутся неизменными %1 минут, и исправит переименование, когда папка будет показана после этого:</numerusform>
+            <numerusform>Здесь, возможно, ещё идёт переименование — с другого компьютера или через другую точку монтирования. Ordano не трогает его %n журналов, пока они не останутся неизменными %1 минут, и исправит переименование, когда папка будет показана после этого:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл здесь носит имя журнала переименования Ordano, но записан не программой Ordano, поэтому оставлен без изменений:</numerusform>
+            <numerusform>%n файла здесь носят имя журнала переименования Ordano, но записаны не программой Ordano, поэтому оставлены без изменений:</numerusform>
+            <numerusform>%n файлов здесь носят имя журнала переименования Ordano, но записаны не программой Ordano, поэтому оставлены без изменений:</numerusform>
         </translation>
     </message>
     <message>
@@ -741,7 +741,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Stops the reading; the order stays as it is. Escape does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прерывает чтение; порядок остаётся прежним. Клавиша Escape делает то же самое.</translation>
     </message>
 </context>
 </TS>

@@ -369,116 +369,116 @@ Försök med ”ordano --help” för mer information.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>Red&amp;o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om: %1</translation>
     </message>
     <message>
         <source>Red&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message numerus="yes">
         <source>the adding of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tillägg av %n fil</numerusform>
+            <numerusform>tillägg av %n filer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the move of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>flytt av %n fil</numerusform>
+            <numerusform>flytt av %n filer</numerusform>
         </translation>
     </message>
     <message>
         <source>the order by date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>sortering efter tagningsdatum</translation>
     </message>
     <message>
         <source>the order by date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>sortering efter ändringsdatum</translation>
     </message>
     <message>
         <source>the order by name</source>
-        <translation type="unfinished"></translation>
+        <translation>sortering efter namn</translation>
     </message>
     <message>
         <source>the order by size</source>
-        <translation type="unfinished"></translation>
+        <translation>sortering efter storlek</translation>
     </message>
     <message>
         <source>the reversal of the order</source>
-        <translation type="unfinished"></translation>
+        <translation>omvändning av ordningen</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n file(s) of the list that this directory no longer holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fil i listan finns inte längre i den här katalogen och har utelämnats.</numerusform>
+            <numerusform>%n filer i listan finns inte längre i den här katalogen och har utelämnats.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the renaming of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>namnbyte av %n fil</numerusform>
+            <numerusform>namnbyte av %n filer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the removal of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>borttagning av %n fil ur listan</numerusform>
+            <numerusform>borttagning av %n filer ur listan</numerusform>
         </translation>
     </message>
     <message>
         <source>the re-reading of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>omläsning av katalogen</translation>
     </message>
     <message>
         <source>The number of row %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numret på rad %1 är %2.</translation>
     </message>
     <message numerus="yes">
         <source>    and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>    och %n annat namn</numerusform>
+            <numerusform>    och %n andra namn</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ordano stoppades medan det bytte namn på filer i den här katalogen. Det har åtgärdat %n fil, som nu heter:</numerusform>
+            <numerusform>Ordano stoppades medan det bytte namn på filer i den här katalogen. Det har åtgärdat %n filer, som nu heter:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ett annat program har ändrat %n namn som ett avbrutet namnbyte använde här, så Ordano kan inte avgöra vad det ska innehålla och har lämnat det som det är:</numerusform>
+            <numerusform>Ett annat program har ändrat %n namn som ett avbrutet namnbyte använde här, så Ordano kan inte avgöra vad de ska innehålla och har lämnat dem som de är:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ett namnbyte kan fortfarande pågå här, från en annan dator eller via en annan montering. Ordano låter dess %n logg vara tills den har varit oförändrad i %1 minuter, och åtgärdar namnbytet när katalogen visas efter det:</numerusform>
+            <numerusform>Ett namnbyte kan fortfarande pågå här, från en annan dator eller via en annan montering. Ordano låter dess %n loggar vara tills de har varit oförändrade i %1 minuter, och åtgärdar namnbytet när katalogen visas efter det:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fil här bär namnet på Ordanos logg över ett namnbyte, men Ordano har inte skrivit den, så den har lämnats orörd:</numerusform>
+            <numerusform>%n filer här bär namnet på Ordanos logg över ett namnbyte, men Ordano har inte skrivit dem, så de har lämnats orörda:</numerusform>
         </translation>
     </message>
     <message>
@@ -727,7 +727,7 @@ Försök med ”ordano --help” för mer information.
     </message>
     <message>
         <source>Stops the reading; the order stays as it is. Escape does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryter läsningen; ordningen förblir som den är. Escape gör detsamma.</translation>
     </message>
 </context>
 </TS>

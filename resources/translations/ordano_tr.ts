@@ -367,106 +367,106 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri al: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri al</translation>
     </message>
     <message>
         <source>Red&amp;o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinele: %1</translation>
     </message>
     <message>
         <source>Red&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinele</translation>
     </message>
     <message numerus="yes">
         <source>the adding of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyanın eklenmesi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the move of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyanın taşınması</numerusform>
         </translation>
     </message>
     <message>
         <source>the order by date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>çekim tarihine göre sıralama</translation>
     </message>
     <message>
         <source>the order by date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>değiştirilme tarihine göre sıralama</translation>
     </message>
     <message>
         <source>the order by name</source>
-        <translation type="unfinished"></translation>
+        <translation>ada göre sıralama</translation>
     </message>
     <message>
         <source>the order by size</source>
-        <translation type="unfinished"></translation>
+        <translation>boyuta göre sıralama</translation>
     </message>
     <message>
         <source>the reversal of the order</source>
-        <translation type="unfinished"></translation>
+        <translation>sıranın ters çevrilmesi</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n file(s) of the list that this directory no longer holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listedeki %n dosya artık bu klasörde bulunmadığı için dışarıda bırakıldı.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the renaming of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyanın yeniden adlandırılması</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the removal of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyanın listeden çıkarılması</numerusform>
         </translation>
     </message>
     <message>
         <source>the re-reading of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>klasörün yeniden okunması</translation>
     </message>
     <message>
         <source>The number of row %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satırın numarası %2.</translation>
     </message>
     <message numerus="yes">
         <source>    and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>    ve %n ad daha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ordano, bu klasördeki dosyaları yeniden adlandırırken durduruldu. %n dosyayı onardı; dosyaların şimdiki adları:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Başka bir program, durdurulan bir yeniden adlandırmanın burada kullandığı %n adı değiştirdi; bu yüzden Ordano bu adların neyi tutması gerektiğini bilemiyor ve onları olduğu gibi bıraktı:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Burada, başka bir bilgisayardan ya da başka bir bağlama noktası üzerinden hâlâ bir yeniden adlandırma sürüyor olabilir. Ordano, bu işlemin %n kaydına %1 dakika boyunca değişmeden kalana dek dokunmaz ve klasör bundan sonra gösterildiğinde yeniden adlandırmayı onarır:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Buradaki %n dosya, Ordano’nun bir yeniden adlandırma kaydının adını taşıyor, ancak bunları Ordano yazmadı; bu yüzden onlara dokunmadı:</numerusform>
         </translation>
     </message>
     <message>
@@ -713,7 +713,7 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
     </message>
     <message>
         <source>Stops the reading; the order stays as it is. Escape does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okumayı durdurur; sıra olduğu gibi kalır. Escape tuşu da aynı işi görür.</translation>
     </message>
 </context>
 </TS>

@@ -371,126 +371,126 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Red&amp;o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити: %1</translation>
     </message>
     <message>
         <source>Red&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити</translation>
     </message>
     <message numerus="yes">
         <source>the adding of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл, доданий до списку</numerusform>
+            <numerusform>%n файли, додані до списку</numerusform>
+            <numerusform>%n файлів, доданих до списку</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the move of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n переміщений файл</numerusform>
+            <numerusform>%n переміщені файли</numerusform>
+            <numerusform>%n переміщених файлів</numerusform>
         </translation>
     </message>
     <message>
         <source>the order by date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>сортування за датою зйомки</translation>
     </message>
     <message>
         <source>the order by date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>сортування за датою зміни</translation>
     </message>
     <message>
         <source>the order by name</source>
-        <translation type="unfinished"></translation>
+        <translation>сортування за назвою</translation>
     </message>
     <message>
         <source>the order by size</source>
-        <translation type="unfinished"></translation>
+        <translation>сортування за розміром</translation>
     </message>
     <message>
         <source>the reversal of the order</source>
-        <translation type="unfinished"></translation>
+        <translation>обернення порядку</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n file(s) of the list that this directory no longer holds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл списку більше не міститься в цій теці, і його пропущено.</numerusform>
+            <numerusform>%n файли списку більше не містяться в цій теці, і їх пропущено.</numerusform>
+            <numerusform>%n файлів списку більше не містяться в цій теці, і їх пропущено.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the renaming of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n перейменований файл</numerusform>
+            <numerusform>%n перейменовані файли</numerusform>
+            <numerusform>%n перейменованих файлів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the removal of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл, прибраний зі списку</numerusform>
+            <numerusform>%n файли, прибрані зі списку</numerusform>
+            <numerusform>%n файлів, прибраних зі списку</numerusform>
         </translation>
     </message>
     <message>
         <source>the re-reading of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>повторне читання теки</translation>
     </message>
     <message>
         <source>The number of row %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер рядка %1 — %2.</translation>
     </message>
     <message numerus="yes">
         <source>    and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>    і ще %n назва</numerusform>
+            <numerusform>    і ще %n назви</numerusform>
+            <numerusform>    і ще %n назв</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ordano was stopped while it renamed files in this directory. It has put right %n file(s), now named:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Роботу Ordano було перервано під час перейменування файлів у цій теці. Виправлено %n файл, тепер він має таку назву:</numerusform>
+            <numerusform>Роботу Ordano було перервано під час перейменування файлів у цій теці. Виправлено %n файли, тепер вони мають такі назви:</numerusform>
+            <numerusform>Роботу Ordano було перервано під час перейменування файлів у цій теці. Виправлено %n файлів, тепер вони мають такі назви:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another program has changed %n name(s) that a stopped renaming was using here, so Ordano cannot tell what they should hold and has left them as they are:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Інша програма змінила %n назву, яку тут використовувало перерване перейменування, тож Ordano не може визначити, що під нею має бути, і залишає її як є:</numerusform>
+            <numerusform>Інша програма змінила %n назви, які тут використовувало перерване перейменування, тож Ordano не може визначити, що під ними має бути, і залишає їх як є:</numerusform>
+            <numerusform>Інша програма змінила %n назв, які тут використовувало перерване перейменування, тож Ordano не може визначити, що під ними має бути, і залишає їх як є:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A renaming may still be under way here, from another computer or through another mount. Ordano leaves its %n record(s) alone until they have been still for %1 minutes, and puts the renaming right when the directory is shown after that:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Тут, можливо, ще триває перейменування — з іншого комп’ютера або через іншу точку монтування. Ordano не чіпає його %n журнал, доки він не пробуде незмінним %1 хвилин, і виправить перейменування, коли теку буде показано після цього:</numerusform>
+            <numerusform>Тут, можливо, ще триває перейменування — з іншого комп’ютера або через іншу точку монтування. Ordano не чіпає його %n журнали, доки вони не пробудуть незмінними %1 хвилин, і виправить перейменування, коли теку буде показано після цього:</numerusform>
+            <numerusform>Тут, можливо, ще триває перейменування — з іншого комп’ютера або через іншу точку монтування. Ordano не чіпає його %n журналів, доки вони не пробудуть незмінними %1 хвилин, і виправить перейменування, коли теку буде показано після цього:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) here carry the name of Ordano&apos;s record of a renaming, but Ordano did not write them, so it has left them alone:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл тут має назву журналу перейменування Ordano, але записаний не програмою Ordano, тому його залишено без змін:</numerusform>
+            <numerusform>%n файли тут мають назву журналу перейменування Ordano, але записані не програмою Ordano, тому їх залишено без змін:</numerusform>
+            <numerusform>%n файлів тут мають назву журналу перейменування Ordano, але записані не програмою Ordano, тому їх залишено без змін:</numerusform>
         </translation>
     </message>
     <message>
@@ -741,7 +741,7 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>Stops the reading; the order stays as it is. Escape does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перериває читання; порядок залишається без змін. Клавіша Escape робить те саме.</translation>
     </message>
 </context>
 </TS>

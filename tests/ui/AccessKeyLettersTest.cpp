@@ -82,8 +82,8 @@ void AccessKeyLettersTest::everyAccessKeyIsAKeyToPress() {
             }
         }
     }
-    // The five buttons of the main window, the menu's five orders, two in the dialog and two in About.
-    QCOMPARE(keys, 14);
+    // The five buttons of the main window, the menu's Undo, Redo and five orders, two in the dialog and two in About.
+    QCOMPARE(keys, 16);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

@@ -2,6 +2,7 @@
 // The translations: the language chosen as the environment asks, every text translated, the counts in the plural
 // forms of each language.
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -243,14 +244,16 @@ void TranslationsTest::everyPluralFormIsUsedAndCarriesTheCount() {
         QSet<QString> shown;
         for (int n = 0; n <= 1000; ++n) {
             QString translated = QCoreApplication::translate(text.context, text.source, nullptr, n);
-            QVERIFY2(translated.contains(QString::number(n)) && !translated.contains(QLatin1String("(s)")),
+            // The count alone, not a digit of a placeholder such as %1 or of another number.
+            const QRegularExpression count(QStringLiteral("(?<![%\\d])%1(?!\\d)").arg(n));
+            QVERIFY2(translated.contains(count) && !translated.contains(QLatin1String("(s)")),
                      qPrintable(QStringLiteral("%1: %2").arg(n).arg(translated)));
-            shown.insert(translated.replace(QString::number(n), QStringLiteral("%n")));
+            shown.insert(translated.replace(count, QStringLiteral("%n")));
         }
-        QVERIFY2(shown.size() == text.forms, qPrintable(QStringLiteral("\"%1\" shows %2 of its %3 forms")
-                                                            .arg(QString::fromUtf8(text.source))
-                                                            .arg(shown.size())
-                                                            .arg(text.forms)));
+        QVERIFY2(shown.size() == text.forms,
+                 qPrintable(QStringLiteral("\"%1\" shows %2 of its %3 forms")
+                                .arg(QString::fromUtf8(text.source), QString::number(shown.size()),
+                                     QString::number(text.forms))));
     }
 }
 
