@@ -495,11 +495,11 @@ Více informací vypíše „ordano --help“.
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nemůže dostat zpět svůj starý název %2: ten má nyní jiný soubor. Nic nebylo vráceno zpět; přejmenujte nebo přesuňte onen soubor a pak akci vraťte znovu.</translation>
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nemůže dostat zpět svůj starý název %2: ten má nyní jiný soubor. Vracení se tam zastavilo; přejmenujte nebo přesuňte onen soubor a pak vraťte zbytek.</translation>
     </message>
 </context>
 <context>
@@ -646,11 +646,11 @@ Více informací vypíše „ordano --help“.
     </message>
     <message>
         <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bylo puštěno více než jedna složka. Seznam souborů ukazuje vždy jen jednu složku: pusťte jednu složku nebo soubory z jedné složky.</translation>
     </message>
     <message>
         <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příkazový řádek uvádí více než jednu složku. Seznam souborů ukazuje vždy jen jednu složku: uveďte jednu složku nebo soubory z jedné složky.</translation>
     </message>
 </context>
 <context>

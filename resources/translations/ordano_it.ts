@@ -484,11 +484,11 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può riavere il suo vecchio nome %2: ora un altro file ha quel nome. Non è stato annullato nulla; rinominare o spostare quel file, poi annullare di nuovo.</translation>
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può riavere il suo vecchio nome %2: ora un altro file ha quel nome. L&apos;annullamento si è fermato lì; rinominare o spostare quel file, poi annullare di nuovo per il resto.</translation>
     </message>
 </context>
 <context>
@@ -635,11 +635,11 @@ Usare &apos;ordano --help&apos; per ulteriori informazioni.
     </message>
     <message>
         <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata rilasciata più di una cartella. L&apos;elenco dei file mostra una cartella alla volta: rilasciare una cartella o i file di una sola cartella.</translation>
     </message>
     <message>
         <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga di comando indica più di una cartella. L&apos;elenco dei file mostra una cartella alla volta: indicare una cartella o i file di una sola cartella.</translation>
     </message>
 </context>
 <context>

@@ -484,11 +484,11 @@ Probeer &apos;ordano --help&apos; voor meer informatie.
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan zijn oude naam %2 niet terugkrijgen: een ander bestand heeft die naam nu. Er is niets ongedaan gemaakt; hernoem of verplaats dat bestand en maak het daarna opnieuw ongedaan.</translation>
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan zijn oude naam %2 niet terugkrijgen: een ander bestand heeft die naam nu. Het ongedaan maken is daar gestopt; hernoem of verplaats dat bestand en maak daarna de rest ongedaan.</translation>
     </message>
 </context>
 <context>
@@ -635,11 +635,11 @@ Probeer &apos;ordano --help&apos; voor meer informatie.
     </message>
     <message>
         <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is meer dan één map neergezet. De bestandenlijst toont één map tegelijk: zet één map neer, of bestanden uit één map.</translation>
     </message>
     <message>
         <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdrachtregel noemt meer dan één map. De bestandenlijst toont één map tegelijk: noem één map, of bestanden uit één map.</translation>
     </message>
 </context>
 <context>

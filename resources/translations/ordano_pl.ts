@@ -495,11 +495,11 @@ Więcej informacji poda polecenie „ordano --help”.
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie może odzyskać dawnej nazwy %2: ma ją teraz inny plik. Niczego nie cofnięto; należy zmienić nazwę tamtego pliku lub go przenieść, a potem cofnąć ponownie.</translation>
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie może odzyskać dawnej nazwy %2: ma ją teraz inny plik. Cofanie zatrzymało się w tym miejscu; należy zmienić nazwę tamtego pliku lub go przenieść, a potem cofnąć resztę.</translation>
     </message>
 </context>
 <context>
@@ -646,11 +646,11 @@ Więcej informacji poda polecenie „ordano --help”.
     </message>
     <message>
         <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuszczono więcej niż jeden katalog. Lista plików pokazuje jeden katalog naraz: należy upuścić jeden katalog albo pliki z jednego katalogu.</translation>
     </message>
     <message>
         <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz poleceń wskazuje więcej niż jeden katalog. Lista plików pokazuje jeden katalog naraz: należy wskazać jeden katalog albo pliki z jednego katalogu.</translation>
     </message>
 </context>
 <context>

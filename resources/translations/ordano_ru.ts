@@ -495,11 +495,11 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не может получить обратно прежнее имя %2: теперь оно у другого файла. Ничего не отменено; переименуйте или переместите тот файл, затем отмените снова.</translation>
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не может получить обратно прежнее имя %2: теперь оно у другого файла. Отмена остановилась на нём; переименуйте или переместите тот файл, затем отмените остальное.</translation>
     </message>
 </context>
 <context>
@@ -646,11 +646,11 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащено больше одной папки. Список файлов показывает одну папку за раз: перетащите одну папку или файлы из одной папки.</translation>
     </message>
     <message>
         <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>В командной строке указано больше одной папки. Список файлов показывает одну папку за раз: укажите одну папку или файлы из одной папки.</translation>
     </message>
 </context>
 <context>

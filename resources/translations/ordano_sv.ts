@@ -483,11 +483,11 @@ Försök med ”ordano --help” för mer information.
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte få tillbaka sitt gamla namn %2: en annan fil har det namnet nu. Ingenting ångrades; byt namn på eller flytta den filen och ångra sedan igen.</translation>
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte få tillbaka sitt gamla namn %2: en annan fil har det namnet nu. Ångrandet stannade där; byt namn på eller flytta den filen och ångra sedan resten.</translation>
     </message>
 </context>
 <context>
@@ -634,11 +634,11 @@ Försök med ”ordano --help” för mer information.
     </message>
     <message>
         <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en katalog släpptes. Fillistan visar en katalog i taget: släpp en katalog, eller filer från en katalog.</translation>
     </message>
     <message>
         <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommandoraden anger mer än en katalog. Fillistan visar en katalog i taget: ange en katalog, eller filer från en katalog.</translation>
     </message>
 </context>
 <context>

@@ -471,11 +471,11 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eski adı olan %2 adını geri alamıyor: bu ad artık başka bir dosyanın. Hiçbir şey geri alınmadı; o dosyayı yeniden adlandırın veya taşıyın, sonra yeniden geri alın.</translation>
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eski adı olan %2 adını geri alamıyor: bu ad artık başka bir dosyanın. Geri alma orada durdu; o dosyayı yeniden adlandırın veya taşıyın, sonra kalanı geri alın.</translation>
     </message>
 </context>
 <context>
@@ -622,11 +622,11 @@ Daha fazla bilgi için &apos;ordano --help&apos; komutunu deneyin.
     </message>
     <message>
         <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok klasör bırakıldı. Dosya listesi bir seferde tek bir klasör gösterir: tek bir klasör ya da tek bir klasörün dosyalarını bırakın.</translation>
     </message>
     <message>
         <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komut satırında birden çok klasör belirtilmiş. Dosya listesi bir seferde tek bir klasör gösterir: tek bir klasör ya da tek bir klasörün dosyalarını belirtin.</translation>
     </message>
 </context>
 <context>

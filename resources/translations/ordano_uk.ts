@@ -495,11 +495,11 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. Nothing was undone; rename or move that file, then undo again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не може отримати назад попередню назву %2: тепер її має інший файл. Нічого не скасовано; перейменуйте або перемістіть той файл, потім скасуйте знову.</translation>
     </message>
     <message>
         <source>%1 cannot have its old name %2 back: another file has that name now. The undo stopped there; rename or move that file, then undo again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не може отримати назад попередню назву %2: тепер її має інший файл. Скасування зупинилося на ньому; перейменуйте або перемістіть той файл, потім скасуйте решту.</translation>
     </message>
 </context>
 <context>
@@ -646,11 +646,11 @@ Try &apos;ordano --help&apos; for more information.
     </message>
     <message>
         <source>More than one directory was dropped. The file list shows one directory at a time: drop one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягнуто більше однієї теки. Список файлів показує одну теку за раз: перетягніть одну теку або файли з однієї теки.</translation>
     </message>
     <message>
         <source>The command line names more than one directory. The file list shows one directory at a time: name one directory, or files of one directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>У командному рядку вказано більше однієї теки. Список файлів показує одну теку за раз: вкажіть одну теку або файли з однієї теки.</translation>
     </message>
 </context>
 <context>
