@@ -393,8 +393,11 @@ TEST_F(ExfatTest, AProgramThatWritesIntoOrRenamesOntoTheClaimedNameKeepsItsFile)
         request.entries = {"a", "b", "c"};
         messages.shown.clear();
         FailingFileLayer racing;
-        // Just before the second file's placeholder is checked.
-        racing.before(Call::StatxAt, 2, [&] { c.meanwhile(work + "/" + c.spelling); });
+        // Once the second placeholder is made, just before it is checked.
+        racing.after(Call::CreateExclusive, 2, [&] {
+            racing.before(Call::StatxAt, racing.calls(Call::StatxAt) + 1,
+                          [&] { c.meanwhile(work + "/" + c.spelling); });
+        });
 
         const auto result = RunShown(request, racing, messages);
 
