@@ -33,7 +33,7 @@ UndoRecord RecordForUndo(FileLayer& files, const BatchRequest& request, const Ba
     return record;
 }
 
-UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record) {
+UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record, const HeldListing* listing) {
     UndoOutcome outcome;
     if (record.pairs.empty()) {
         return outcome;
@@ -58,7 +58,7 @@ UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record) {
             }
         }
     }
-    outcome.renames = RenamePairs(files, record.directory, record.pairs);
+    outcome.renames = RenamePairs(files, record.directory, record.pairs, listing);
     return outcome;
 }
 
