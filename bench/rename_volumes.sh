@@ -29,6 +29,7 @@ measure() {  # volume, directory, files, rounds, batch goal, undo goal
     local out="$work/${1%% *}.$3"
     echo "rename_bench --rounds $4 $3 on $1 ..." >&2
     TMPDIR="$2" "$bench/rename_bench" --rounds "$4" "$3" >"$out" 2>/dev/null
+    cat "$out" >&2
     row "$1, $3 files" "$(figure "$out" "bare loop of the rung")" "$(figure "$out" "ratio batch / bare loop")" \
         "$(figure "$out" "ratio undo / bare loop back")" "$5, $6"
 }
