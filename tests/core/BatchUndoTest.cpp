@@ -277,7 +277,7 @@ TEST(UndoIdentity, OnExfatAStrangerOfTheSameSizeAndTimeIsANewcomer) {
             std::printf("%s%s\n", ExfatVolume::kSkipMarker, volume.why().c_str());
             GTEST_SKIP() << ExfatVolume::kSkipMarker << volume.why();
         }
-        const std::string dir = volume.path();
+        const std::string& dir = volume.path();
         const Names entries{"f1", "f2", "f3"};
         FailingFileLayer files;
         const auto undo = untitledBatch(files, dir, entries);
