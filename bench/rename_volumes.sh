@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 row() {
-    printf '| %-22s | %-32s | %-22s | %-22s | %-8s |\n' "$1" "$2" "$3" "$4" "$5"
+    printf '| %-26s | %-32s | %-22s | %-22s | %-16s |\n' "$1" "$2" "$3" "$4" "$5"
 }
 source "$(dirname "$0")/figures.sh"
 measure() {  # volume, directory, files, rounds, batch goal, undo goal
