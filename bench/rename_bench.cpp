@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The batch renamer against a bare renameat2 loop, on empty files made in a shuffled order. Each figure is the
-// median of five rounds, with the fastest and slowest round. The batch is given the directory's names as the
-// window holds them once it has listed the directory.
+// The batch renamer and its undo against a bare loop of the rung the volume takes, on empty files made in a
+// shuffled order. Each figure is the median of the rounds, with the fastest and slowest; each round runs in a
+// fresh process of its own, the floor's and the batch's alternately, as a user's batch and undo run in a
+// program that has done nothing else. The batch is given the directory's names as the window holds them once
+// it has listed the directory, and is timed with its undo record, as the user waits for both.
 //
-//   rename_bench [N]            all N files of a directory (default 100,000), the batch and the bare loop
-//                               alternately; then the pre-check alone, as a share of the bare loop, with the
-//                               listing held and where it must read the directory (as on FUSE and shares)
+//   rename_bench [--rounds R] [N]  all N files of a directory (default 100,000, 5 rounds): the batch with its
+//                               undo record against the bare loop of the volume's rung (renameat2 without
+//                               replacing; where the volume refuses that, link and unlink; where it refuses
+//                               links too, as exFAT through FUSE does, create exclusive, close, rename), the
+//                               undo against the same loop run back; then the pre-check alone, as a share of
+//                               the bare loop, with the listing held and where it must read the directory.
+//                               TMPDIR chooses the volume.
 //   rename_bench --batch K [N]  K files chosen in a directory of N: the batch including its pre-check
 //   rename_bench --sync [N]     what making N renames durable costs: the directory's sync after a bare loop,
-//                               beside the loop (TMPDIR chooses the volume: tmpfs, ext4, a mounted exFAT)
+//                               beside the loop
+//   rename_bench --round floor|batch|check N   one round in this process, its figures printed as "name ms"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -20,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -69,18 +77,13 @@ std::shared_ptr<const ordano::HeldListing> listingOf(const std::string& director
     return listing;
 }
 
-// What keeping the batch's undo costs after it: each renamed file's identity.
-std::vector<double> undoRecords;
-
 double timeBatch(const std::string& directory, const std::string& prefix, const std::vector<std::string>& entries) {
     ordano::BatchRequest request{prefix, "000001", "1", "*", directory, entries, listingOf(directory)};
     ordano::FileLayer files;
     const auto start = std::chrono::steady_clock::now();
     const auto result = ordano::RunBatch(request, files);
-    const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
-    const auto recording = std::chrono::steady_clock::now();
     const ordano::UndoRecord undo = ordano::RecordForUndo(files, request, result);
-    undoRecords.push_back(milliseconds(std::chrono::steady_clock::now() - recording));
+    const double elapsed = milliseconds(std::chrono::steady_clock::now() - start);
     if (result.failure || result.renamed != entries.size() || undo.identities.size() != entries.size()) {
         std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
         std::exit(1);
@@ -88,14 +91,19 @@ double timeBatch(const std::string& directory, const std::string& prefix, const 
     return elapsed;
 }
 
-double timePlainLoop(const std::string& directory, const std::string& prefix, const std::vector<std::string>& names) {
+std::vector<std::string> targetsOf(const std::string& prefix, std::size_t count) {
     std::vector<std::string> targets;
-    targets.reserve(names.size());
+    targets.reserve(count);
     char buffer[48];
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         std::snprintf(buffer, sizeof buffer, "%s%06zu.jpg", prefix.c_str(), i + 1);
         targets.emplace_back(buffer);
     }
+    return targets;
+}
+
+double timePlainLoop(const std::string& directory, const std::string& prefix, const std::vector<std::string>& names) {
+    const std::vector<std::string> targets = targetsOf(prefix, names.size());
     const auto start = std::chrono::steady_clock::now();
     const int dirfd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -106,6 +114,102 @@ double timePlainLoop(const std::string& directory, const std::string& prefix, co
     }
     ::close(dirfd);
     return milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+enum class Rung { NoReplace, Link, Placeholder };
+
+const char* nameOf(Rung rung) {
+    return rung == Rung::NoReplace ? "renameat2 without replacing"
+           : rung == Rung::Link    ? "link, unlink"
+                                   : "create exclusive, close, rename";
+}
+
+// The rung the volume takes, found as the batch finds it: by trying each on a file of its own.
+Rung rungOf(int dirfd) {
+    ::close(::openat(dirfd, "probe-a", O_WRONLY | O_CREAT | O_EXCL, 0644));
+    Rung rung = Rung::Placeholder;
+    if (::renameat2(dirfd, "probe-a", dirfd, "probe-b", RENAME_NOREPLACE) == 0) {
+        rung = Rung::NoReplace;
+        ::unlinkat(dirfd, "probe-b", 0);
+    } else if (::linkat(dirfd, "probe-a", dirfd, "probe-b", 0) == 0) {
+        rung = Rung::Link;
+        ::unlinkat(dirfd, "probe-b", 0);
+    }
+    ::unlinkat(dirfd, "probe-a", 0);
+    return rung;
+}
+
+// One rename on the rung, bare: no check, no journal.
+void renameOn(Rung rung, int dirfd, const std::string& from, const std::string& to) {
+    bool done = false;
+    switch (rung) {
+        case Rung::NoReplace:
+            done = ::renameat2(dirfd, from.c_str(), dirfd, to.c_str(), RENAME_NOREPLACE) == 0;
+            break;
+        case Rung::Link:
+            done = ::linkat(dirfd, from.c_str(), dirfd, to.c_str(), 0) == 0 && ::unlinkat(dirfd, from.c_str(), 0) == 0;
+            break;
+        case Rung::Placeholder: {
+            const int fd = ::openat(dirfd, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0);
+            done = fd >= 0 && ::close(fd) == 0 && ::renameat(dirfd, from.c_str(), dirfd, to.c_str()) == 0;
+            break;
+        }
+    }
+    if (!done) {
+        std::perror(from.c_str());
+        std::exit(1);
+    }
+}
+
+// The floor: the bare loop of the volume's rung over every file, then back, last first, as the undo goes.
+void floorRound(const std::vector<std::string>& created, const std::vector<std::string>& names) {
+    const std::string directory = FreshDirectory(created);
+    const std::vector<std::string> targets = targetsOf("UNTITLED", names.size());
+    const int dirfd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    const Rung rung = rungOf(dirfd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // as the batch waits before its listing
+    auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        renameOn(rung, dirfd, names[i], targets[i]);
+    }
+    const double forward = milliseconds(std::chrono::steady_clock::now() - start);
+    start = std::chrono::steady_clock::now();
+    for (std::size_t i = names.size(); i-- > 0;) {
+        renameOn(rung, dirfd, targets[i], names[i]);
+    }
+    const double back = milliseconds(std::chrono::steady_clock::now() - start);
+    ::close(dirfd);
+    std::printf("rung %s\nfloor %.3f\nback %.3f\n", nameOf(rung), forward, back);
+    removeAndSettle(directory);
+}
+
+// The batch with its undo record, then the undo, as Ctrl+Z takes it back in the window that listed the
+// directory again after the batch.
+void batchRound(const std::vector<std::string>& created, const std::vector<std::string>& names) {
+    const std::string directory = FreshDirectory(created);
+    ordano::BatchRequest request{"UNTITLED", "000001", "1", "*", directory, names, listingOf(directory)};
+    ordano::FileLayer files;
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = ordano::RunBatch(request, files);
+    const auto recording = std::chrono::steady_clock::now();
+    const ordano::UndoRecord record = ordano::RecordForUndo(files, request, result);
+    const auto end = std::chrono::steady_clock::now();
+    if (result.failure || result.renamed != names.size() || record.identities.size() != names.size()) {
+        std::fprintf(stderr, "batch failed after %zu files\n", result.renamed);
+        std::exit(1);
+    }
+    std::printf("batch %.3f\nrecord %.3f\n", milliseconds(end - start), milliseconds(end - recording));
+    // The window lists the directory again once a batch is done; Ctrl+Z comes after.
+    const auto relisted = listingOf(directory);
+    const auto undoing = std::chrono::steady_clock::now();
+    const ordano::UndoOutcome undone = ordano::TakeBack(files, record, relisted.get());
+    const double undo = milliseconds(std::chrono::steady_clock::now() - undoing);
+    if (!undone.stranger.empty() || undone.renames.failure || undone.renames.renamed != names.size()) {
+        std::fprintf(stderr, "the undo failed after %zu files\n", undone.renames.renamed);
+        std::exit(1);
+    }
+    std::printf("undo %.3f\n", undo);
+    removeAndSettle(directory);
 }
 
 double timePreCheck(const std::string& directory, const std::vector<std::string>& names, bool held) {
@@ -126,6 +230,14 @@ double timePreCheck(const std::string& directory, const std::vector<std::string>
     return elapsed;
 }
 
+void checkRound(const std::vector<std::string>& created, const std::vector<std::string>& names) {
+    const std::string directory = FreshDirectory(created);
+    const double held = timePreCheck(directory, names, true);
+    const double reading = timePreCheck(directory, names, false);
+    std::printf("check %.3f\nreading %.3f\n", held, reading);
+    removeAndSettle(directory);
+}
+
 // The names a user chose, in an order of their own: not the order the files were made in.
 std::vector<std::string> chosenOrder(std::vector<std::string> names, unsigned seed) {
     std::mt19937 random(seed);
@@ -133,54 +245,112 @@ std::vector<std::string> chosenOrder(std::vector<std::string> names, unsigned se
     return names;
 }
 
-int wholeDirectory(std::size_t count) {
-    const auto created = ShuffledNames(count, "IMG_%07zu.jpg", 5);
+std::vector<std::string> createdNames(std::size_t count) {
+    return ShuffledNames(count, "IMG_%07zu.jpg", 5);
+}
+
+int oneRound(const std::string& kind, std::size_t count) {
+    const auto created = createdNames(count);
     const auto names = chosenOrder(created, 6);
-    std::vector<double> batch, plain, check, reading;
-    for (int round = 0; round < kRounds; ++round) {
-        // Which runs first alternates, so that neither always inherits the other's clean-up.
-        for (int turn = 0; turn < 2; ++turn) {
-            const std::string directory = FreshDirectory(created);
-            if ((round + turn) % 2 == 0) {
-                plain.push_back(timePlainLoop(directory, "UNTITLED", names));
-            } else {
-                batch.push_back(timeBatch(directory, "UNTITLED", names));
-            }
-            removeAndSettle(directory);
-        }
-        const std::string directory = FreshDirectory(created);
-        check.push_back(timePreCheck(directory, names, true));
-        reading.push_back(timePreCheck(directory, names, false));
-        removeAndSettle(directory);
-        std::printf("round %d: plain %.1f ms, batch %.1f ms, pre-check %.1f ms, reading %.1f ms\n", round + 1,
-                    plain.back(), batch.back(), check.back(), reading.back());
+    if (kind == "floor") {
+        floorRound(created, names);
+    } else if (kind == "batch") {
+        batchRound(created, names);
+    } else if (kind == "check") {
+        checkRound(created, names);
+    } else {
+        return 2;
     }
-    const Spread p = SpreadOf(plain);
-    const Spread b = SpreadOf(batch);
-    const Spread c = SpreadOf(check);
-    const Spread d = SpreadOf(reading);
-    std::vector<double> ratios, shares, readingShares;
-    for (int round = 0; round < kRounds; ++round) {
-        ratios.push_back(batch[static_cast<std::size_t>(round)] / plain[static_cast<std::size_t>(round)]);
-        shares.push_back(100.0 * check[static_cast<std::size_t>(round)] / plain[static_cast<std::size_t>(round)]);
-        readingShares.push_back(100.0 * reading[static_cast<std::size_t>(round)] /
-                                plain[static_cast<std::size_t>(round)]);
+    return 0;
+}
+
+// The figures a round in a fresh process of this program prints, by name.
+std::map<std::string, std::string> runRound(const std::string& self, const std::string& kind, std::size_t count) {
+    const std::string command = "'" + self + "' --round " + kind + " " + std::to_string(count);
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::map<std::string, std::string> figures;
+    char line[256];
+    while (pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::string text(line);
+        while (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        const auto space = text.find(' ');
+        if (space != std::string::npos) {
+            figures[text.substr(0, space)] = text.substr(space + 1);
+        }
+    }
+    if (pipe == nullptr || ::pclose(pipe) != 0) {
+        std::fprintf(stderr, "a round of %s failed\n", kind.c_str());
+        std::exit(1);
+    }
+    return figures;
+}
+
+void printShare(const char* what, const std::vector<double>& part, const std::vector<double>& whole) {
+    std::vector<double> shares;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        shares.push_back(100.0 * part[i] / whole[i]);
+    }
+    const Spread s = SpreadOf(shares);
+    std::printf("%-34s %10.1f %%  (%.1f-%.1f, by round)\n", what,
+                100.0 * SpreadOf(part).median / SpreadOf(whole).median, s.low, s.high);
+}
+
+void printRatio(const char* what, const std::vector<double>& part, const std::vector<double>& whole) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        ratios.push_back(part[i] / whole[i]);
     }
     const Spread r = SpreadOf(ratios);
-    const Spread s = SpreadOf(shares);
-    const Spread ds = SpreadOf(readingShares);
-    std::printf("files: %zu\n", count);
-    print("bare renameat2 loop", p);
-    print("batch renamer", b);
-    print("undo record after the batch", SpreadOf(undoRecords));
-    print("pre-check alone", c);
-    print("pre-check reading the directory", d);
-    std::printf("%-34s %10.1f %%  (%.1f-%.1f, by round)\n", "pre-check, share of the bare loop",
-                100.0 * c.median / p.median, s.low, s.high);
-    std::printf("%-34s %10.1f %%  (%.1f-%.1f, by round)\n", "reading pre-check, share of the loop",
-                100.0 * d.median / p.median, ds.low, ds.high);
-    std::printf("%-34s %10.2f     (%.2f-%.2f, by round)\n", "ratio batch / bare loop", b.median / p.median, r.low,
+    std::printf("%-34s %10.2f     (%.2f-%.2f, by round)\n", what, SpreadOf(part).median / SpreadOf(whole).median, r.low,
                 r.high);
+}
+
+int wholeDirectory(std::size_t count, int rounds) {
+    std::string self(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+    if (length <= 0) {
+        std::perror("/proc/self/exe");
+        return 1;
+    }
+    self.resize(static_cast<std::size_t>(length));
+    std::vector<double> floor, back, batch, record, undo, check, reading;
+    std::string rung;
+    for (int round = 0; round < rounds; ++round) {
+        // Which runs first alternates, so that neither always inherits the other's clean-up.
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((round + turn) % 2 == 0) {
+                auto figures = runRound(self, "floor", count);
+                rung = figures["rung"];
+                floor.push_back(std::stod(figures["floor"]));
+                back.push_back(std::stod(figures["back"]));
+            } else {
+                auto figures = runRound(self, "batch", count);
+                batch.push_back(std::stod(figures["batch"]));
+                record.push_back(std::stod(figures["record"]));
+                undo.push_back(std::stod(figures["undo"]));
+            }
+        }
+        auto figures = runRound(self, "check", count);
+        check.push_back(std::stod(figures["check"]));
+        reading.push_back(std::stod(figures["reading"]));
+        std::fprintf(stderr, "round %d: floor %.1f ms, batch %.1f ms, back %.1f ms, undo %.1f ms\n", round + 1,
+                     floor.back(), batch.back(), back.back(), undo.back());
+    }
+    std::printf("files: %zu, rounds: %d, each in a fresh process\n", count, rounds);
+    std::printf("%-34s %s\n", "rung of the volume", rung.c_str());
+    print("bare loop of the rung", SpreadOf(floor));
+    print("batch with its undo record", SpreadOf(batch));
+    print("  of it the undo record after", SpreadOf(record));
+    print("bare loop back", SpreadOf(back));
+    print("undo", SpreadOf(undo));
+    print("pre-check alone", SpreadOf(check));
+    print("pre-check reading the directory", SpreadOf(reading));
+    printShare("pre-check, share of the bare loop", check, floor);
+    printShare("reading pre-check, share of the loop", reading, floor);
+    printRatio("ratio batch / bare loop", batch, floor);
+    printRatio("ratio undo / bare loop back", undo, back);
     return 0;
 }
 
@@ -246,10 +416,16 @@ int durableRenames(std::size_t count) {
 int main(int argc, char** argv) {
     std::size_t chosen = 0;
     std::size_t count = 100000;
+    int rounds = 5;
     bool durable = false;
+    std::string round;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sync") == 0) {
             durable = true;
+        } else if (std::strcmp(argv[i], "--round") == 0 && i + 1 < argc) {
+            round = argv[++i];
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--batch") == 0 && i + 1 < argc) {
             chosen = std::strtoul(argv[++i], nullptr, 10);
         } else {
@@ -257,11 +433,15 @@ int main(int argc, char** argv) {
         }
     }
     if (count == 0) {
-        std::fprintf(stderr, "usage: rename_bench [--batch K | --sync] [number of files]\n");
+        std::fprintf(stderr,
+                     "usage: rename_bench [--rounds R | --batch K | --sync | --round KIND] [number of files]\n");
         return 2;
+    }
+    if (!round.empty()) {
+        return oneRound(round, count);
     }
     if (durable) {
         return durableRenames(count);
     }
-    return chosen > 0 ? chosenFew(chosen, count) : wholeDirectory(count);
+    return chosen > 0 ? chosenFew(chosen, count) : wholeDirectory(count, rounds);
 }

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks at 100,000 and 1,000,000 files on /dev/shm and prints their table: medians of five
 # rounds with the fastest and slowest in brackets, the goal for a million last on each line, and the
-# batch's ratio to a bare renameat2 loop as the last line. Before it, the two shapes: ten files chosen in a
-# directory of a million, and a directory of 100,000 subdirectories. After it, ordering 10,000 and 100,000
-# photos by the date they were taken, and 10,000 on an exFAT volume through FUSE. The window's figures come
-# from one round per process, alternated with their floors; Shift+SELECT is also timed in a real window under
-# Xvfb, and the splash in the real program.
+# ratios of the batch (with its undo record) and of the undo to a bare renameat2 loop, each round of those in
+# a fresh process. Before it, the two shapes: ten files chosen in a directory of a million, and a directory of
+# 100,000 subdirectories. After it, ordering 10,000 and 100,000 photos by the date they were taken, and
+# 10,000 on an exFAT volume through FUSE; then the batch and the undo on ext4 and on exFAT through FUSE
+# against the bare loop of their rungs (bench/rename_volumes.sh). The window's figures come from one round per
+# process, alternated with their floors; Shift+SELECT is also timed in a real window under Xvfb, and the
+# splash in the real program.
 #   bench/run_table.sh [BENCH_DIR]   (default build/ci/bench)
 set -euo pipefail
 bench=$(realpath "${1:-build/ci/bench}")
@@ -37,17 +39,7 @@ echo "dates_bench 10000 100000 ..." >&2
 echo "dates_bench --exfat 10000 ..." >&2
 "$bench/dates_bench" --exfat 10000 >"$out/dates.exfat" 2>/dev/null || true
 
-# The figure and its spread on the line of a file that starts with the label.
-figure() {
-    awk -v label="$2" 'index($0, label) == 1 {
-        rest = substr($0, length(label) + 1)
-        n = split(rest, f, " ")
-        spread = ""
-        for (i = 1; i <= n; ++i) if (f[i] ~ /^\(/) { spread = f[i]; sub(/,$/, "", spread); if (spread !~ /\)$/) spread = spread ")" }
-        printf "%s %s %s", f[1], (f[2] ~ /^\(/ ? "" : f[2]), spread
-        exit
-    }' "$1"
-}
+source "$(dirname "$0")/figures.sh"
 row() {
     printf '| %-40s | %-26s | %-26s | %-12s |\n' "$1" "$2" "$3" "$4"
 }
@@ -75,7 +67,8 @@ row "peak memory, one round in its own process" "$(figure "$out/memory.100000" "
 row "  above the window shown, a file" "$(figure "$out/memory.100000" "peak above the window shown")" "$(figure "$out/memory.1000000" "peak above the window shown")" "<= 64 B"
 row "  heap kept by Shift+SELECT, a file" "$(figure "$out/memory.100000" "heap kept by Shift+SELECT")" "$(figure "$out/memory.1000000" "heap kept by Shift+SELECT")" ""
 row "pre-check alone, share of the bare loop" "$(figure "$out/rename.100000" "pre-check, share of the bare loop")" "$(figure "$out/rename.1000000" "pre-check, share of the bare loop")" "<= 5 %"
-row "batch incl. pre-check, ratio to bare loop" "$(figure "$out/rename.100000" "ratio batch / bare loop")" "$(figure "$out/rename.1000000" "ratio batch / bare loop")" "<= 1.10"
+row "batch incl. undo record, ratio to bare loop" "$(figure "$out/rename.100000" "ratio batch / bare loop")" "$(figure "$out/rename.1000000" "ratio batch / bare loop")" "<= 1.10"
+row "undo, ratio to the bare loop back" "$(figure "$out/rename.100000" "ratio undo / bare loop back")" "$(figure "$out/rename.1000000" "ratio undo / bare loop back")" "<= 1.15"
 echo
 echo "Order by date taken (medians of 5, offscreen window)"
 row "Measured" "10k" "100k" "Goal"
@@ -90,3 +83,6 @@ else
     row "exFAT through FUSE: Ctrl+1" "$(figure "$out/dates.exfat" "date taken 10000, Ctrl+1 in the window")" "" ""
     row "exFAT through FUSE: cancel until the end" "$(figure "$out/dates.exfat" "date taken 10000, cancel until stopped")" "" "<= 100 ms"
 fi
+
+# The batch and the undo on ext4 and on exFAT through FUSE, each against the bare loop of its rung.
+"$(dirname "$0")/rename_volumes.sh" "$bench"

@@ -31,7 +31,7 @@ BatchResult RunBatch(const BatchRequest& request, FileLayer& files) {
                 ENAMETOOLONG, SharedCode::JoinPath(request.directory, request.entries[*plan.illegalAt]));
         }
         outcome = RenameInOpenDirectory(files, dir.fd(), request.directory, plan.pairs, limit, request.listing.get(),
-                                        illegal);
+                                        illegal, &result.identities);
     }
 
     result.renamed = outcome.renamed;

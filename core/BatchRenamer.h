@@ -20,6 +20,9 @@ struct BatchResult {
     std::size_t renamed = 0;
     // The new names of entries 0 .. renamed - 1.
     std::vector<std::string> newNames;
+    // The file the batch left under each new name (empty where an entry kept its name or could not be looked
+    // up), for the undo.
+    std::vector<FileIdentity> identities;
     // Set when a case-only rename could neither finish nor go back: the name of the program's own that the
     // file is kept under.
     std::string hiddenAs;

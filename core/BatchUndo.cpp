@@ -10,25 +10,30 @@ UndoRecord RecordForUndo(FileLayer& files, const BatchRequest& request, const Ba
     UndoRecord record;
     record.directory = request.directory;
     const std::size_t renamed = std::min({result.renamed, result.newNames.size(), request.entries.size()});
+    const bool known = result.identities.size() >= renamed;
     record.pairs.reserve(renamed);
-    std::vector<std::string> renamedNames;
-    renamedNames.reserve(renamed);
+    record.identities.reserve(renamed);
+    std::vector<std::string> unknown;
     for (std::size_t i = renamed; i-- > 0;) {
         if (result.newNames[i] != request.entries[i]) {
             record.pairs.push_back(RenamePair{result.newNames[i], request.entries[i]});
-            renamedNames.push_back(result.newNames[i]);
+            if (known) {
+                record.identities.push_back(result.identities[i]);
+            } else {
+                unknown.push_back(result.newNames[i]);
+            }
         }
     }
-    if (!renamedNames.empty()) {
+    if (!unknown.empty()) {
         OpenDirectory dir(files, record.directory);
         if (dir.error() == 0) {
-            IdentitiesOf(files, dir.fd(), renamedNames, record.identities);
+            IdentitiesOf(files, dir.fd(), unknown, record.identities);
         }
     }
     return record;
 }
 
-UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record) {
+UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record, const HeldListing* listing) {
     UndoOutcome outcome;
     if (record.pairs.empty()) {
         return outcome;
@@ -37,20 +42,23 @@ UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record) {
         OpenDirectory dir(files, record.directory);
         if (dir.error() == 0) {
             const bool keepsInodes = KeepsInodes(files, dir.fd());
-            for (std::size_t i = 0; i < record.pairs.size(); ++i) {
-                struct stat status {};
-                if (files.statAt(dir.fd(), record.pairs[i].from, status, false) != 0) {
-                    break;
-                }
-                if (i >= record.identities.size() ||
-                    !SameIdentity(record.identities[i], IdentityOf(status), keepsInodes)) {
+            std::vector<std::string> names;
+            names.reserve(record.pairs.size());
+            for (const RenamePair& pair : record.pairs) {
+                names.push_back(pair.from);
+            }
+            std::vector<FileIdentity> now;
+            std::size_t gone = 0;
+            IdentitiesOf(files, dir.fd(), names, now, &gone);
+            for (std::size_t i = 0; i < gone; ++i) {
+                if (i >= record.identities.size() || !SameIdentity(record.identities[i], now[i], keepsInodes)) {
                     outcome.stranger = record.pairs[i].from;
                     return outcome;
                 }
             }
         }
     }
-    outcome.renames = RenamePairs(files, record.directory, record.pairs);
+    outcome.renames = RenamePairs(files, record.directory, record.pairs, listing);
     return outcome;
 }
 

@@ -19,8 +19,8 @@ struct UndoRecord {
     std::vector<FileIdentity> identities;  // of pairs[i].from, as the batch left it
 };
 
-// Made just after the batch: the files are those its renames left under the new names. Looks each new name up,
-// side by side for many.
+// Made just after the batch: the files are those its renames left under the new names, as the batch found them
+// (BatchResult::identities). A result without them has each new name looked up, side by side for many.
 UndoRecord RecordForUndo(FileLayer& files, const BatchRequest& request, const BatchResult& result);
 
 struct UndoOutcome {
@@ -29,9 +29,10 @@ struct UndoOutcome {
     std::string stranger;
 };
 
-// Checks that every name still holds the file the batch left there, then runs the pairs through the same check
-// and the same no-replace rename as the batch (RenamePairs). A name gone stops the check there, as a missing
-// source stops a batch.
-UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record);
+// Checks that every name still holds the file the batch left there (looked up side by side for many), then
+// runs the pairs through the same check and the same no-replace rename as the batch (RenamePairs). A name gone
+// stops the check there, as a missing source stops a batch. A listing of the directory made since the batch
+// spares the check a reading of it while the directory is unchanged since.
+UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record, const HeldListing* listing = nullptr);
 
 }  // namespace ordano

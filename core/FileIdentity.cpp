@@ -2,46 +2,82 @@
 // What tells a file from the one that later takes its name.
 #include "FileIdentity.h"
 
-#include <algorithm>
-#include <atomic>
+#include <sys/sysmacros.h>
+
+#include <mutex>
 
 #include "SideBySide.h"
 
 namespace ordano {
 
-FileIdentity IdentityOf(const struct stat& status) {
-    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+namespace {
+
+timespec timeOf(const statx_timestamp& t) {
+    return timespec{static_cast<time_t>(t.tv_sec), static_cast<long>(t.tv_nsec)};
+}
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool known(const timespec& t) {
+    return t.tv_sec != 0 || t.tv_nsec != 0;
+}
+
+}  // namespace
+
+FileIdentity IdentityOf(const struct statx& status) {
+    FileIdentity identity;
+    identity.device = makedev(status.stx_dev_major, status.stx_dev_minor);
+    identity.inode = status.stx_ino;
+    identity.size = static_cast<off_t>(status.stx_size);
+    identity.modified = timeOf(status.stx_mtime);
+    if ((status.stx_mask & STATX_BTIME) != 0) {
+        identity.born = timeOf(status.stx_btime);
+    }
+    return identity;
 }
 
 bool SameIdentity(const FileIdentity& then, const FileIdentity& now, bool keepsInodes) {
-    if (then.device != now.device) {
+    if (then.device != now.device || then.inode != now.inode) {
         return false;
     }
-    if (keepsInodes) {
-        return then.inode == now.inode;
+    const bool bothBorn = known(then.born) && known(now.born);
+    if (bothBorn && !sameTime(then.born, now.born)) {
+        return false;
     }
-    return then.size == now.size && then.modified.tv_sec == now.modified.tv_sec &&
-           then.modified.tv_nsec == now.modified.tv_nsec;
+    if (keepsInodes && bothBorn) {
+        return true;
+    }
+    return then.size == now.size && sameTime(then.modified, now.modified);
 }
 
 int IdentitiesOf(FileLayer& files, int dirfd, const std::vector<std::string>& names,
-                 std::vector<FileIdentity>& identities) {
+                 std::vector<FileIdentity>& identities, std::size_t* failedAt) {
     identities.assign(names.size(), FileIdentity{});
     const std::size_t parts = names.size() < kSideBySideFrom ? 1 : SideBySideThreads();
-    std::atomic<int> firstError{0};
+    std::mutex firstLock;
+    std::size_t first = names.size();
+    int firstError = 0;
     RunSideBySide(parts, [&](std::size_t part) {
         const std::size_t end = names.size() * (part + 1) / parts;
         for (std::size_t i = names.size() * part / parts; i < end; ++i) {
-            struct stat status {};
-            if (const int error = files.statAt(dirfd, names[i], status, false); error != 0) {
-                int none = 0;
-                firstError.compare_exchange_strong(none, error);
+            struct statx status {};
+            if (const int error = files.statxAt(dirfd, names[i], status, false); error != 0) {
+                const std::lock_guard<std::mutex> lock(firstLock);
+                if (i < first) {
+                    first = i;
+                    firstError = error;
+                }
                 continue;
             }
             identities[i] = IdentityOf(status);
         }
     });
-    return firstError.load();
+    if (failedAt != nullptr) {
+        *failedAt = first;
+    }
+    return firstError;
 }
 
 bool KeepsInodes(FileLayer& files, int dirfd) {

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -123,6 +124,11 @@ int FileLayer::statAt(int dirfd, const std::string& name, struct stat& status, b
 
 int FileLayer::statFd(int fd, struct stat& status) {
     return ::fstat(fd, &status) == 0 ? 0 : errno;
+}
+
+int FileLayer::statxAt(int dirfd, const std::string& name, struct statx& status, bool fresh) {
+    const int flags = AT_SYMLINK_NOFOLLOW | (fresh ? AT_STATX_FORCE_SYNC : AT_STATX_SYNC_AS_STAT);
+    return ::statx(dirfd, name.c_str(), flags, STATX_BASIC_STATS | STATX_BTIME, &status) == 0 ? 0 : errno;
 }
 
 int FileLayer::nameLimit(int dirfd, NameLimit& limit) {
@@ -461,29 +467,32 @@ int FileLayer::ontoPlaceholder(int dirfd, const std::string& from, const std::st
         return error;
     }
     struct stat made {};
-    if (const int error = statFd(fd, made); error != 0) {
-        closeFd(fd);
+    const int madeError = statFd(fd, made);
+    closeFd(fd);
+    if (madeError != 0) {
         unlink(dirfd, to);
-        return error;
+        return madeError;
     }
-    // Still ours: nothing wrote into it, truncated it or took the name from it.
+    const auto same = [](const statx_timestamp& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    // Still ours, as the volume itself answers for the name: nothing wrote into it, truncated it or took the
+    // name from it.
     const auto untouched = [&] {
-        struct stat now {};
-        struct stat named {};
-        return statFd(fd, now) == 0 && now.st_size == 0 && now.st_nlink == made.st_nlink &&
-               now.st_mtim.tv_sec == made.st_mtim.tv_sec && now.st_mtim.tv_nsec == made.st_mtim.tv_nsec &&
-               now.st_ctim.tv_sec == made.st_ctim.tv_sec && now.st_ctim.tv_nsec == made.st_ctim.tv_nsec &&
-               statAt(dirfd, to, named, false) == 0 && sameFile(named, now) && named.st_size == 0;
+        struct statx named {};
+        constexpr unsigned kNeeded = STATX_TYPE | STATX_INO | STATX_NLINK | STATX_SIZE | STATX_MTIME | STATX_CTIME;
+        return statxAt(dirfd, to, named, true) == 0 && (named.stx_mask & kNeeded) == kNeeded &&
+               S_ISREG(named.stx_mode) && makedev(named.stx_dev_major, named.stx_dev_minor) == made.st_dev &&
+               named.stx_ino == made.st_ino && named.stx_nlink == made.st_nlink && named.stx_size == 0 &&
+               same(named.stx_mtime, made.st_mtim) && same(named.stx_ctime, made.st_ctim);
     };
     if (!untouched()) {
-        closeFd(fd);
         return EEXIST;
     }
     const int error = rename(dirfd, from, to);
     if (error != 0 && untouched()) {
         unlink(dirfd, to);
     }
-    closeFd(fd);
     return error;
 }
 

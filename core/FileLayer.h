@@ -59,6 +59,9 @@ public:
     virtual int readDirectory(int dirfd, const EntryBatches& take);
     virtual int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks);
     virtual int statFd(int fd, struct stat& status);
+    // statx of the entry itself, never through a link; fresh asks the volume past every attribute the kernel
+    // holds (AT_STATX_FORCE_SYNC), which FUSE and network volumes otherwise answer from for a while.
+    virtual int statxAt(int dirfd, const std::string& name, struct statx& status, bool fresh);
     virtual int nameLimit(int dirfd, NameLimit& limit);
     // The magic number of the volume that holds the open file (statfs f_type).
     virtual int volumeType(int fd, unsigned long& type);
@@ -119,18 +122,24 @@ public:
     //  1. renameat2(RENAME_NOREPLACE);
     //  2. where the volume refuses that flag (FUSE, network shares): link the new name, then unlink the old;
     //  3. where it refuses hard links too (FAT, exFAT, NTFS through FUSE): claim the new name with an empty
-    //     placeholder made by openat(O_CREAT | O_EXCL), kept open, and rename the file onto it; a failed rename
-    //     removes the placeholder again, while it is still ours.
+    //     placeholder of mode 0 made by openat(O_CREAT | O_EXCL), close it, and rename the file onto it; a
+    //     failed rename removes the placeholder again, while it is still ours. Closed first, the placeholder
+    //     is gone with the rename: FUSE keeps a replaced file that is still open under a hidden name of its
+    //     own, for good when the daemon or the power goes first.
     // A program that creates the name with O_EXCL or renames onto it without replacing can never lose its
     // file: on every rung the name is taken atomically or the call fails with EEXIST. On the third rung a
     // program may also open the claimed name without O_EXCL (O_CREAT | O_TRUNC, as a shell's "> file" and most
-    // editors do) or rename onto it with a plain rename. Just before the rename, the placeholder is checked
-    // through its descriptor and through the name: still empty, untouched since it was made, and still the
-    // file the name holds. If not, the move fails with EEXIST and leaves the other program's file alone. What
-    // is left is the moment between that check and the rename, a few microseconds, in which such a program
-    // writes into or replaces the placeholder and the rename replaces its file. No call closes it on such a
-    // volume: the only atomic claim it offers is O_EXCL creation, and none moves a file onto a name only while
-    // that name still holds a given file.
+    // editors do) or rename onto it with a plain rename. Just before the rename, the name is asked of the volume
+    // itself, past the kernel's attribute cache: still the placeholder made (same inode, one link), still empty,
+    // its times untouched. If not, the move fails with EEXIST and leaves the other program's file alone. The
+    // cache must not answer: on a volume that folds case, FUSE holds each spelling as a file of its own, so a
+    // writer through "untitled0003.txt" changes nothing the kernel holds for "UNTITLED0003.txt" for up to a
+    // second. What is left is the moment between that check and the rename (a round trip to the daemon and
+    // its look-up of the names: 0.1 to 0.3 ms measured on exFAT through FUSE at 10,000 files), and what no
+    // attribute shows: a writer that opened the placeholder with O_TRUNC and has not written yet (truncating
+    // an empty file changes no time exFAT keeps), or an empty file renamed onto it in the same second. No call
+    // closes that on such a volume: the only atomic claim it offers is O_EXCL creation, and none moves a file
+    // onto a name only while that name still holds a given file.
     int moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to);
     // The top rung alone: renames without replacing where the volume takes RENAME_NOREPLACE; where it refuses
     // the flag, or a lower rung is known to be needed, nothing happens and refused is set.

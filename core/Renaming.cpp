@@ -6,12 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "CaseFold.h"
 #include "Naming.h"
 #include "RenameJournal.h"
+#include "SideBySide.h"
 
 namespace ordano {
 
@@ -66,11 +70,118 @@ bool movedAway(FileLayer& files, int dirfd, const std::string& directory) {
            (atPath.st_dev != open.st_dev || atPath.st_ino != open.st_ino);
 }
 
+// The identities of the files a batch leaves under their new names. On the placeholder rung each is taken from
+// the source just before its rename: the kernel must look the source up for the rename anyway, and through FUSE
+// a look-up after it would cost the daemon a round trip of its own. Elsewhere, for a large batch, a thread of
+// its own looks up each new name the renames have made while they go on; for a small one they are looked up
+// once the renames are done.
+class Identifying {
+public:
+    Identifying(FileLayer& files, int dirfd, const std::vector<RenamePair>& pairs,
+                std::vector<FileIdentity>* identities)
+        : m_files(files), m_dirfd(dirfd), m_pairs(pairs), m_identities(identities) {
+        if (m_identities != nullptr) {
+            m_identities->assign(pairs.size(), FileIdentity{});
+            m_have.assign(pairs.size(), 0);
+        }
+    }
+    ~Identifying() { stopFollowing(); }
+    Identifying(const Identifying&) = delete;
+    Identifying& operator=(const Identifying&) = delete;
+
+    // Before pair i moves: whether the rung known to work now makes the look-up of its source free.
+    void beforeMove(std::size_t i) {
+        if (m_identities == nullptr || m_pairs[i].from == m_pairs[i].to) {
+            return;
+        }
+        const RenameRung rung = m_files.rungOf(m_dirfd);
+        if (rung == RenameRung::Placeholder) {
+            struct statx status {};
+            m_pending = m_files.statxAt(m_dirfd, m_pairs[i].from, status, false) == 0;
+            if (m_pending) {
+                m_pendingIdentity = IdentityOf(status);
+            }
+        } else if (rung != RenameRung::Unknown && !m_follower.joinable() && m_pairs.size() >= kSideBySideFrom &&
+                   SideBySideThreads() > 1) {
+            m_follower = std::thread([this] { follow(); });
+        }
+    }
+    // Pair i has moved, or kept its name.
+    void moved(std::size_t i) {
+        if (m_identities == nullptr) {
+            return;
+        }
+        if (m_pending) {
+            (*m_identities)[i] = m_pendingIdentity;
+            m_have[i] = 1;
+            m_pending = false;
+        }
+        m_moved.store(i + 1, std::memory_order_release);
+    }
+    void failed() { m_pending = false; }
+    // Looks up what neither the rung nor the follower gave, of pairs 0 .. renamed - 1.
+    void finish(std::size_t renamed) {
+        if (m_identities == nullptr) {
+            return;
+        }
+        stopFollowing();
+        for (std::size_t i = 0; i < renamed; ++i) {
+            if (m_have[i] == 0 && m_pairs[i].from != m_pairs[i].to) {
+                struct statx status {};
+                if (m_files.statxAt(m_dirfd, m_pairs[i].to, status, false) == 0) {
+                    (*m_identities)[i] = IdentityOf(status);
+                }
+            }
+        }
+        m_identities->resize(renamed);
+    }
+
+private:
+    void follow() {
+        std::size_t next = 0;
+        for (;;) {
+            const bool last = m_done.load(std::memory_order_acquire);
+            const std::size_t moved = m_moved.load(std::memory_order_acquire);
+            for (; next < moved; ++next) {
+                if (m_have[next] == 0 && m_pairs[next].from != m_pairs[next].to) {
+                    struct statx status {};
+                    if (m_files.statxAt(m_dirfd, m_pairs[next].to, status, false) == 0) {
+                        (*m_identities)[next] = IdentityOf(status);
+                        m_have[next] = 1;
+                    }
+                }
+            }
+            if (last) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    void stopFollowing() {
+        if (m_follower.joinable()) {
+            m_done.store(true, std::memory_order_release);
+            m_follower.join();
+        }
+    }
+
+    FileLayer& m_files;
+    int m_dirfd;
+    const std::vector<RenamePair>& m_pairs;
+    std::vector<FileIdentity>* m_identities;
+    std::vector<unsigned char> m_have;  // per pair; written by the follower only while it runs
+    bool m_pending = false;
+    FileIdentity m_pendingIdentity;
+    std::atomic<std::size_t> m_moved{0};
+    std::atomic<bool> m_done{false};
+    std::thread m_follower;
+};
+
 }  // namespace
 
 RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
                                     const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                    const HeldListing* listing, const std::optional<SharedCode::FileError>& afterLast) {
+                                    const HeldListing* listing, const std::optional<SharedCode::FileError>& afterLast,
+                                    std::vector<FileIdentity>* identities) {
     RenameOutcome outcome;
     RenameJournal journal(files, dirfd);
     const PreCheck check = CheckPairs(files, dirfd, directory, pairs, limit, listing, &journal);
@@ -84,7 +195,9 @@ RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
     unsigned long type = 0;
     bool recording = files.volumeType(dirfd, type) != 0 || !IsNativeLocalVolume(type);
     int error = 0;
+    Identifying identifying(files, dirfd, pairs, identities);
     for (const RenamePair& pair : pairs) {
+        identifying.beforeMove(outcome.renamed);
         if (pair.from != pair.to) {
             const bool caseOnly = check.rule == CaseRule::Folded && FoldCase(pair.from) == FoldCase(pair.to);
             bool done = false;
@@ -104,12 +217,15 @@ RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
                                  : files.moveWithoutReplacing(dirfd, pair.from, pair.to);
             }
             if (error != 0) {
+                identifying.failed();
                 outcome.failure = RenameFailure(files, dirfd, directory, pair.from, error);
                 break;
             }
         }
+        identifying.moved(outcome.renamed);
         ++outcome.renamed;
     }
+    identifying.finish(outcome.renamed);
     if (outcome.renamed > 0 || journal.isOpen()) {
         if (const int synced = files.syncDirectory(dirfd); synced != 0 && !outcome.failure) {
             outcome.failure = SharedCode::MakeFileError(synced, directory, true);

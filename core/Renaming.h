@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FileErrors.h"
+#include "FileIdentity.h"
 #include "FileLayer.h"
 #include "HeldListing.h"
 #include "Planning.h"
@@ -38,8 +39,12 @@ SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::stri
                                     int osError);
 
 // RenamePairs within a directory the caller has open; afterLast is a failure the plan found beyond the pairs.
+// Given identities, it becomes the identity of the file each renamed pair left under its new name (pairs
+// 0 .. renamed - 1; empty for a pair that kept its name or whose file could not be looked up): taken as the
+// rung looks the file up anyway where that is free, and else looked up beside the renames while they go on.
 RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
                                     const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                    const HeldListing* listing, const std::optional<SharedCode::FileError>& afterLast);
+                                    const HeldListing* listing, const std::optional<SharedCode::FileError>& afterLast,
+                                    std::vector<FileIdentity>* identities = nullptr);
 
 }  // namespace ordano

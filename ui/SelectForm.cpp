@@ -878,7 +878,7 @@ void SelectForm::offerUndo() {
     ordano::UndoOutcome undone;
     {
         ordano::BusyPointer busy(*this, ordano::kArrowHourglass);
-        undone = ordano::TakeBack(m_files, m_undo);
+        undone = ordano::TakeBack(m_files, m_undo, NameList->listing().get());
     }
     if (!undone.stranger.empty()) {
         ordano::ShowMessage(m_messages, tr("UNDO"),

@@ -357,28 +357,34 @@ TEST_F(ExfatTest, ACaseOnlyRenameThatCanNeitherFinishNorGoBackNamesWhereTheFileI
     EXPECT_EQ(contentOf("untitled0001.txt"), "untitled0001.txt");
 }
 
+// Through another spelling the kernel holds the same file as another inode, whose attributes it caches apart:
+// only the volume itself can tell that the placeholder is no longer empty.
 TEST_F(ExfatTest, AProgramThatWritesIntoOrRenamesOntoTheClaimedNameKeepsItsFile) {
     const std::string theirs("their\0file\xff", 11);
+    const auto writeInto = [&](const std::string& path) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+        ::close(fd);
+    };
+    const auto renameOnto = [&](const std::string& path) {
+        const std::string made = work + "/their-draft";
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
+        ::close(fd);
+        ASSERT_EQ(::rename(made.c_str(), path.c_str()), 0);
+    };
     const struct {
         const char* race;
         std::function<void(const std::string&)> meanwhile;
+        std::string spelling;  // of the claimed name UNTITLED0002 the other program uses
+        std::string left;      // the name their file has afterwards
     } cases[] = {
-        {"opened with O_TRUNC and written",
-         [&](const std::string& path) {
-             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-             ASSERT_GE(fd, 0);
-             ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
-             ::close(fd);
-         }},
-        {"renamed onto",
-         [&](const std::string& path) {
-             const std::string made = work + "/their-draft";
-             const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-             ASSERT_GE(fd, 0);
-             ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), static_cast<ssize_t>(theirs.size()));
-             ::close(fd);
-             ASSERT_EQ(::rename(made.c_str(), path.c_str()), 0);
-         }},
+        {"opened with O_TRUNC and written", writeInto, "UNTITLED0002", "UNTITLED0002"},
+        {"renamed onto", renameOnto, "UNTITLED0002", "UNTITLED0002"},
+        {"opened in another case with O_TRUNC and written", writeInto, "untitled0002", "UNTITLED0002"},
+        {"renamed onto in another case", renameOnto, "untitled0002", "untitled0002"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(work);
@@ -387,15 +393,42 @@ TEST_F(ExfatTest, AProgramThatWritesIntoOrRenamesOntoTheClaimedNameKeepsItsFile)
         request.entries = {"a", "b", "c"};
         messages.shown.clear();
         FailingFileLayer racing;
-        racing.after(Call::CreateExclusive, 2, [&] { c.meanwhile(work + "/UNTITLED0002"); });
+        // Once the second placeholder is made, just before it is checked.
+        racing.after(Call::CreateExclusive, 2, [&] {
+            racing.before(Call::StatxAt, racing.calls(Call::StatxAt) + 1,
+                          [&] { c.meanwhile(work + "/" + c.spelling); });
+        });
 
         const auto result = RunShown(request, racing, messages);
 
         EXPECT_EQ(result.renamed, 1u) << c.race;
         ASSERT_EQ(messages.shown.size(), 1u) << c.race;
         EXPECT_EQ(messages.shown[0].text, kExistsMessage) << c.race;
-        EXPECT_EQ(names(), (Names{"UNTITLED0001", "UNTITLED0002", "b", "c"})) << c.race;
-        EXPECT_EQ(contentOf("UNTITLED0002"), theirs) << c.race;
+        Names expected{"UNTITLED0001", c.left, "b", "c"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names(), expected) << c.race;
+        EXPECT_EQ(contentOf(c.left), theirs) << c.race;
         EXPECT_EQ(contentOf("b"), "b") << c.race;
     }
+}
+
+// Had the placeholder been open when the rename replaced it, FUSE would keep it under a hidden name until it is
+// closed, and for good if the daemon or the power went first.
+TEST_F(ExfatTest, NoPlaceholderOutlivesTheRenameOntoIt) {
+    create({"a", "b"});
+    request.entries = {"a", "b"};
+    Names hidden;
+    files.after(Call::Rename, 1, [&] {
+        for (const std::string& name : names()) {
+            if (name.rfind(".fuse_hidden", 0) == 0) {
+                hidden.push_back(name);
+            }
+        }
+    });
+
+    const auto result = run();
+
+    EXPECT_EQ(result.renamed, 2u);
+    EXPECT_EQ(hidden, Names{});
+    EXPECT_EQ(names(), (Names{"UNTITLED0001", "UNTITLED0002"}));
 }

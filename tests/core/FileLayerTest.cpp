@@ -68,18 +68,22 @@ TEST(MoveWithoutReplacing, RenamesOnEveryRungAndRemembersIt) {
     }
 }
 
+// An empty file at the target looks like a placeholder just made: only the claim's O_EXCL keeps it.
 TEST(MoveWithoutReplacing, NeverReplacesAnExistingNameOnAnyRung) {
     for (const auto& volume : kVolumes) {
-        TempDir dir;
-        dir.touch("a");
-        dir.touch("b");
-        FailingFileLayer files;
-        refuseAsOn(files, volume);
+        for (const std::string target : {"b", ""}) {
+            TempDir dir;
+            dir.touch("a");
+            dir.write("b", target);
+            FailingFileLayer files;
+            refuseAsOn(files, volume);
+            const std::string what = std::string(volume.name) + (target.empty() ? ", empty target" : "");
 
-        EXPECT_EQ(move(files, dir, "a", "b"), EEXIST) << volume.name;
-        EXPECT_EQ(dir.names(), (Names{"a", "b"})) << volume.name;
-        EXPECT_EQ(dir.contentOf("a"), "a") << volume.name;
-        EXPECT_EQ(dir.contentOf("b"), "b") << volume.name;
+            EXPECT_EQ(move(files, dir, "a", "b"), EEXIST) << what;
+            EXPECT_EQ(dir.names(), (Names{"a", "b"})) << what;
+            EXPECT_EQ(dir.contentOf("a"), "a") << what;
+            EXPECT_EQ(dir.contentOf("b"), target) << what;
+        }
     }
 }
 

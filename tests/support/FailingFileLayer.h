@@ -27,6 +27,7 @@ public:
         ReadDirectory,
         StatAt,
         StatFd,
+        StatxAt,
         NameLimit,
         VolumeType,
         RenameNoReplace,
@@ -97,6 +98,9 @@ public:
             status.st_size = *directorySize;
         }
         return error;
+    }
+    int statxAt(int dirfd, const std::string& name, struct statx& status, bool fresh) override {
+        return guarded(Call::StatxAt, [&] { return FileLayer::statxAt(dirfd, name, status, fresh); });
     }
     int nameLimit(int dirfd, ordano::NameLimit& limit) override {
         return guarded(Call::NameLimit, [&] { return FileLayer::nameLimit(dirfd, limit); });
