@@ -410,9 +410,16 @@ TEST_F(StopTest, AShowingThroughAMountWhoseLocksDoNotMeetLeavesARunningBatchAlon
 
         showAgain(shown, c.volume);
         expectWhole(c.moment);
-        // Not stopped, the batch renames them all; where the showing took its claim, it renames none after it.
+        // Not stopped, the batch renames them all. Where the showing took the claim of a stalled step, the step
+        // either stops the batch or renames onto the name the showing freed; each file is whole under one name
+        // (expectWhole), the ones before it under their new names.
         for (std::size_t i = 0; !c.killLater && i < kFiles; ++i) {
-            ASSERT_EQ(contentOf(c.stalled && i >= 119 ? olds[i] : news[i]), olds[i]) << c.moment << ": " << i;
+            if (c.stalled && i >= 119) {
+                const bool underOld = contentOf(olds[i]) == olds[i];
+                EXPECT_NE(underOld, contentOf(news[i]) == olds[i]) << c.moment << ": " << i;
+            } else {
+                ASSERT_EQ(contentOf(news[i]), olds[i]) << c.moment << ": " << i;
+            }
         }
     }
 }
