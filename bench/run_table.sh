@@ -80,3 +80,6 @@ else
     row "exFAT through FUSE: Ctrl+1" "$(figure "$out/dates.exfat" "date taken 10000, Ctrl+1 in the window")" "" ""
     row "exFAT through FUSE: cancel until the end" "$(figure "$out/dates.exfat" "date taken 10000, cancel until stopped")" "" "<= 100 ms"
 fi
+echo
+echo "Both shares across a 2 ms link (bench/share_run.sh; medians of SHARE_ROUNDS, default 1 here)"
+SHARE_ROUNDS=${SHARE_ROUNDS:-1} "$(dirname "$0")/share_run.sh" "$bench" 2

@@ -5,8 +5,9 @@
 # kernel has no netem), the shares mounted here with sshfs and with gio (GVfs's FUSE bridge). For each share and
 # count: the batch through the program's own entry point, a bare loop of the share's safe rung (link then unlink
 # on sshfs; an exclusive create, close and rename on SMB) and a bare rename(2) loop, each round in a fresh
-# process on files made on the server's side; medians and the ratios. Then the system calls a file costs the
-# batch and the safe loop at STRACE_COUNT files, counted by strace -f -c.
+# process on files made on the server's side; medians and the ratios, and the requests the server answered
+# a file in the first round. Then the system calls a file costs the batch and the safe loop at STRACE_COUNT
+# files, counted by strace -f -c.
 #   bench/share_run.sh [BENCH_DIR] [DELAY]   (default build/ci/bench, 2)
 #   SHARE_COUNTS="1000 10000" SHARE_ROUNDS=3 STRACE_COUNT=1000 SHARES="sshfs smb"
 set -euo pipefail
@@ -68,6 +69,17 @@ done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# The requests the server answered, by kind: for sshfs from its request log, for SMB from smbd's counters
+# (written out about once a second).
+requests() {
+    if [ "$1" = sshfs ]; then
+        grep -aoE '^\[[0-9]+\] +[A-Z_]+' "$work/sshfs.log" | awk '{ print $2 }' | sort | uniq -c | awk '{ print $2, $1 }'
+    else
+        sleep 2.5
+        smbstatus -s "$work/smb/smb.conf" -P 2>/dev/null | awk '/^smb2_[a-z_]+_count:/ { sub(":", "", $1); print substr($1, 6, length($1) - 11), $2 }'
+    fi | sort
+}
+
 # measure KIND MOUNTED SERVED SAFE: the rounds on one share, then its system call counts.
 measure() {
     local kind=$1 mounted=$2 served=$3 safe=$4 n round mode dir
@@ -78,8 +90,15 @@ measure() {
                 dir=$mode-$n-$round
                 mkdir "$served/$dir"
                 "$bench/share_bench" make "$served/$dir" "$n"
+                requests "$kind" >"$work/before"
                 "$bench/share_bench" "$mode" "$mounted/$dir" "$n" | awk -v m="$mode" '{ print m, $(NF - 1) }' \
                     >>"$work/$kind.$n"
+                if [ "$round" = 1 ]; then
+                    requests "$kind" >"$work/after"
+                    printf '%-6s %6d files: %-6s requests a file:' "$kind" "$n" "$mode"
+                    join -a 2 "$work/before" "$work/after" | awk -v n="$n" '{ d = (NF == 3 ? $3 - $2 : $2) }
+                        d / n >= 0.01 { printf " %s %.2f", $1, d / n; t += d } END { printf "; in all %.2f\n", t / n }'
+                fi
                 rm -rf "${served:?}/$dir"
             done
         done
@@ -128,8 +147,13 @@ UsePAM no
 Subsystem sftp internal-sftp
 EOF
     ip netns exec "$ns" /usr/sbin/sshd -f "$work/sshd_config"
-    sshfs -o "IdentityFile=$work/client,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes" \
-        "root@$net.2:$work/sshfs.served" "$work/sshfs.mnt"
+    # In the foreground, for its log of requests; it ends with the unmount.
+    sshfs -f -o "sshfs_debug,IdentityFile=$work/client,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null" \
+        -o BatchMode=yes "root@$net.2:$work/sshfs.served" "$work/sshfs.mnt" >"$work/sshfs.log" 2>&1 &
+    for _ in $(seq 100); do
+        mountpoint -q "$work/sshfs.mnt" && break
+        sleep 0.1
+    done
     measure sshfs "$work/sshfs.mnt" "$work/sshfs.served" link
     fusermount3 -u "$work/sshfs.mnt"
 fi
@@ -146,6 +170,7 @@ if [[ " $shares " == *" smb "* ]]; then
   bind interfaces only = yes
   smb ports = 445
   server role = standalone server
+  smbd profiling level = count
   map to guest = Bad User
   guest account = root
   pid directory = $work/smb/run
@@ -169,7 +194,7 @@ EOF
         (exec 3<>"/dev/tcp/$net.2/445") 2>/dev/null && break
         sleep 0.1
     done
-    export -f measure median
+    export -f measure median requests
     export bench counts rounds traced work delay
     export server=$net.2
     # shellcheck disable=SC2016 # expanded by the inner shell
