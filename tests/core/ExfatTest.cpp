@@ -92,6 +92,7 @@ protected:
             return RootOf(*exfat, why);
         }
         smb = std::make_unique<SmbShare>();
+        EXPECT_TRUE(smb->mounted() || smb->refused()) << smb->why();
         return RootOf(*smb, why);
     }
 

@@ -19,6 +19,7 @@
 #include "BatchRenamer.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
+#include "Naming.h"
 #include "ShareVolumes.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
@@ -60,6 +61,7 @@ protected:
     void SetUp() override {
         share = Mount(GetParam());
         if (!share->mounted()) {
+            ASSERT_TRUE(share->refused()) << share->why();
             std::printf("%s%s\n", ShareVolume::kSkipMarker, share->why().c_str());
             GTEST_SKIP() << ShareVolume::kSkipMarker << share->why();
         }
@@ -153,17 +155,19 @@ void ExpectNoRaceReplaces(const std::string& work, const std::string& served, co
             files.refuseLinks();
         }
         const std::string round = here ? "here" : "there";
-        const std::string directory = work + "/" + round;
+        const std::string directory = SharedCode::JoinPath(work, round);
+        const std::string servedDirectory = SharedCode::JoinPath(served, round);
         std::filesystem::create_directory(directory);
         ordano::OpenDirectory racing(files, directory);
         ASSERT_EQ(racing.error(), 0);
-        const RaceTally tally = RaceTheTarget(directory, here ? directory : served + "/" + round, served + "/" + round,
-                                              300, [&](const std::string& from, const std::string& to) {
+        const RaceTally tally = RaceTheTarget(directory, here ? directory : servedDirectory, servedDirectory, 300,
+                                              [&](const std::string& from, const std::string& to) {
                                                   return files.moveWithoutReplacing(racing.fd(), from, to);
                                               });
 
-        const std::string context =
-            kind + ", " + round + ", rung " + std::to_string(static_cast<int>(files.rungOf(racing.fd())));
+        std::string context = kind;
+        context += ", " + round + ", rung ";
+        context += std::to_string(static_cast<int>(files.rungOf(racing.fd())));
         std::printf("%s: moved %d, theirs made %d, theirs replaced %d, ours lost %d\n", context.c_str(), tally.moved,
                     tally.theirs, tally.replaced, tally.lost);
         EXPECT_GT(tally.moved, 0) << context;

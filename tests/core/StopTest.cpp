@@ -121,6 +121,7 @@ protected:
                                               : std::make_unique<SshfsShare>();
             }
             if (!share->mounted()) {
+                EXPECT_TRUE(share->refused()) << share->why();
                 return refused(share->why());
             }
             work = share->file("work" + std::to_string(++made));

@@ -25,8 +25,9 @@
 #include "TempDir.h"
 
 // What both shares have: a server and a client of their own, started by the constructor and stopped by the
-// destructor. Where the machine refuses the mount, mounted() is false and why() says what is missing; a test
-// then prints kSkipMarker and why() on stdout and skips.
+// destructor. Where the machine refuses the mount (no FUSE, not root, a tool missing), refused() is true and
+// why() says what is missing; a test then prints kSkipMarker and why() on stdout and skips. A mount that fails
+// on a machine that allows it is not mounted() and not refused(): a test fails with why().
 class ShareVolume {
 public:
     static constexpr const char* kSkipMarker = "needs a mount: ";
@@ -36,6 +37,7 @@ public:
     ShareVolume& operator=(const ShareVolume&) = delete;
 
     bool mounted() const { return m_mounted; }
+    bool refused() const { return m_refused; }
     const std::string& why() const { return m_why; }
     // The share's root directory as the client mounts it.
     const std::string& path() const { return m_path; }
@@ -67,6 +69,7 @@ protected:
                 }
             }
             std::vector<char*> argv;
+            argv.reserve(command.size() + 1);
             for (const std::string& word : command) {
                 argv.push_back(const_cast<char*>(word.c_str()));
             }
@@ -172,6 +175,7 @@ protected:
         } else {
             return true;
         }
+        m_refused = true;
         return false;
     }
     std::string lastLog() const {
@@ -183,6 +187,7 @@ protected:
     std::string m_path;
     std::string m_why;
     bool m_mounted = false;
+    bool m_refused = false;
 
 private:
     const char* m_kind;
