@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BatchRenamer.h"
+#include "FileErrors.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
         ordano::FileLayer files;
         const ordano::BatchResult result = ordano::RunBatch(request, files);
         if (result.failure || result.renamed != count) {
-            std::fprintf(stderr, "the batch failed after %zu files\n", result.renamed);
+            std::fprintf(stderr, "the batch failed after %zu files: %s\n", result.renamed,
+                         result.failure ? SharedCode::FileErrorText(*result.failure).c_str() : "");
             return 1;
         }
     } else {

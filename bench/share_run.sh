@@ -55,9 +55,11 @@ trap cleanup EXIT
 
 # The link: a switch on each side, each with a tap device, and the wirefilter between them.
 ip netns add "$ns"
-vde_switch -s "$work/client.sw" -tap "$client_tap" -d -p "$work/client-switch.pid"
-ip netns exec "$ns" vde_switch -s "$work/server.sw" -tap "$server_tap" -d -p "$work/server-switch.pid"
-wirefilter -v "$work/client.sw:$work/server.sw" -d "$delay" --daemon -p "$work/wirefilter.pid"
+# The daemons write nowhere: what they might print must not grow a file that outlives the run.
+vde_switch -s "$work/client.sw" -tap "$client_tap" -d -p "$work/client-switch.pid" </dev/null >/dev/null 2>&1
+ip netns exec "$ns" vde_switch -s "$work/server.sw" -tap "$server_tap" -d -p "$work/server-switch.pid" \
+    </dev/null >/dev/null 2>&1
+wirefilter -v "$work/client.sw:$work/server.sw" -d "$delay" --daemon -p "$work/wirefilter.pid" </dev/null >/dev/null 2>&1
 ip addr add "$net.1/24" dev "$client_tap"
 ip link set "$client_tap" up
 ip netns exec "$ns" ip addr add "$net.2/24" dev "$server_tap"
@@ -146,7 +148,7 @@ StrictModes no
 UsePAM no
 Subsystem sftp internal-sftp
 EOF
-    ip netns exec "$ns" /usr/sbin/sshd -f "$work/sshd_config"
+    ip netns exec "$ns" /usr/sbin/sshd -f "$work/sshd_config" </dev/null >/dev/null 2>&1
     # In the foreground, for its log of requests; it ends with the unmount.
     sshfs -f -o "sshfs_debug,IdentityFile=$work/client,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null" \
         -o BatchMode=yes "root@$net.2:$work/sshfs.served" "$work/sshfs.mnt" >"$work/sshfs.log" 2>&1 &
@@ -189,7 +191,7 @@ if [[ " $shares " == *" smb "* ]]; then
   guest ok = yes
   force user = root
 EOF
-    ip netns exec "$ns" smbd -D -s "$work/smb/smb.conf"
+    ip netns exec "$ns" smbd -D -s "$work/smb/smb.conf" </dev/null >/dev/null 2>&1
     for _ in $(seq 100); do
         (exec 3<>"/dev/tcp/$net.2/445") 2>/dev/null && break
         sleep 0.1
@@ -197,10 +199,16 @@ EOF
     export -f measure median requests
     export bench counts rounds traced work delay
     export server=$net.2
+    # The session in a process group of its own, ended whole afterwards; its daemons' output goes nowhere, the
+    # figures to descriptor 3.
     # shellcheck disable=SC2016 # expanded by the inner shell
-    XDG_RUNTIME_DIR=$work/smb/xdg GIO_USE_VOLUME_MONITOR=unix dbus-run-session -- bash -c '
+    XDG_RUNTIME_DIR=$work/smb/xdg GIO_USE_VOLUME_MONITOR=unix setsid dbus-run-session -- bash -c '
         set -euo pipefail
-        gio mount -a "smb://$server/share" </dev/null >/dev/null 2>&1
-        measure smb "$XDG_RUNTIME_DIR/gvfs/smb-share:server=$server,share=share" "$work/smb/served" claim
-        fusermount3 -u "$XDG_RUNTIME_DIR/gvfs"' 2> >(grep -v -e dbus-daemon -e Kerberos -e "bus can't be made" -e "^$" >&2)
+        gio mount -a "smb://$server/share" </dev/null
+        measure smb "$XDG_RUNTIME_DIR/gvfs/smb-share:server=$server,share=share" "$work/smb/served" claim >&3 2>&4
+        fusermount3 -u "$XDG_RUNTIME_DIR/gvfs"' 3>&1 4>&2 </dev/null >/dev/null 2>&1 &
+    session=$!
+    wait "$session" || status=$?
+    kill -TERM -- "-$session" 2>/dev/null || true
+    [ "${status:-0}" = 0 ]
 fi
