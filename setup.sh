@@ -23,7 +23,9 @@ packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-
           libexiv2-dev fonts-liberation fonts-dejavu-core)
 case "$mode" in
     test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 bindfs mount xvfb openbox
-                     xdotool x11-utils imagemagick dbus at-spi2-core procps desktop-file-utils weston qt6-wayland) ;;
+                     xdotool x11-utils imagemagick dbus at-spi2-core procps desktop-file-utils weston qt6-wayland
+                     samba gvfs gvfs-backends gvfs-fuse sshfs openssh-server openssh-client libglib2.0-bin vde2 strace
+                     iproute2) ;;
     package) packages+=(debhelper libgtest-dev lintian appstream desktop-file-utils mandoc reuse) ;;
 esac
 

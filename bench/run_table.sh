@@ -86,3 +86,6 @@ fi
 
 # The batch and the undo on ext4 and on exFAT through FUSE, each against the bare loop of its rung.
 "$(dirname "$0")/rename_volumes.sh" "$bench"
+echo
+echo "Both shares across a 2 ms link (bench/share_run.sh; medians of SHARE_ROUNDS, default 1 here)"
+SHARE_ROUNDS=${SHARE_ROUNDS:-1} "$(dirname "$0")/share_run.sh" "$bench" 2

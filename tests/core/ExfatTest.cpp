@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The batch on a real exFAT volume through FUSE: case-insensitive, refusing RENAME_NOREPLACE and hard links.
+// The batch on a real exFAT volume through FUSE: case-insensitive, refusing RENAME_NOREPLACE and hard links;
+// and its case rules on an SMB share through GVfs, which folds case too.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "FailingFileLayer.h"
 #include "HeldListing.h"
 #include "PreCheck.h"
+#include "ShareVolumes.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
 
@@ -32,14 +34,20 @@ const char* const kExistsMessage =
     "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
     "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
 
-class ExfatTest : public ::testing::Test {
+// A directory "work" on a mounted volume, and a batch to run in it.
+class VolumeTest : public ::testing::Test {
 protected:
+    // The volume's root directory; empty, with why set, where the machine refuses the mount.
+    virtual std::string mount(std::string& why) = 0;
+
     void SetUp() override {
-        if (!volume.mounted()) {
-            std::printf("%s%s\n", ExfatVolume::kSkipMarker, volume.why().c_str());
-            GTEST_SKIP() << ExfatVolume::kSkipMarker << volume.why();
+        std::string why;
+        const std::string root = mount(why);
+        if (root.empty()) {
+            std::printf("%s%s\n", ExfatVolume::kSkipMarker, why.c_str());
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why;
         }
-        work = volume.file("work");
+        work = root + "/work";
         std::filesystem::create_directory(work);
 
         request = ordano::BatchRequest{"UNTITLED", "0001", "1", "*", work, {}, {}};
@@ -54,12 +62,48 @@ protected:
     std::string contentOf(const std::string& name) const { return TempDir::contentAt(work, name); }
     ordano::BatchResult run() { return RunShown(request, files, messages); }
 
-    ExfatVolume volume;
     std::string work;
     ordano::BatchRequest request;
     FailingFileLayer files;
     ShownMessages messages;
 };
+
+template <class Volume>
+std::string RootOf(const Volume& volume, std::string& why) {
+    why = volume.why();
+    return volume.mounted() ? volume.path() : std::string();
+}
+
+class ExfatTest : public VolumeTest {
+protected:
+    std::string mount(std::string& why) override { return RootOf(volume, why); }
+
+    ExfatVolume volume;
+};
+
+// The case rules, on every volume here that folds case: exFAT through FUSE, and an SMB share through GVfs.
+enum class Folding { Exfat, Smb };
+
+class FoldingVolumeTest : public VolumeTest, public ::testing::WithParamInterface<Folding> {
+protected:
+    std::string mount(std::string& why) override {
+        if (GetParam() == Folding::Exfat) {
+            exfat = std::make_unique<ExfatVolume>();
+            return RootOf(*exfat, why);
+        }
+        smb = std::make_unique<SmbShare>();
+        EXPECT_TRUE(smb->mounted() || smb->refused()) << smb->why();
+        return RootOf(*smb, why);
+    }
+
+    std::unique_ptr<ExfatVolume> exfat;
+    std::unique_ptr<SmbShare> smb;
+};
+
+INSTANTIATE_TEST_SUITE_P(Folding, FoldingVolumeTest, ::testing::Values(Folding::Exfat, Folding::Smb),
+                         [](const ::testing::TestParamInfo<Folding>& folding) {
+                             return folding.param == Folding::Exfat ? "Exfat" : "Smb";
+                         });
 
 }  // namespace
 
@@ -101,7 +145,7 @@ TEST_F(ExfatTest, AnotherProgramTakingTheTargetBeforeThePlaceholderKeepsItsFile)
     EXPECT_EQ(contentOf("b"), "b");
 }
 
-TEST_F(ExfatTest, ATargetThatDiffersOnlyInCaseFromAnOutsiderIsFoundBeforeAnythingMoves) {
+TEST_P(FoldingVolumeTest, ATargetThatDiffersOnlyInCaseFromAnOutsiderIsFoundBeforeAnythingMoves) {
     const struct {
         std::string outsider;
         std::string prefix;
@@ -138,7 +182,7 @@ TEST_F(ExfatTest, ATargetThatDiffersOnlyInCaseFromAnOutsiderIsFoundBeforeAnythin
     }
 }
 
-TEST_F(ExfatTest, ARenameThatOnlyChangesCaseGoesThroughAndTheBatchGoesOn) {
+TEST_P(FoldingVolumeTest, ARenameThatOnlyChangesCaseGoesThroughAndTheBatchGoesOn) {
     create({"untitled0001.txt", "x.txt", "\xc3\xa9t\xc3\xa9.txt"});
     request.entries = {"untitled0001.txt", "x.txt"};
 
@@ -276,7 +320,7 @@ TEST_F(ExfatTest, AHeldListingIsNeverTrusted) {
     EXPECT_EQ(result.renamed, 2u);
 }
 
-TEST_F(ExfatTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
+TEST_P(FoldingVolumeTest, TheCaseRuleIsFoundFromANameOrAProbeThatLeavesNothing) {
     const struct {
         const char* rule;
         Names present;

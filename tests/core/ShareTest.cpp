@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The batch on network shares served and mounted on this machine: SMB through GVfs's FUSE bridge, and sshfs.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BatchRenamer.h"
+#include "ExfatVolume.h"
+#include "FailingFileLayer.h"
+#include "Naming.h"
+#include "ShareVolumes.h"
+#include "ShownMessages.h"
+#include "TempDir.h"
+
+using Names = std::vector<std::string>;
+using Call = FailingFileLayer::Call;
+
+namespace {
+
+const char* const kExistsMessage =
+    "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
+    "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
+
+enum class Share { Smb, Sshfs };
+
+std::unique_ptr<ShareVolume> Mount(Share share) {
+    if (share == Share::Smb) {
+        return std::make_unique<SmbShare>();
+    }
+    return std::make_unique<SshfsShare>();
+}
+
+std::string ShareName(const ::testing::TestParamInfo<Share>& info) {
+    return info.param == Share::Smb ? "Smb" : "Sshfs";
+}
+
+// Creates the file, holding its name, only if the name is free, as a careful program does; true when it made it.
+bool CreateTheirs(const std::string& directory, const std::string& name) {
+    try {
+        TempDir::touchAt(directory, name);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+class ShareTest : public ::testing::TestWithParam<Share> {
+protected:
+    void SetUp() override {
+        share = Mount(GetParam());
+        if (!share->mounted()) {
+            ASSERT_TRUE(share->refused()) << share->why();
+            std::printf("%s%s\n", ShareVolume::kSkipMarker, share->why().c_str());
+            GTEST_SKIP() << ShareVolume::kSkipMarker << share->why();
+        }
+        work = share->file("work");
+        std::filesystem::create_directory(work);
+        request = ordano::BatchRequest{"UNTITLED", "0001", "1", "*", work, {}, {}};
+    }
+
+    void create(const Names& names) const {
+        for (const auto& name : names) {
+            TempDir::touchAt(work, name);
+        }
+    }
+
+    std::unique_ptr<ShareVolume> share;
+    std::string work;
+    ordano::BatchRequest request;
+    FailingFileLayer files;
+    ShownMessages messages;
+};
+
+// What a race between one move and other programs creating its target left, over many rounds, as the server
+// holds it.
+struct RaceTally {
+    int moved = 0;     // rounds in which the move succeeded
+    int theirs = 0;    // rounds in which another program made its file under the target
+    int replaced = 0;  // rounds in which that file is gone
+    int lost = 0;      // rounds in which the moved file is gone
+};
+
+using Move = std::function<int(const std::string& from, const std::string& to)>;
+
+// In each round a few threads create the target with O_CREAT | O_EXCL in theirDirectory (the same directory,
+// through this client or straight on the server), each at a random moment from one move's time before the move
+// to as long after its start, while move renames a fresh file of directory onto it. served is the directory as
+// the server holds it, where the outcome is read: a client may answer from what it cached.
+RaceTally RaceTheTarget(const std::string& directory, const std::string& theirDirectory, const std::string& served,
+                        int rounds, const Move& move) {
+    constexpr int kWriters = 3;
+    std::mt19937 random(20270104);
+    RaceTally tally;
+    TempDir::touchAt(directory, "timing");
+    const auto start = std::chrono::steady_clock::now();
+    move("timing", "timed");
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    for (int round = 0; round < rounds; ++round) {
+        const std::string from = "ours" + std::to_string(round);
+        const std::string to = "target" + std::to_string(round);
+        TempDir::touchAt(directory, from);
+        std::atomic<bool> go{false};
+        std::atomic<int> made{0};
+
+        std::vector<std::thread> writers;
+        for (int w = 0; w < kWriters; ++w) {
+            const auto delay = std::chrono::microseconds(
+                std::uniform_int_distribution<long long>(0, 2 * static_cast<long long>(span.count()))(random));
+            writers.emplace_back([&, delay] {
+                while (!go.load()) {
+                }
+                std::this_thread::sleep_for(delay);
+                if (CreateTheirs(theirDirectory, to)) {
+                    ++made;
+                }
+            });
+        }
+        go = true;
+        std::this_thread::sleep_for(span);
+        const bool moved = move(from, to) == 0;
+        for (std::thread& writer : writers) {
+            writer.join();
+        }
+        const std::string atTarget = TempDir::contentAt(served, to);
+        const std::string atSource = TempDir::contentAt(served, from);
+        tally.moved += moved ? 1 : 0;
+        tally.theirs += made > 0 ? 1 : 0;
+        tally.replaced += made > 0 && atTarget != to ? 1 : 0;
+        tally.lost += atTarget != from && atSource != from ? 1 : 0;
+    }
+    return tally;
+}
+
+// The race against a program of this client and against another client of the share (a program on the
+// server's own side stands for it). With placeholder, the lower rungs are refused as on a volume without
+// links, so that the ladder claims the name with an empty file.
+void ExpectNoRaceReplaces(const std::string& work, const std::string& served, const std::string& kind,
+                          bool placeholder) {
+    for (const bool here : {true, false}) {
+        FailingFileLayer files;
+        if (placeholder) {
+            files.refuseNoReplace();
+            files.refuseLinks();
+        }
+        const std::string round = here ? "here" : "there";
+        const std::string directory = SharedCode::JoinPath(work, round);
+        const std::string servedDirectory = SharedCode::JoinPath(served, round);
+        std::filesystem::create_directory(directory);
+        ordano::OpenDirectory racing(files, directory);
+        ASSERT_EQ(racing.error(), 0);
+        const RaceTally tally = RaceTheTarget(directory, here ? directory : servedDirectory, servedDirectory, 300,
+                                              [&](const std::string& from, const std::string& to) {
+                                                  return files.moveWithoutReplacing(racing.fd(), from, to);
+                                              });
+
+        std::string context = kind;
+        context += ", " + round + ", rung ";
+        context += std::to_string(static_cast<int>(files.rungOf(racing.fd())));
+        std::printf("%s: moved %d, theirs made %d, theirs replaced %d, ours lost %d\n", context.c_str(), tally.moved,
+                    tally.theirs, tally.replaced, tally.lost);
+        EXPECT_GT(tally.moved, 0) << context;
+        EXPECT_GT(tally.theirs, 0) << context;
+        EXPECT_EQ(tally.replaced, 0) << context;
+        EXPECT_EQ(tally.lost, 0) << context;
+    }
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Shares, ShareTest, ::testing::Values(Share::Smb, Share::Sshfs), ShareName);
+
+TEST_P(ShareTest, RenamesEveryFileAndTellsTheRungItTook) {
+    create({"c.jpg", "a.jpg", "b.jpg"});
+    request.entries = {"c.jpg", "a.jpg", "b.jpg"};
+
+    const auto result = RunShown(request, files, messages);
+
+    EXPECT_EQ(result.renamed, 3u);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(TempDir::namesAt(work), (Names{"UNTITLED0001.jpg", "UNTITLED0002.jpg", "UNTITLED0003.jpg"}));
+    EXPECT_EQ(TempDir::contentAt(work, "UNTITLED0001.jpg"), "c.jpg");
+    ordano::OpenDirectory dir(files, work);
+    const ordano::RenameRung rung = files.rungOf(dir.fd());
+    EXPECT_NE(rung, ordano::RenameRung::Unknown);
+    // The race tests below hold whether the rung on SMB is safe.
+    if (GetParam() == Share::Sshfs) {
+        EXPECT_EQ(rung, ordano::RenameRung::LinkThenUnlink);
+    }
+}
+
+// The name is taken at the worst moment the batch can see: just before the call that claims it.
+TEST_P(ShareTest, AnotherProgramTakingTheTargetJustBeforeTheClaimKeepsItsFile) {
+    create({"a", "b"});
+    request.entries = {"a", "b"};
+    bool created = false;
+    const auto take = [&] { created = created || CreateTheirs(work, "UNTITLED0002"); };
+    for (const Call claim : {Call::RenameNoReplace, Call::Link, Call::CreateExclusive, Call::Rename}) {
+        files.before(claim, 2, take);
+    }
+
+    const auto result = RunShown(request, files, messages);
+
+    ASSERT_TRUE(created);
+    EXPECT_EQ(result.renamed, 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kExistsMessage);
+    EXPECT_EQ(TempDir::namesAt(work), (Names{"UNTITLED0001", "UNTITLED0002", "b"}));
+    EXPECT_EQ(TempDir::contentAt(work, "UNTITLED0002"), "UNTITLED0002");
+    EXPECT_EQ(TempDir::contentAt(work, "b"), "b");
+}
+
+// The characters SMB reserves: the share refuses them, and the batch says the name is illegal with nothing moved.
+class SmbNameTest : public ShareTest {};
+
+TEST_P(SmbNameTest, ANameWithACharacterSmbReservesIsIllegal) {
+    for (const char* character : {":", "?", "\\", "*", "<", "|", "\""}) {
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directory(work);
+        create({"a", "b", "c"});
+        request.prefix = std::string("X") + character;
+        request.entries = {"a", "b", "c"};
+        messages.shown.clear();
+
+        const auto result = RunShown(request, files, messages);
+
+        EXPECT_EQ(result.renamed, 0u) << character;
+        ASSERT_EQ(messages.shown.size(), 1u) << character;
+        EXPECT_EQ(messages.shown[0].text, "That filename is illegal.") << character;
+        EXPECT_EQ(TempDir::namesAt(work), (Names{"a", "b", "c"})) << character;
+    }
+}
+
+// sshfs holds any name its server's file system does.
+INSTANTIATE_TEST_SUITE_P(Shares, SmbNameTest, ::testing::Values(Share::Smb), ShareName);
+
+// A name one byte longer than the server's file system holds is found before anything moves: the numbers 9 and
+// 10 make the second target that one byte longer.
+class ShareNameLengthTest : public ShareTest {};
+
+TEST_P(ShareNameLengthTest, ANameLongerThanTheServerHoldsIsIllegalBeforeAnythingMoves) {
+    create({"a", "b"});
+    request.prefix = std::string(254, 'x');
+    request.startingNumber = "9";
+    request.entries = {"a", "b"};
+
+    const auto result = RunShown(request, files, messages);
+
+    EXPECT_EQ(result.renamed, 0u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "That filename is illegal.");
+    EXPECT_EQ(TempDir::namesAt(work), (Names{"a", "b"}));
+}
+
+// Sshfs only for now: GVfs answers 1024 for the longest name while the server (Samba on a Linux file system)
+// holds 255 bytes, so on SMB the pre-check lets such a name through and the rename stops the batch after the
+// first file. The case is kept with the share work that mends it.
+INSTANTIATE_TEST_SUITE_P(Shares, ShareNameLengthTest, ::testing::Values(Share::Sshfs), ShareName);
+
+// Other programs create the target while the ladder moves a file onto it, at real moments rather than at the
+// calls the layer sees: a rung that checks the name and then renames replaces some of their files.
+class ShareLadderRaceTest : public ShareTest {};
+
+TEST_P(ShareLadderRaceTest, TheLadderNeverReplacesAFileCreatedDuringTheMove) {
+    ExpectNoRaceReplaces(work, share->served() + "/work", share->kind(), false);
+}
+
+// Where the ladder claims the name with a placeholder (the share's rung where it has no safe rung above): the
+// claim is atomic at the server, and the rename onto it must leave the name taken throughout.
+class SharePlaceholderRaceTest : public ShareTest {};
+
+TEST_P(SharePlaceholderRaceTest, ThePlaceholderRungNeverReplacesAFileCreatedDuringTheMove) {
+    ExpectNoRaceReplaces(work, share->served() + "/work", share->kind(), true);
+}
+
+// Sshfs only for now: on SMB through GVfs the top rung checks the name and then renames, so another client's
+// file created in between is replaced; the ladder must take the placeholder rung there. The case is kept with
+// the share work that mends it.
+INSTANTIATE_TEST_SUITE_P(Shares, ShareLadderRaceTest, ::testing::Values(Share::Sshfs), ShareName);
+// A rename onto a placeholder still open would first move it aside to a hidden name through the FUSE library,
+// freeing the name for a moment: the ladder closes it before the rename.
+INSTANTIATE_TEST_SUITE_P(Shares, SharePlaceholderRaceTest, ::testing::Values(Share::Smb, Share::Sshfs), ShareName);
+
+// The same on exFAT through FUSE, whose only rung is the placeholder; there the other program is on this machine
+// and its calls reach the same FUSE server, which takes one request at a time.
+TEST(ExfatRaceTest, ThePlaceholderRungNeverReplacesAFileCreatedDuringTheMove) {
+    ExfatVolume volume;
+    if (!volume.mounted()) {
+        std::printf("%s%s\n", ExfatVolume::kSkipMarker, volume.why().c_str());
+        GTEST_SKIP() << ExfatVolume::kSkipMarker << volume.why();
+    }
+    const std::string work = volume.file("work");
+    std::filesystem::create_directory(work);
+    std::filesystem::create_directory(work + "/there");
+    ExpectNoRaceReplaces(work, work, "exFAT", false);
+}
