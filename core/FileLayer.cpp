@@ -13,8 +13,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
 namespace ordano {
 
@@ -54,6 +56,40 @@ bool countsUtf16(unsigned long type) {
         default:
             return false;
     }
+}
+
+// The file-system type /proc/self/mountinfo gives the mount of a device ("fuse.sshfs", "ext4"); empty when it
+// tells nothing.
+std::string MountedTypeOf(dev_t device) {
+    std::ifstream mounts("/proc/self/mountinfo");
+    const std::string wanted = std::to_string(major(device)) + ":" + std::to_string(minor(device));
+    std::string line;
+    // A machine has some hundreds of mounts at most; the bound keeps a strange one from holding the program.
+    for (int read = 0; read < 100000 && std::getline(mounts, line); ++read) {
+        std::istringstream fields(line);
+        std::string id, parent, numbers;
+        fields >> id >> parent >> numbers;
+        if (numbers != wanted) {
+            continue;
+        }
+        const std::size_t dash = line.find(" - ");
+        if (dash == std::string::npos) {
+            return {};
+        }
+        std::istringstream rest(line.substr(dash + 3));
+        std::string type;
+        rest >> type;
+        return type;
+    }
+    return {};
+}
+
+// SMB through GVfs's FUSE bridge takes RENAME_NOREPLACE, but answers it by looking at the name and then renaming:
+// another client's file made in between is replaced. Its O_EXCL creation is the server's own, atomic.
+bool ClaimsOnlyByCreation(int fd, dev_t device) {
+    struct statfs volume {};
+    return ::fstatfs(fd, &volume) == 0 && static_cast<unsigned long>(volume.f_type) == 0x65735546 &&
+           MountedTypeOf(device) == "fuse.gvfsd-fuse";
 }
 
 }  // namespace
@@ -300,7 +336,11 @@ int FileLayer::openDirectory(const std::string& path, int& fd) {
     }
     struct stat status {};
     if (statFd(fd, status) == 0) {
-        m_open[fd] = &m_rungs.try_emplace(DirectoryId{status.st_dev, status.st_ino}, RenameRung::Unknown).first->second;
+        const auto [known, fresh] = m_rungs.try_emplace(DirectoryId{status.st_dev, status.st_ino}, RenameRung::Unknown);
+        if (fresh && ClaimsOnlyByCreation(fd, status.st_dev)) {
+            known->second = RenameRung::Placeholder;
+        }
+        m_open[fd] = &known->second;
     }
     return 0;
 }

@@ -193,11 +193,8 @@ TEST_P(ShareTest, RenamesEveryFileAndTellsTheRungItTook) {
     EXPECT_EQ(TempDir::contentAt(work, "UNTITLED0001.jpg"), "c.jpg");
     ordano::OpenDirectory dir(files, work);
     const ordano::RenameRung rung = files.rungOf(dir.fd());
-    EXPECT_NE(rung, ordano::RenameRung::Unknown);
-    // The race tests below hold whether the rung on SMB is safe.
-    if (GetParam() == Share::Sshfs) {
-        EXPECT_EQ(rung, ordano::RenameRung::LinkThenUnlink);
-    }
+    // Sshfs links without replacing; GVfs's no-replace rename looks before it renames, so SMB claims the name.
+    EXPECT_EQ(rung, GetParam() == Share::Sshfs ? ordano::RenameRung::LinkThenUnlink : ordano::RenameRung::Placeholder);
 }
 
 // The name is taken at the worst moment the batch can see: just before the call that claims it.
@@ -284,9 +281,10 @@ TEST_P(SharePlaceholderRaceTest, ThePlaceholderRungNeverReplacesAFileCreatedDuri
     ExpectNoRaceReplaces(work, share->served() + "/work", share->kind(), true);
 }
 
-// Sshfs only for now: on SMB through GVfs the top rung checks the name and then renames, so another client's
-// file created in between is replaced; the ladder must take the placeholder rung there. The case is kept with
-// the share work that mends it.
+// Sshfs only for now. On SMB through GVfs the top rung checks the name and then renames, so the ladder takes
+// the placeholder rung there; but the client library renames onto an existing name by removing it and renaming
+// again, and another client's file created in that gap is still replaced now and then (2 in 300 here). The SMB
+// case is kept with the share work that mends it.
 INSTANTIATE_TEST_SUITE_P(Shares, ShareLadderRaceTest, ::testing::Values(Share::Sshfs), ShareName);
 // A rename onto a placeholder still open would first move it aside to a hidden name through the FUSE library,
 // freeing the name for a moment: the ladder closes it before the rename.
