@@ -25,7 +25,7 @@ case "$mode" in
     test) packages+=(libgtest-dev clang-format clang-tidy locales exfatprogs exfat-fuse fuse3 bindfs mount xvfb openbox
                      xdotool x11-utils imagemagick dbus at-spi2-core procps desktop-file-utils weston qt6-wayland
                      samba gvfs gvfs-backends gvfs-fuse sshfs openssh-server openssh-client libglib2.0-bin vde2 strace
-                     iproute2) ;;
+                     iproute2 man-db) ;;
     package) packages+=(debhelper libgtest-dev lintian appstream desktop-file-utils mandoc reuse) ;;
 esac
 
