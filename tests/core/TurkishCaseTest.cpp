@@ -29,8 +29,11 @@ class TurkishCaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_saved = std::setlocale(LC_ALL, nullptr);
-        ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr)
-            << "the tr_TR.UTF-8 locale is not generated: setup.sh makes it";
+        // setup.sh makes the locale, and its test run fails on any skip but a refused mount; a package build
+        // on a machine without it skips, saying so.
+        if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) {
+            GTEST_SKIP() << "needs the tr_TR.UTF-8 locale, which this machine has not generated";
+        }
         std::locale::global(std::locale("tr_TR.UTF-8"));
         // The locale's own rule, which the names must not follow.
         ASSERT_EQ(std::towupper(L'i'), static_cast<std::wint_t>(0x130));
