@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch on real directories: names, checks, failures, and the accelerated checks against the reference.
 #include "BatchRenamer.h"
+#include "ExpectedTexts.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -30,10 +31,6 @@
 using Names = std::vector<std::string>;
 
 namespace {
-
-const char* const kExistsMessage =
-    "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
-    "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
 
 class BatchRenamerTest : public ::testing::Test {
 protected:

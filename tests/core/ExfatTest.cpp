@@ -18,6 +18,7 @@
 
 #include "BatchRenamer.h"
 #include "ExfatVolume.h"
+#include "ExpectedTexts.h"
 #include "FailingFileLayer.h"
 #include "HeldListing.h"
 #include "PreCheck.h"
@@ -29,10 +30,6 @@ using Names = std::vector<std::string>;
 using Call = FailingFileLayer::Call;
 
 namespace {
-
-const char* const kExistsMessage =
-    "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
-    "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
 
 // A directory "work" on a mounted volume, and a batch to run in it.
 class VolumeTest : public ::testing::Test {

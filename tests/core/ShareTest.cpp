@@ -18,6 +18,7 @@
 
 #include "BatchRenamer.h"
 #include "ExfatVolume.h"
+#include "ExpectedTexts.h"
 #include "FailingFileLayer.h"
 #include "Naming.h"
 #include "ShareVolumes.h"
@@ -28,10 +29,6 @@ using Names = std::vector<std::string>;
 using Call = FailingFileLayer::Call;
 
 namespace {
-
-const char* const kExistsMessage =
-    "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
-    "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
 
 enum class Share { Smb, Sshfs };
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "AboutWindow.h"
+#include "ExpectedTexts.h"
 #include "Extension.h"
 #include "FormFixture.h"
 
@@ -20,10 +21,6 @@ Extension* openDialog(FormFixture& f) {
     }
     return dialog;
 }
-
-const char* const kExistsMessage =
-    "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
-    "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
 
 }  // namespace
 

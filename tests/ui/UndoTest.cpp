@@ -11,6 +11,7 @@
 
 #include "DragEvents.h"
 #include "DriveList.h"
+#include "ExpectedTexts.h"
 #include "Extension.h"
 #include "FormFixture.h"
 #include "TargetEdits.h"
@@ -140,10 +141,6 @@ Edit reorderAmong(const std::vector<std::size_t>& rows, const std::vector<std::s
         f.form->reorderTargets(ordano::OrderAmong(f.targets().size(), rows, among), ordano::TargetOrder::Name);
     };
 }
-
-const std::string kExistsMessage =
-    "Renaming the file will result in two files with the same name on the same directory.  Please, change the "
-    "prefix FILE NAME, STARTING NUMBER or INCREMENT VALUE to avoid TARGET FILES within the range of SOURCE FILES!";
 
 }  // namespace
 
@@ -478,7 +475,7 @@ void UndoTest::onlyTheMostRecentBatchCounts() {
     Controls(f.form).FinalPreffix->setText(QStringLiteral("UNTITLED"));
     Controls(f.form).StNumber->setText(QStringLiteral("0001"));
     proceed(f);  // its target is taken
-    QCOMPARE(f.messages.shown.back().text, kExistsMessage);
+    QCOMPARE(f.messages.shown.back().text, std::string(kExistsMessage));
     QVERIFY(undo(f).empty());
     QCOMPARE(f.dir.names(), (Names{"P0001", "UNTITLED0001", "c"}));
 }
