@@ -322,6 +322,18 @@ int FileLayer::readAt(int fd, std::string& bytes, off_t offset, std::size_t size
     return 0;
 }
 
+bool CarriesPlaceholderTime(const struct stat& status) {
+    constexpr time_t kQuarterHour = 15 * 60;
+    constexpr time_t kFarthestZone = 16 * 60 * 60;
+    const time_t shift = status.st_mtim.tv_sec - kPlaceholderTime;
+    return shift % kQuarterHour == 0 && shift >= -kFarthestZone && shift <= kFarthestZone;
+}
+
+int FileLayer::setTimes(int fd, time_t time) {
+    const timespec times[2] = {{time, 0}, {time, 0}};
+    return ::futimens(fd, times) == 0 ? 0 : errno;
+}
+
 int FileLayer::changeMode(int fd, mode_t mode) {
     return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
@@ -501,17 +513,26 @@ int FileLayer::linkThenUnlink(int dirfd, const std::string& from, const std::str
     return error;
 }
 
-int FileLayer::ontoPlaceholder(int dirfd, const std::string& from, const std::string& to) {
+int FileLayer::claimName(int dirfd, const std::string& name, struct stat& made) {
     int fd = -1;
-    if (const int error = createExclusive(dirfd, to, fd); error != 0) {
+    if (const int error = createExclusive(dirfd, name, fd); error != 0) {
         return error;
     }
-    struct stat made {};
-    const int madeError = statFd(fd, made);
+    // Without its time the placeholder is still safe to rename onto; only a stop would leave it for the next
+    // run to report rather than remove.
+    static_cast<void>(setTimes(fd, kPlaceholderTime));
+    const int error = statFd(fd, made);
     closeFd(fd);
-    if (madeError != 0) {
-        unlink(dirfd, to);
-        return madeError;
+    if (error != 0) {
+        unlink(dirfd, name);
+    }
+    return error;
+}
+
+int FileLayer::ontoPlaceholder(int dirfd, const std::string& from, const std::string& to) {
+    struct stat made {};
+    if (const int error = claimName(dirfd, to, made); error != 0) {
+        return error;
     }
     const auto same = [](const statx_timestamp& a, const timespec& b) {
         return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;

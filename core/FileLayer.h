@@ -45,6 +45,13 @@ enum class RenameRung { Unknown, NoReplace, LinkThenUnlink, Placeholder };
 // and report times from elsewhere or cached; FAT-type volumes keep no inodes and times only to two seconds.
 bool IsNativeLocalVolume(unsigned long type);
 
+// The modification time the placeholder rung gives the empty file it claims a name with, so that the next run
+// can tell it from a user's empty file where the volume shows every file with one mode: 1980-01-02 12:34:56
+// UTC, a time no clock sets a new file to. A FAT volume keeps it in local time, shifted by whole quarters of
+// an hour.
+inline constexpr time_t kPlaceholderTime = 315664496;
+bool CarriesPlaceholderTime(const struct stat& status);
+
 // The program's one seam to the file system. Every virtual call is one system call (or one read of a
 // directory or a file), returns 0 or an errno value, and may be overridden by a test to fail; the other
 // members are built on them only.
@@ -95,6 +102,8 @@ public:
     virtual int readAt(int fd, std::string& bytes, off_t offset, std::size_t size);
     // Gives the open file the permissions mode (fchmod).
     virtual int changeMode(int fd, mode_t mode);
+    // Sets the open file's access and modification times (futimens).
+    virtual int setTimes(int fd, time_t time);
     // 0 when this process may create and remove entries of the open directory (faccessat W_OK | X_OK).
     virtual int mayWrite(int dirfd);
 
@@ -122,7 +131,8 @@ public:
     //  1. renameat2(RENAME_NOREPLACE);
     //  2. where the volume refuses that flag (FUSE, network shares): link the new name, then unlink the old;
     //  3. where it refuses hard links too (FAT, exFAT, NTFS through FUSE): claim the new name with an empty
-    //     placeholder of mode 0 made by openat(O_CREAT | O_EXCL), close it, and rename the file onto it; a
+    //     placeholder of mode 0 made by openat(O_CREAT | O_EXCL) and given kPlaceholderTime, close it, and
+    //     rename the file onto it; a
     //     failed rename removes the placeholder again, while it is still ours. Closed first, the placeholder
     //     is gone with the rename: FUSE keeps a replaced file that is still open under a hidden name of its
     //     own, for good when the daemon or the power goes first.
@@ -137,10 +147,12 @@ public:
     // second. What is left is the moment between that check and the rename (a round trip to the daemon and
     // its look-up of the names: 0.1 to 0.3 ms measured on exFAT through FUSE at 10,000 files), and what no
     // attribute shows: a writer that opened the placeholder with O_TRUNC and has not written yet (truncating
-    // an empty file changes no time exFAT keeps), or an empty file renamed onto it in the same second. No call
+    // an empty file changes no time exFAT keeps), or another empty file of kPlaceholderTime renamed onto it. No call
     // closes that on such a volume: the only atomic claim it offers is O_EXCL creation, and none moves a file
     // onto a name only while that name still holds a given file.
     int moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to);
+    // The third rung's claim: an empty file of mode 0 under name, with kPlaceholderTime, closed again.
+    int claimName(int dirfd, const std::string& name, struct stat& made);
     // The top rung alone: renames without replacing where the volume takes RENAME_NOREPLACE; where it refuses
     // the flag, or a lower rung is known to be needed, nothing happens and refused is set.
     int moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused);

@@ -283,13 +283,23 @@ bool ofTheStep(const timespec& time, const Scene& scene) {
            time.tv_sec <= scene.journalWritten.tv_sec + kStepAfter;
 }
 
-// An empty file of one link that the program made to claim a name: of mode 0 as it was made, or, where the
-// volume shows every file with the same mode, made during the step.
+// An empty file of one link that the program made to claim a name: by the time it gives it, which no user's
+// empty file carries, or, stopped before the time was given, by the mode 0 it was made with, where the volume
+// keeps modes (a stranger cannot give a user's file that mode), during the step. Where the volume keeps no
+// modes, a claim stopped before its time is left and told of.
 bool placeholder(const Found& found, const Scene& scene) {
     if (!regularHere(found, scene) || found.status.st_size != 0 || found.status.st_nlink != 1) {
         return false;
     }
-    return scene.keepsModes ? (found.status.st_mode & 07777) == 0 : ofTheStep(found.status.st_mtim, scene);
+    return CarriesPlaceholderTime(found.status) ||
+           (scene.keepsModes && (found.status.st_mode & 07777) == 0 && ofTheStep(found.status.st_mtim, scene));
+}
+
+// A case-only rename's claims, where the file would otherwise stay hidden: also a claim stopped before it was
+// marked, by its making during the step.
+bool claimOfTheStep(const Found& found, const Scene& scene) {
+    return placeholder(found, scene) || (regularHere(found, scene) && found.status.st_size == 0 &&
+                                         found.status.st_nlink == 1 && ofTheStep(found.status.st_mtim, scene));
 }
 
 bool sameFile(const Found& a, const Found& b, const Scene& scene) {
@@ -324,8 +334,7 @@ struct Done {
 Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found from = look(files, scene.dirfd, step.from);
     const Found to = look(files, scene.dirfd, step.to);
-    // Where the mark is the time alone, an empty file under to with from gone may be the file itself, renamed.
-    if (placeholder(to, scene) && (from.present || scene.keepsModes)) {
+    if (placeholder(to, scene)) {
         if (files.unlink(scene.dirfd, step.to) != 0) {
             return {Outcome::Unaccounted, step.to};
         }
@@ -348,7 +357,8 @@ Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
     if (from.present && to.present && !sameFile(from, to, scene)) {
         return {Outcome::Unaccounted, step.to};
     }
-    if (!from.present && regularHere(to, scene) && (to.status.st_nlink > 1 || placeholder(to, scene))) {
+    // An empty file with from gone: the file itself renamed, or a claim stopped before it was marked.
+    if (!from.present && regularHere(to, scene) && (to.status.st_nlink > 1 || to.status.st_size == 0)) {
         return {Outcome::Unaccounted, step.to};
     }
     return {};
@@ -363,7 +373,7 @@ Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& ste
     }
     // The first step's claim, or a second name of the file from either step: the file has its name already.
     // With the name empty, an empty file aside is the file itself.
-    if (slot.present && (placeholder(aside, scene) || linkedByTheStep(slot, aside, scene))) {
+    if (slot.present && (claimOfTheStep(aside, scene) || linkedByTheStep(slot, aside, scene))) {
         return files.unlink(scene.dirfd, step.aside) == 0 ? Done{Outcome::PutRight, step.from}
                                                           : Done{Outcome::Unaccounted, step.aside};
     }
@@ -372,7 +382,7 @@ Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& ste
     }
     if (slot.present) {
         // The second step's claim goes; any other file under the name is a newcomer's, and stays.
-        if (!placeholder(slot, scene) || files.unlink(scene.dirfd, step.from) != 0) {
+        if (!claimOfTheStep(slot, scene) || files.unlink(scene.dirfd, step.from) != 0) {
             return {Outcome::StillHidden, step.aside};
         }
     }

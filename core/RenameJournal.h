@@ -94,9 +94,10 @@ constexpr int kJournalStillForSeconds = 5 * 60;
 //    acted on only once it has been still for kJournalStillForSeconds.
 //  - It acts only on regular files of the directory's volume, by name within the open directory, never through
 //    a link, and does no more than this:
-//     * removes an empty file of one link that carries the placeholder's mark (made of mode 0, which no user's
-//       file has; where the volume keeps no modes, made within seconds of the journal's last step): it held
-//       nothing;
+//     * removes an empty file of one link that carries the placeholder's mark (kPlaceholderTime, which no
+//       user's file carries, or, where the volume keeps modes, mode 0 and made within seconds of the journal's
+//       last step: a stranger cannot give a user's file mode 0); under a case-only rename's names, also one
+//       made within those seconds, as the file would stay hidden otherwise: it held nothing;
 //     * removes one of exactly two names of one file, when the second name was made within seconds of the
 //       journal's last step: the file keeps the other name;
 //     * moves a file under a temporary name of the program's form back to its recorded name, never replacing:

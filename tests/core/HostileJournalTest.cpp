@@ -108,9 +108,8 @@ std::string writeJournal(const std::string& directory, const std::vector<ordano:
 void claim(const std::string& directory, const std::string& name) {
     ordano::FileLayer files;
     ordano::OpenDirectory dir(files, directory);
-    int fd = -1;
-    ASSERT_EQ(files.createExclusive(dir.fd(), name, fd), 0);
-    files.closeFd(fd);
+    struct stat made {};
+    ASSERT_EQ(files.claimName(dir.fd(), name, made), 0);
 }
 
 void overwrite(const std::string& path, off_t offset, const std::string& bytes) {
@@ -243,10 +242,9 @@ TEST_F(HostileJournalTest, AJournalTheProgramDidNotWriteChangesNothingAndIsToldO
          }},
         {"the user's empty .nomedia as the target", false, false,
          [&] {
+             // Made in the same second as the journal: only a mark of the program's own tells it from a claim.
              TempDir::touchAt(work, ".nomedia");
              std::filesystem::resize_file(at(".nomedia"), 0);
-             setModified(at("photo.jpg"), 2L * 86400);
-             setModified(at(".nomedia"), 86400);
              return writeJournal(work, {move("photo.jpg", ".nomedia")});
          }},
     };

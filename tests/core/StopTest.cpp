@@ -147,20 +147,28 @@ protected:
         return true;
     }
 
-    // Every file under its old or its new name exactly once, holding what it held, and nothing else.
-    void expectWhole(const std::string& context) const {
+    // Every file under its old or its new name exactly once, holding what it held, and nothing else. The one
+    // exception is a claim stopped before it was marked as the program's own, where the volume keeps no modes:
+    // an empty file under the new name beside the file, which the repair leaves and tells of.
+    void expectWhole(const std::string& context, const Names& told = {}) const {
         const Names present = TempDir::namesAt(work);
-        EXPECT_EQ(present.size(), olds.size()) << context;
         std::map<std::string, int> count;
         for (const std::string& name : present) {
             ++count[name];
         }
+        std::size_t left = 0;
         for (std::size_t i = 0; i < olds.size(); ++i) {
             const int old = count[olds[i]];
-            const int now = count[news[i]];
+            int now = count[news[i]];
+            if (old == 1 && now == 1 && std::find(told.begin(), told.end(), news[i]) != told.end()) {
+                EXPECT_EQ(contentOf(news[i]), "") << context << ": " << news[i];
+                now = 0;
+                ++left;
+            }
             ASSERT_EQ(old + now, 1) << context << ": " << olds[i];
             EXPECT_EQ(contentOf(old == 1 ? olds[i] : news[i]), olds[i]) << context;
         }
+        EXPECT_EQ(present.size(), olds.size() + left) << context;
         for (const std::string& name : present) {
             EXPECT_NE(name.rfind(".ordano-", 0), 0u) << context << ": " << name;
             // Nor anything else, such as the hidden name FUSE keeps an unlinked open file under.
@@ -217,6 +225,7 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
         bool caseOnly;
         std::function<void(FailingFileLayer&)> arm;
         std::size_t putRight;  // files the next showing tells of
+        std::size_t left = 0;  // empty claims it leaves and tells of
     } cases[] = {
         {"native: mid-rename", Volume::Native, false, before(Call::RenameNoReplace, 120), 0},
         {"link: between link and unlink", Volume::LinkThenUnlink, false, before(Call::Unlink, 120), 1},
@@ -226,17 +235,23 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
          0},
         {"link: the journal's header cut short", Volume::LinkThenUnlink, false, cutHeader, 0},
         {"exFAT: the journal's header cut short", Volume::Exfat, false, cutHeader, 0},
-        {"placeholder: after the claim", Volume::Placeholder, false, after(Call::CreateExclusive, 120), 1},
-        {"exFAT: after the claim", Volume::Exfat, false, after(Call::CreateExclusive, 120), 1},
+        {"placeholder: after the claim", Volume::Placeholder, false, after(Call::SetTimes, 120), 1},
+        {"bindfs: the claim made, its time not given", Volume::BindfsPlaceholder, false,
+         after(Call::CreateExclusive, 120), 1},
+        {"exFAT: after the claim", Volume::Exfat, false, after(Call::SetTimes, 120), 1},
+        {"exFAT: the claim made, its time not given", Volume::Exfat, false, after(Call::CreateExclusive, 120), 0, 1},
         {"exFAT: just before the rename onto the claim", Volume::Exfat, false, before(Call::Rename, 120), 1},
         {"exFAT, case only: after the claim of the temporary name", Volume::Exfat, true,
+         after(Call::SetTimes, 2 * 60 - 1), 1},
+        {"exFAT, case only: the temporary name claimed, its time not given", Volume::Exfat, true,
          after(Call::CreateExclusive, 2 * 60 - 1), 1},
         {"exFAT, case only: between the two steps", Volume::Exfat, true, after(Call::Rename, 2 * 60 - 1), 1},
-        {"exFAT, case only: after the claim of the new name", Volume::Exfat, true, after(Call::CreateExclusive, 2 * 60),
-         1},
+        {"exFAT, case only: the new name claimed, its time not given", Volume::Exfat, true,
+         after(Call::CreateExclusive, 2 * 60), 1},
+        {"exFAT, case only: after the claim of the new name", Volume::Exfat, true, after(Call::SetTimes, 2 * 60), 1},
         {"exFAT, case only: the step recorded, not taken", Volume::Exfat, true, after(Call::WriteAt, 61), 0},
         {"bindfs: between link and unlink", Volume::BindfsLink, false, before(Call::Unlink, 120), 1},
-        {"bindfs: after the claim", Volume::BindfsPlaceholder, false, after(Call::CreateExclusive, 120), 1},
+        {"bindfs: after the claim", Volume::BindfsPlaceholder, false, after(Call::SetTimes, 120), 1},
     };
     for (const auto& c : cases) {
         if (!prepare(c.volume, c.caseOnly)) {
@@ -246,8 +261,9 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
 
         const ordano::Repair repair = showAgain(shown, c.volume);
 
-        expectWhole(c.moment);
+        expectWhole(c.moment, repair.unaccounted);
         EXPECT_EQ(repair.putRight.size(), c.putRight) << c.moment;
+        EXPECT_EQ(repair.unaccounted.size(), c.left) << c.moment;
         EXPECT_TRUE(repair.stillHidden.empty()) << c.moment;
         // Put right once: a second showing finds nothing to tell.
         const ordano::Repair again = showAgain(shown, c.volume);
@@ -300,8 +316,8 @@ TEST_F(StopTest, RandomKillsLeaveNothingHiddenDoubledOrLost) {
             int status = 0;
             ::waitpid(child, &status, 0);
             midBatch += WIFSIGNALED(status) ? 1 : 0;
-            showAgain(shown, k.volume);
-            expectWhole(std::string(k.kind) + ", round " + std::to_string(round));
+            const ordano::Repair repair = showAgain(shown, k.volume);
+            expectWhole(std::string(k.kind) + ", round " + std::to_string(round), repair.unaccounted);
         }
         std::printf("%s: %d of %d kills mid-batch\n", k.kind, midBatch, rounds);
     }
@@ -427,7 +443,7 @@ TEST_F(StopTest, AShowingThroughAMountWhoseLocksDoNotMeetLeavesARunningBatchAlon
 // Another program moves the stopped file on before the next showing: what is provably the program's own goes,
 // the names it cannot account for stay as they are and are named.
 TEST_F(StopTest, AStoppedFileMovedOnByAnotherProgramLeavesNoDebris) {
-    const auto claimed = [](FailingFileLayer& files) { files.after(Call::CreateExclusive, 120, killHere); };
+    const auto claimed = [](FailingFileLayer& files) { files.after(Call::SetTimes, 120, killHere); };
     const struct {
         const char* moment;
         Volume volume;
@@ -439,8 +455,10 @@ TEST_F(StopTest, AStoppedFileMovedOnByAnotherProgramLeavesNoDebris) {
         // Two names of one file, neither of which the step can be shown to have left alone.
         {"bindfs: between link and unlink", Volume::BindfsLink,
          [](FailingFileLayer& files) { files.before(Call::Unlink, 120, killHere); }, true, true},
-        // Where the placeholder's mark is its time, an empty file under the target may be the renamed file.
-        {"exFAT: after the claim", Volume::Exfat, claimed, true, true},
+        {"exFAT: after the claim", Volume::Exfat, claimed, false, false},
+        // Not yet marked as the program's own, the claim cannot be told from a user's empty file.
+        {"exFAT: the claim made, its time not given", Volume::Exfat,
+         [](FailingFileLayer& files) { files.after(Call::CreateExclusive, 120, killHere); }, true, true},
     };
     for (const auto& c : cases) {
         if (!prepare(c.volume, false)) {

@@ -47,6 +47,7 @@ public:
         OpenFileAt,
         ReadAt,
         ChangeMode,
+        SetTimes,
         MayWrite,
         Count
     };
@@ -163,6 +164,9 @@ public:
     }
     int changeMode(int fd, mode_t mode) override {
         return guarded(Call::ChangeMode, [&] { return FileLayer::changeMode(fd, mode); });
+    }
+    int setTimes(int fd, time_t time) override {
+        return guarded(Call::SetTimes, [&] { return FileLayer::setTimes(fd, time); });
     }
     int mayWrite(int dirfd) override {
         return guarded(Call::MayWrite, [&] { return FileLayer::mayWrite(dirfd); });

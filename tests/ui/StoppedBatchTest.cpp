@@ -31,9 +31,8 @@ void leaveStoppedBatch(const std::string& directory, const std::string& from, co
     ordano::RenameJournal journal(files, dir.fd());
     QCOMPARE(journal.open(), 0);
     QCOMPARE(journal.record({ordano::JournalStep::Kind::Move, from, to, {}}), 0);
-    int claimed = -1;
-    QCOMPARE(files.createExclusive(dir.fd(), to, claimed), 0);
-    files.closeFd(claimed);
+    struct stat claimed {};
+    QCOMPARE(files.claimName(dir.fd(), to, claimed), 0);
     journal.keep();
 }
 
