@@ -323,8 +323,8 @@ int FileLayer::readAt(int fd, std::string& bytes, off_t offset, std::size_t size
 }
 
 bool CarriesPlaceholderTime(const struct stat& status) {
-    constexpr time_t kQuarterHour = 15 * 60;
-    constexpr time_t kFarthestZone = 16 * 60 * 60;
+    constexpr time_t kQuarterHour = time_t{15} * 60;
+    constexpr time_t kFarthestZone = time_t{16} * 60 * 60;
     const time_t shift = status.st_mtim.tv_sec - kPlaceholderTime;
     return shift % kQuarterHour == 0 && shift >= -kFarthestZone && shift <= kFarthestZone;
 }

@@ -447,18 +447,18 @@ TEST_F(StopTest, AStoppedFileMovedOnByAnotherProgramLeavesNoDebris) {
     const struct {
         const char* moment;
         Volume volume;
-        std::function<void(FailingFileLayer&)> arm;
         bool unaccountedIsTarget;  // else the old name
         bool targetStays;
+        std::function<void(FailingFileLayer&)> arm;
     } cases[] = {
-        {"bindfs: after the claim", Volume::BindfsPlaceholder, claimed, false, false},
+        {"bindfs: after the claim", Volume::BindfsPlaceholder, false, false, claimed},
         // Two names of one file, neither of which the step can be shown to have left alone.
-        {"bindfs: between link and unlink", Volume::BindfsLink,
-         [](FailingFileLayer& files) { files.before(Call::Unlink, 120, killHere); }, true, true},
-        {"exFAT: after the claim", Volume::Exfat, claimed, false, false},
+        {"bindfs: between link and unlink", Volume::BindfsLink, true, true,
+         [](FailingFileLayer& files) { files.before(Call::Unlink, 120, killHere); }},
+        {"exFAT: after the claim", Volume::Exfat, false, false, claimed},
         // Not yet marked as the program's own, the claim cannot be told from a user's empty file.
-        {"exFAT: the claim made, its time not given", Volume::Exfat,
-         [](FailingFileLayer& files) { files.after(Call::CreateExclusive, 120, killHere); }, true, true},
+        {"exFAT: the claim made, its time not given", Volume::Exfat, true, true,
+         [](FailingFileLayer& files) { files.after(Call::CreateExclusive, 120, killHere); }},
     };
     for (const auto& c : cases) {
         if (!prepare(c.volume, false)) {
