@@ -80,6 +80,7 @@ std::string encode(const JournalStep& step, std::uint64_t sequence) {
 struct Decoded {
     std::uint64_t sequence = 0;
     JournalStep step;
+    std::size_t size = 0;  // of its encoding
 };
 
 std::optional<Decoded> decode(std::string_view slot) {
@@ -99,6 +100,7 @@ std::optional<Decoded> decode(std::string_view slot) {
         return std::nullopt;
     }
     decoded.step.kind = static_cast<JournalStep::Kind>(kind);
+    decoded.size = length + sizeof sum;
     return decoded;
 }
 
@@ -196,8 +198,31 @@ bool stepWhole(const JournalStep& step, const Writer& writer, const NameLimit& l
 
 struct Contents {
     Writer writer;
-    std::optional<JournalStep> step;  // none when no step was recorded yet
+    std::vector<JournalStep> steps;  // none when no step was recorded yet
 };
+
+// The steps a slot holds: the first, and the moves recorded ahead with it, each of the same sequence number;
+// what follows them is what an earlier record left, or nothing.
+std::optional<std::vector<Decoded>> stepsOf(std::string_view slot, const Writer& writer, const NameLimit& limit) {
+    std::vector<Decoded> steps;
+    while (!slot.empty() && steps.size() < kMostStepsAhead) {
+        std::optional<Decoded> decoded = decode(slot);
+        if (!decoded || (!steps.empty() && decoded->sequence != steps.front().sequence)) {
+            break;
+        }
+        if (!stepWhole(decoded->step, writer, limit) ||
+            (!steps.empty() &&
+             (decoded->step.kind != JournalStep::Kind::Move || steps.front().step.kind != JournalStep::Kind::Move))) {
+            return std::nullopt;
+        }
+        slot.remove_prefix(decoded->size);
+        steps.push_back(std::move(*decoded));
+    }
+    if (steps.empty()) {
+        return std::nullopt;
+    }
+    return steps;
+}
 
 // The journal's contents when every part of it is whole: the header, and each slot either never written or a
 // step whose sequence number fits its place and the other slot's; the step is the later one.
@@ -212,33 +237,37 @@ std::optional<Contents> contentsOf(std::string_view content, const NameLimit& li
     if (!writer) {
         return std::nullopt;
     }
-    Contents contents{*writer, std::nullopt};
-    std::optional<Decoded> slots[2];
+    Contents contents{*writer, {}};
+    std::optional<std::vector<Decoded>> slots[2];
     for (off_t n = 1; n <= 2; ++n) {
         if (zeros(slot(n))) {
             continue;
         }
-        auto decoded = decode(slot(n));
-        if (!decoded || decoded->sequence == 0 || static_cast<off_t>(1 + decoded->sequence % 2) != n ||
-            !stepWhole(decoded->step, *writer, limit)) {
+        auto steps = stepsOf(slot(n), *writer, limit);
+        if (!steps || steps->front().sequence == 0 || static_cast<off_t>(1 + steps->front().sequence % 2) != n) {
             return std::nullopt;
         }
-        slots[n - 1] = std::move(decoded);
+        slots[n - 1] = std::move(steps);
     }
+    const std::vector<Decoded>* later = nullptr;
     if (slots[0] && slots[1]) {
-        const std::uint64_t a = slots[0]->sequence;
-        const std::uint64_t b = slots[1]->sequence;
+        const std::uint64_t a = slots[0]->front().sequence;
+        const std::uint64_t b = slots[1]->front().sequence;
         if (a + 1 != b && b + 1 != a) {
             return std::nullopt;
         }
-        contents.step = a > b ? slots[0]->step : slots[1]->step;
+        later = a > b ? &*slots[0] : &*slots[1];
     } else if (slots[0] || slots[1]) {
-        const Decoded& only = slots[0] ? *slots[0] : *slots[1];
-        // The first step goes to the second slot; a later one alone means the other was cleared by someone else.
-        if (only.sequence != 1) {
+        later = slots[0] ? &*slots[0] : &*slots[1];
+        // The first record goes to the second slot; a later one alone means the other was cleared by someone else.
+        if (later->front().sequence != 1) {
             return std::nullopt;
         }
-        contents.step = only.step;
+    }
+    if (later != nullptr) {
+        for (const Decoded& decoded : *later) {
+            contents.steps.push_back(decoded.step);
+        }
     }
     return contents;
 }
@@ -364,6 +393,38 @@ Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
     return {};
 }
 
+// A move recorded ahead with others: the batch took those before the one it stopped in, and none after it.
+// Only what that step leaves is looked for, as names may pass from one step to another; and an empty file
+// without the mark under the target is named only when made during the step, as other steps' files may be
+// empty.
+Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& step) {
+    const Found from = look(files, scene.dirfd, step.from);
+    const Found to = look(files, scene.dirfd, step.to);
+    if (placeholder(to, scene)) {
+        if (files.unlink(scene.dirfd, step.to) != 0) {
+            return {Outcome::Unaccounted, step.to};
+        }
+        return from.present ? Done{Outcome::PutRight, step.from} : Done{Outcome::Unaccounted, step.from};
+    }
+    if (from.present && to.present && linkedByTheStep(from, to, scene)) {
+        return files.unlink(scene.dirfd, step.from) == 0 ? Done{Outcome::PutRight, step.to}
+                                                         : Done{Outcome::Unaccounted, step.to};
+    }
+    if (from.present && to.present && regularHere(from, scene) && from.status.st_nlink == 2 && regularHere(to, scene) &&
+        to.status.st_nlink == 2 && sameFile(from, to, scene)) {
+        return {Outcome::Unaccounted, step.to};
+    }
+    // A second link the step made, its first name moved on meanwhile.
+    if (!from.present && regularHere(to, scene) && to.status.st_nlink > 1 && ofTheStep(to.status.st_ctim, scene)) {
+        return {Outcome::Unaccounted, step.to};
+    }
+    if (regularHere(to, scene) && to.status.st_size == 0 && to.status.st_nlink == 1 &&
+        ofTheStep(to.status.st_mtim, scene) && !(from.present && sameFile(from, to, scene))) {
+        return {Outcome::Unaccounted, step.to};
+    }
+    return {};
+}
+
 // A case-only rename from from through aside to to, in a directory that takes from and to for one name.
 Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found aside = look(files, scene.dirfd, step.aside);
@@ -410,7 +471,7 @@ enum class Verdict { Stranger, Held, Waiting, Act };
 
 struct Reading {
     Verdict verdict = Verdict::Stranger;
-    std::optional<JournalStep> step;
+    std::vector<JournalStep> steps;
     struct stat status {};
 };
 
@@ -465,11 +526,11 @@ Reading readJournal(FileLayer& files, const Scene& scene, const std::string& nam
             }
         } else {
             const std::optional<Contents> contents = contentsOf(content, limit);
-            if (!contents || contents->writer.pid != *named || (early && contents->step)) {
+            if (!contents || contents->writer.pid != *named || (early && !contents->steps.empty())) {
                 return reading;
             }
             writer = contents->writer;
-            reading.step = contents->step;
+            reading.steps = contents->steps;
         }
         if (files.lockFile(fd) == EWOULDBLOCK) {
             reading.verdict = Verdict::Held;
@@ -547,11 +608,28 @@ int RenameJournal::open() {
 }
 
 int RenameJournal::record(const JournalStep& step) {
+    std::size_t taken = 0;
+    return recordAhead({&step, 1}, taken);
+}
+
+int RenameJournal::recordAhead(std::span<const JournalStep> steps, std::size_t& taken) {
     ++m_sequence;
-    const std::string bytes = encode(step, m_sequence);
-    if (bytes.size() > static_cast<std::size_t>(kSlotSize)) {
+    std::string bytes;
+    taken = 0;
+    for (const JournalStep& step : steps.first(std::min(steps.size(), kMostStepsAhead))) {
+        const std::string encoded = encode(step, m_sequence);
+        if (bytes.size() + encoded.size() > static_cast<std::size_t>(kSlotSize) ||
+            (taken > 0 && step.kind != JournalStep::Kind::Move)) {
+            break;
+        }
+        bytes += encoded;
+        ++taken;
+    }
+    if (taken == 0) {
         return ENAMETOOLONG;
     }
+    // The whole slot, so that nothing of an earlier record follows this one.
+    bytes.resize(static_cast<std::size_t>(kSlotSize), '\0');
     return m_files.writeAt(m_fd, bytes, kSlotSize * static_cast<off_t>(1 + m_sequence % 2));
 }
 
@@ -652,10 +730,16 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
         } else if (reading.verdict == Verdict::Act) {
             scene.journalWritten = reading.status.st_mtim;
             Done done;
-            if (reading.step) {
-                done = reading.step->kind == JournalStep::Kind::Move ? repairMove(files, scene, *reading.step)
-                                                                     : repairCaseOnly(files, scene, *reading.step);
-                tell(repair, done, *reading.step);
+            if (reading.steps.size() == 1) {
+                const JournalStep& step = reading.steps.front();
+                done = step.kind == JournalStep::Kind::Move ? repairMove(files, scene, step)
+                                                            : repairCaseOnly(files, scene, step);
+                tell(repair, done, step);
+            } else {
+                for (const JournalStep& step : reading.steps) {
+                    done = repairMoveAhead(files, scene, step);
+                    tell(repair, done, step);
+                }
             }
             // Closed before it goes, as the batch does with its own.
             if (fd >= 0) {

@@ -2,7 +2,9 @@
 // The journal of the rename under way, and putting right what a stopped batch left.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,9 +16,10 @@
 namespace ordano {
 
 // While a batch runs where a stop could leave a name of the program's own behind (a placeholder, a second
-// link, a temporary name), a hidden file beside the files records the one rename under way. It travels with
-// the volume, is removed when the batch ends, and lets the next run that shows the directory finish or take
-// back that rename.
+// link, a temporary name), a hidden file beside the files records the renames under way: a case-only rename
+// alone, other moves many at a time, in one write ahead of them (one round trip on a share for dozens of
+// files). It travels with the volume, is removed when the batch ends, and lets the next run that shows the
+// directory finish or take back the rename it stopped in, which it finds by what that rename leaves.
 bool IsJournalName(std::string_view name);
 
 // The journals among the listing's names.
@@ -30,6 +33,9 @@ struct JournalStep {
     std::string aside;  // the temporary name of a case-only rename
 };
 
+// How many moves one record of the journal may hold.
+constexpr std::size_t kMostStepsAhead = 64;
+
 class RenameJournal {
 public:
     RenameJournal(FileLayer& files, int dirfd) : m_files(files), m_dirfd(dirfd) {}
@@ -42,8 +48,11 @@ public:
     // Creates the journal and makes it durable before anything it will describe happens. Returns 0 or an errno
     // value.
     int open();
-    // Records the step about to be taken, in place of the one before.
+    // Records the step about to be taken, in place of the record before.
     int record(const JournalStep& step);
+    // Records the moves about to be taken, in their order, in one write: as many of steps as one record holds
+    // (at least the first, at most kMostStepsAhead), their number given in taken.
+    int recordAhead(std::span<const JournalStep> steps, std::size_t& taken);
     // The batch has ended and left nothing to put right: the journal goes.
     void remove();
     // The batch has ended with a file under a name of the program's own: the journal stays for the next run.
@@ -75,8 +84,9 @@ struct Repair {
 };
 
 // How long a journal must have been still before it is put right when its writer cannot be shown to be gone.
-// A running batch writes its journal before each rename, and a rename is one call on the volume, which takes
-// seconds at worst on a share that still answers; five minutes are far beyond what any step of a live batch
+// A running batch writes its journal at least once a second while it renames, and before each rename that
+// its last record does not hold; a rename is one call on the volume, which takes seconds at worst on a share
+// that still answers; five minutes are far beyond what any step of a live batch
 // leaves it untouched.
 constexpr int kJournalStillForSeconds = 5 * 60;
 

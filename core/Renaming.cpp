@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "CaseFold.h"
@@ -56,6 +57,51 @@ int renameCaseOnly(FileLayer& files, int dirfd, const RenamePair& pair, RenameJo
     });
     return aside != 0 ? aside : error;
 }
+
+// Records the moves ahead in one write of the journal: the next pairs that move a file (not the case-only ones,
+// which record their own steps), once the pairs recorded before are taken or a second has passed, so that the
+// journal's time still tells the step's.
+class RecordingAhead {
+public:
+    RecordingAhead(RenameJournal& journal, const std::vector<RenamePair>& pairs) : m_journal(journal), m_pairs(pairs) {}
+
+    // Before the move of pair i, which is not case-only.
+    int beforeMove(std::size_t i, const std::function<bool(const RenamePair&)>& caseOnly) {
+        const auto now = std::chrono::steady_clock::now();
+        if (i < m_recordedUntil && now - m_recordedAt < std::chrono::seconds(1)) {
+            return 0;
+        }
+        m_steps.clear();
+        std::vector<std::size_t> indices;
+        for (std::size_t j = i; j < m_pairs.size() && m_steps.size() < kMostStepsAhead; ++j) {
+            const RenamePair& pair = m_pairs[j];
+            if (pair.from == pair.to) {
+                continue;
+            }
+            if (caseOnly(pair)) {
+                break;
+            }
+            m_steps.push_back({JournalStep::Kind::Move, pair.from, pair.to, {}});
+            indices.push_back(j);
+        }
+        std::size_t taken = 0;
+        if (const int error = m_journal.recordAhead(m_steps, taken); error != 0) {
+            return error;
+        }
+        m_recordedUntil = indices[taken - 1] + 1;
+        m_recordedAt = now;
+        return 0;
+    }
+    // A case-only pair recorded its own step in place of those ahead.
+    void recordedElsewhere() { m_recordedUntil = 0; }
+
+private:
+    RenameJournal& m_journal;
+    const std::vector<RenamePair>& m_pairs;
+    std::vector<JournalStep> m_steps;
+    std::size_t m_recordedUntil = 0;
+    std::chrono::steady_clock::time_point m_recordedAt;
+};
 
 // Whether the path no longer names the open directory: removed, or moved away by another program, perhaps with
 // another directory put in its place.
@@ -196,10 +242,14 @@ RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
     bool recording = files.volumeType(dirfd, type) != 0 || !IsNativeLocalVolume(type);
     int error = 0;
     Identifying identifying(files, dirfd, pairs, identities);
+    const auto isCaseOnly = [&](const RenamePair& pair) {
+        return check.rule == CaseRule::Folded && FoldCase(pair.from) == FoldCase(pair.to);
+    };
+    RecordingAhead ahead(journal, pairs);
     for (const RenamePair& pair : pairs) {
         identifying.beforeMove(outcome.renamed);
         if (pair.from != pair.to) {
-            const bool caseOnly = check.rule == CaseRule::Folded && FoldCase(pair.from) == FoldCase(pair.to);
+            const bool caseOnly = isCaseOnly(pair);
             bool done = false;
             if (!recording && !caseOnly) {
                 // A volume that should take the flag but refuses it is found before a lower rung is tried.
@@ -210,7 +260,10 @@ RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
                 error = journal.open();
             }
             if (!done && error == 0 && !caseOnly) {
-                error = journal.record({JournalStep::Kind::Move, pair.from, pair.to, {}});
+                error = ahead.beforeMove(outcome.renamed, isCaseOnly);
+            }
+            if (!done && caseOnly) {
+                ahead.recordedElsewhere();
             }
             if (!done && error == 0) {
                 error = caseOnly ? renameCaseOnly(files, dirfd, pair, journal, outcome.hiddenAs)

@@ -104,6 +104,19 @@ std::string writeJournal(const std::string& directory, const std::vector<ordano:
     return journal.name();
 }
 
+// One record of moves ahead, as a batch writes it.
+std::string writeAhead(const std::string& directory, const std::vector<ordano::JournalStep>& steps) {
+    ordano::FileLayer files;
+    ordano::OpenDirectory dir(files, directory);
+    ordano::RenameJournal journal(files, dir.fd());
+    EXPECT_EQ(journal.open(), 0);
+    std::size_t taken = 0;
+    EXPECT_EQ(journal.recordAhead(steps, taken), 0);
+    EXPECT_EQ(taken, steps.size());
+    journal.keep();
+    return journal.name();
+}
+
 // An empty file as the placeholder rung claims a name.
 void claim(const std::string& directory, const std::string& name) {
     ordano::FileLayer files;
@@ -209,6 +222,17 @@ TEST_F(HostileJournalTest, AJournalTheProgramDidNotWriteChangesNothingAndIsToldO
              claim(work, "UNTITLED0001.jpg");
              overwrite(at(name), 4096 + 13, "torn");
              return name;
+         }},
+        {"moves ahead, a later one naming a path", false, true,
+         [&] {
+             return writeAhead(work, {move("photo.jpg", "UNTITLED0001.jpg"), move("PHOTO2.jpg", "UNTITLED0002.jpg"),
+                                      move("../outside/thesis.odt", "UNTITLED0003.jpg")});
+         }},
+        {"moves ahead, a later one onto the user's empty file", false, false,
+         [&] {
+             TempDir::touchAt(work, ".nomedia");
+             std::filesystem::resize_file(at(".nomedia"), 0);
+             return writeAhead(work, {move("photo.jpg", "UNTITLED0001.jpg"), move("PHOTO2.jpg", ".nomedia")});
          }},
         {"a name with a slash", false, true,
          [&] { return writeJournal(work, {move("../outside/thesis.odt", "../outside/empty.odt")}); }},

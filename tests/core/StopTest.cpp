@@ -229,8 +229,9 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
     } cases[] = {
         {"native: mid-rename", Volume::Native, false, before(Call::RenameNoReplace, 120), 0},
         {"link: between link and unlink", Volume::LinkThenUnlink, false, before(Call::Unlink, 120), 1},
-        {"link: the step recorded, not taken", Volume::LinkThenUnlink, false, after(Call::WriteAt, 121), 0},
-        {"link: mid-journal, the step not yet recorded", Volume::LinkThenUnlink, false, before(Call::WriteAt, 121), 0},
+        // The header is the first write, and each record holds the moves of many steps ahead.
+        {"link: the steps recorded ahead, none taken", Volume::LinkThenUnlink, false, after(Call::WriteAt, 3), 0},
+        {"link: mid-journal, the steps not yet recorded", Volume::LinkThenUnlink, false, before(Call::WriteAt, 3), 0},
         {"link: the journal made, its header not written", Volume::LinkThenUnlink, false, after(Call::CreateOwnFile, 1),
          0},
         {"link: the journal's header cut short", Volume::LinkThenUnlink, false, cutHeader, 0},
@@ -268,6 +269,62 @@ TEST_F(StopTest, AKillAtAnyStepIsPutRightByTheNextShowing) {
         // Put right once: a second showing finds nothing to tell.
         const ordano::Repair again = showAgain(shown, c.volume);
         EXPECT_TRUE(again.putRight.empty() && again.stillHidden.empty()) << c.moment;
+    }
+}
+
+// Names that pass from one step to the next, as when numbers shift down by one: the journal records many steps
+// ahead, and the next showing must find the one the batch stopped in among steps whose names other steps took.
+TEST_F(StopTest, AKillAmongStepsWhoseNamesPassOnIsPutRightAndNothingElseIsTold) {
+    const auto after = [](Call call, int n) {
+        return [=](FailingFileLayer& files) { files.after(call, n, killHere); };
+    };
+    const struct {
+        const char* moment;
+        Volume volume;
+        std::function<void(FailingFileLayer&)> arm;
+        std::size_t putRight;
+    } cases[] = {
+        {"link: between link and unlink", Volume::LinkThenUnlink,
+         [](FailingFileLayer& files) { files.before(Call::Unlink, 120, killHere); }, 1},
+        {"placeholder: after the claim", Volume::Placeholder, after(Call::SetTimes, 120), 1},
+        {"exFAT: after the claim", Volume::Exfat, after(Call::SetTimes, 120), 1},
+        {"exFAT: the step taken", Volume::Exfat, after(Call::Rename, 120), 0},
+    };
+    for (const auto& c : cases) {
+        if (!prepare(c.volume, false)) {
+            GTEST_SKIP() << ExfatVolume::kSkipMarker << why();
+        }
+        // IMG_0001 .. IMG_0300 become UNTITLED0002 .. UNTITLED0301 first, then each moves down by one.
+        Names shifted;
+        for (std::size_t i = 0; i < kFiles; ++i) {
+            std::filesystem::rename(work + "/" + olds[i], work + "/" + news[i]);
+            shifted.push_back(news[i]);
+        }
+        std::filesystem::rename(work + "/" + shifted.back(), work + "/UNTITLED0301.txt");
+        for (std::size_t i = kFiles - 1; i > 0; --i) {
+            std::filesystem::rename(work + "/" + shifted[i - 1], work + "/" + shifted[i]);
+        }
+        request.entries.clear();
+        for (std::size_t i = 1; i < kFiles; ++i) {
+            request.entries.push_back(shifted[i]);
+        }
+        request.entries.push_back("UNTITLED0301.txt");
+        ASSERT_TRUE(killedMidBatch(request, c.volume, c.arm)) << c.moment;
+
+        const ordano::Repair repair = showAgain(shown, c.volume);
+
+        EXPECT_EQ(repair.putRight.size(), c.putRight) << c.moment;
+        EXPECT_EQ(repair.unaccounted, Names{}) << c.moment;
+        EXPECT_TRUE(repair.stillHidden.empty()) << c.moment;
+        Names contents;
+        for (const std::string& name : TempDir::namesAt(work)) {
+            EXPECT_NE(name.rfind(".ordano-", 0), 0u) << c.moment << ": " << name;
+            contents.push_back(contentOf(name));
+        }
+        std::sort(contents.begin(), contents.end());
+        Names expected = olds;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(contents, expected) << c.moment;
     }
 }
 
