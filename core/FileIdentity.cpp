@@ -63,7 +63,7 @@ int IdentitiesOf(FileLayer& files, int dirfd, const std::vector<std::string>& na
         const std::size_t end = names.size() * (part + 1) / parts;
         for (std::size_t i = names.size() * part / parts; i < end; ++i) {
             struct statx status {};
-            if (const int error = files.statxAt(dirfd, names[i], status, false); error != 0) {
+            if (const int error = files.statxAt(dirfd, names[i], status, FileLayer::Attributes::AsStat); error != 0) {
                 const std::lock_guard<std::mutex> lock(firstLock);
                 if (i < first) {
                     first = i;

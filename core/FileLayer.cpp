@@ -162,8 +162,11 @@ int FileLayer::statFd(int fd, struct stat& status) {
     return ::fstat(fd, &status) == 0 ? 0 : errno;
 }
 
-int FileLayer::statxAt(int dirfd, const std::string& name, struct statx& status, bool fresh) {
-    const int flags = AT_SYMLINK_NOFOLLOW | (fresh ? AT_STATX_FORCE_SYNC : AT_STATX_SYNC_AS_STAT);
+int FileLayer::statxAt(int dirfd, const std::string& name, struct statx& status, Attributes attributes) {
+    const int sync = attributes == Attributes::Fresh  ? AT_STATX_FORCE_SYNC
+                     : attributes == Attributes::Held ? AT_STATX_DONT_SYNC
+                                                      : AT_STATX_SYNC_AS_STAT;
+    const int flags = AT_SYMLINK_NOFOLLOW | sync;
     return ::statx(dirfd, name.c_str(), flags, STATX_BASIC_STATS | STATX_BTIME, &status) == 0 ? 0 : errno;
 }
 
@@ -322,16 +325,16 @@ int FileLayer::readAt(int fd, std::string& bytes, off_t offset, std::size_t size
     return 0;
 }
 
-bool CarriesPlaceholderTime(const struct stat& status) {
+bool IsPlaceholderTime(time_t modified) {
     constexpr time_t kQuarterHour = time_t{15} * 60;
     constexpr time_t kFarthestZone = time_t{16} * 60 * 60;
-    const time_t shift = status.st_mtim.tv_sec - kPlaceholderTime;
+    const time_t shift = modified - kPlaceholderTime;
     return shift % kQuarterHour == 0 && shift >= -kFarthestZone && shift <= kFarthestZone;
 }
 
-int FileLayer::setTimes(int fd, time_t time) {
+int FileLayer::setTimesAt(int dirfd, const std::string& name, time_t time) {
     const timespec times[2] = {{time, 0}, {time, 0}};
-    return ::futimens(fd, times) == 0 ? 0 : errno;
+    return ::utimensat(dirfd, name.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
 int FileLayer::changeMode(int fd, mode_t mode) {
@@ -513,45 +516,49 @@ int FileLayer::linkThenUnlink(int dirfd, const std::string& from, const std::str
     return error;
 }
 
-int FileLayer::claimName(int dirfd, const std::string& name, struct stat& made) {
+int FileLayer::claimName(int dirfd, const std::string& name, struct stat& made, bool& marked) {
     int fd = -1;
     if (const int error = createExclusive(dirfd, name, fd); error != 0) {
         return error;
     }
-    // Without its time the placeholder is still safe to rename onto; only a stop would leave it for the next
-    // run to report rather than remove.
-    static_cast<void>(setTimes(fd, kPlaceholderTime));
     const int error = statFd(fd, made);
     closeFd(fd);
     if (error != 0) {
         unlink(dirfd, name);
+        return error;
     }
-    return error;
+    // Without its time the placeholder is still safe to rename onto; only a stop would leave it for the next
+    // run to tell of rather than remove.
+    marked = setTimesAt(dirfd, name, kPlaceholderTime) == 0;
+    return 0;
 }
 
 int FileLayer::ontoPlaceholder(int dirfd, const std::string& from, const std::string& to) {
     struct stat made {};
-    if (const int error = claimName(dirfd, to, made); error != 0) {
+    bool marked = false;
+    if (const int error = claimName(dirfd, to, made, marked); error != 0) {
         return error;
     }
     const auto same = [](const statx_timestamp& a, const timespec& b) {
         return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
     };
     // Still ours, as the volume itself answers for the name: nothing wrote into it, truncated it or took the
-    // name from it.
-    const auto untouched = [&] {
+    // name from it. Giving the time asked the volume by the name, and the kernel keeps its answer: asked again
+    // at once, it gives that; otherwise it must ask past what it holds.
+    const auto untouched = [&](Attributes attributes) {
         struct statx named {};
         constexpr unsigned kNeeded = STATX_TYPE | STATX_INO | STATX_NLINK | STATX_SIZE | STATX_MTIME | STATX_CTIME;
-        return statxAt(dirfd, to, named, true) == 0 && (named.stx_mask & kNeeded) == kNeeded &&
+        return statxAt(dirfd, to, named, attributes) == 0 && (named.stx_mask & kNeeded) == kNeeded &&
                S_ISREG(named.stx_mode) && makedev(named.stx_dev_major, named.stx_dev_minor) == made.st_dev &&
                named.stx_ino == made.st_ino && named.stx_nlink == made.st_nlink && named.stx_size == 0 &&
-               same(named.stx_mtime, made.st_mtim) && same(named.stx_ctime, made.st_ctim);
+               (marked ? IsPlaceholderTime(named.stx_mtime.tv_sec)
+                       : same(named.stx_mtime, made.st_mtim) && same(named.stx_ctime, made.st_ctim));
     };
-    if (!untouched()) {
+    if (!untouched(marked ? Attributes::AsStat : Attributes::Fresh)) {
         return EEXIST;
     }
     const int error = rename(dirfd, from, to);
-    if (error != 0 && untouched()) {
+    if (error != 0 && untouched(Attributes::Fresh)) {
         unlink(dirfd, to);
     }
     return error;

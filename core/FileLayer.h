@@ -50,7 +50,7 @@ bool IsNativeLocalVolume(unsigned long type);
 // UTC, a time no clock sets a new file to. A FAT volume keeps it in local time, shifted by whole quarters of
 // an hour.
 inline constexpr time_t kPlaceholderTime = 315664496;
-bool CarriesPlaceholderTime(const struct stat& status);
+bool IsPlaceholderTime(time_t modified);
 
 // The program's one seam to the file system. Every virtual call is one system call (or one read of a
 // directory or a file), returns 0 or an errno value, and may be overridden by a test to fail; the other
@@ -66,9 +66,11 @@ public:
     virtual int readDirectory(int dirfd, const EntryBatches& take);
     virtual int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks);
     virtual int statFd(int fd, struct stat& status);
-    // statx of the entry itself, never through a link; fresh asks the volume past every attribute the kernel
-    // holds (AT_STATX_FORCE_SYNC), which FUSE and network volumes otherwise answer from for a while.
-    virtual int statxAt(int dirfd, const std::string& name, struct statx& status, bool fresh);
+    // statx of the entry itself, never through a link. FUSE and network volumes answer from the attributes the
+    // kernel holds for a while: Fresh asks the volume past them (AT_STATX_FORCE_SYNC), Held takes them even when
+    // their time is up (AT_STATX_DONT_SYNC), costing the volume no round trip where the name was looked up.
+    enum class Attributes { AsStat, Fresh, Held };
+    virtual int statxAt(int dirfd, const std::string& name, struct statx& status, Attributes attributes);
     virtual int nameLimit(int dirfd, NameLimit& limit);
     // The magic number of the volume that holds the open file (statfs f_type).
     virtual int volumeType(int fd, unsigned long& type);
@@ -102,8 +104,8 @@ public:
     virtual int readAt(int fd, std::string& bytes, off_t offset, std::size_t size);
     // Gives the open file the permissions mode (fchmod).
     virtual int changeMode(int fd, mode_t mode);
-    // Sets the open file's access and modification times (futimens).
-    virtual int setTimes(int fd, time_t time);
+    // Sets the entry's access and modification times, never through a link (utimensat).
+    virtual int setTimesAt(int dirfd, const std::string& name, time_t time);
     // 0 when this process may create and remove entries of the open directory (faccessat W_OK | X_OK).
     virtual int mayWrite(int dirfd);
 
@@ -131,28 +133,30 @@ public:
     //  1. renameat2(RENAME_NOREPLACE);
     //  2. where the volume refuses that flag (FUSE, network shares): link the new name, then unlink the old;
     //  3. where it refuses hard links too (FAT, exFAT, NTFS through FUSE): claim the new name with an empty
-    //     placeholder of mode 0 made by openat(O_CREAT | O_EXCL) and given kPlaceholderTime, close it, and
-    //     rename the file onto it; a
-    //     failed rename removes the placeholder again, while it is still ours. Closed first, the placeholder
-    //     is gone with the rename: FUSE keeps a replaced file that is still open under a hidden name of its
-    //     own, for good when the daemon or the power goes first.
+    //     placeholder of mode 0 made by openat(O_CREAT | O_EXCL), close it, give it kPlaceholderTime by its
+    //     name, and rename the file onto it; a failed rename removes the placeholder again, while it is still
+    //     ours. Closed first, the placeholder is gone with the rename: FUSE keeps a replaced file that is still
+    //     open under a hidden name of its own, for good when the daemon or the power goes first.
     // A program that creates the name with O_EXCL or renames onto it without replacing can never lose its
     // file: on every rung the name is taken atomically or the call fails with EEXIST. On the third rung a
     // program may also open the claimed name without O_EXCL (O_CREAT | O_TRUNC, as a shell's "> file" and most
     // editors do) or rename onto it with a plain rename. Just before the rename, the name is asked of the volume
     // itself, past the kernel's attribute cache: still the placeholder made (same inode, one link), still empty,
-    // its times untouched. If not, the move fails with EEXIST and leaves the other program's file alone. The
-    // cache must not answer: on a volume that folds case, FUSE holds each spelling as a file of its own, so a
-    // writer through "untitled0003.txt" changes nothing the kernel holds for "UNTITLED0003.txt" for up to a
-    // second. What is left is the moment between that check and the rename (a round trip to the daemon and
-    // its look-up of the names: 0.1 to 0.3 ms measured on exFAT through FUSE at 10,000 files), and what no
-    // attribute shows: a writer that opened the placeholder with O_TRUNC and has not written yet (truncating
-    // an empty file changes no time exFAT keeps), or another empty file of kPlaceholderTime renamed onto it. No call
-    // closes that on such a volume: the only atomic claim it offers is O_EXCL creation, and none moves a file
-    // onto a name only while that name still holds a given file.
+    // with its time. If not, the move fails with EEXIST and leaves the other program's file alone. The cache
+    // must not answer: on a volume that folds case, FUSE holds each spelling as a file of its own, so a writer
+    // through "untitled0003.txt" changes nothing the kernel holds for "UNTITLED0003.txt" for up to a second.
+    // Giving the time asks the volume: it goes to the volume by the name, and the kernel keeps the volume's
+    // answer, which a look-up at once then gives (where the volume refuses the time, the look-up goes past the
+    // cache itself). What is left is the moment between that answer and the rename (a round trip to the daemon
+    // and its look-up of the names: 0.1 to 0.3 ms measured on exFAT through FUSE at 10,000 files), and what no
+    // attribute shows: a writer that opened the placeholder with O_TRUNC and has not written yet, or another
+    // empty file of kPlaceholderTime renamed onto it. No call closes that on such a volume: the only atomic
+    // claim it offers is O_EXCL creation, and none moves a file onto a name only while that name still holds a
+    // given file.
     int moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to);
-    // The third rung's claim: an empty file of mode 0 under name, with kPlaceholderTime, closed again.
-    int claimName(int dirfd, const std::string& name, struct stat& made);
+    // The third rung's claim: an empty file of mode 0 under name, closed, then given kPlaceholderTime (marked
+    // tells whether the volume took it).
+    int claimName(int dirfd, const std::string& name, struct stat& made, bool& marked);
     // The top rung alone: renames without replacing where the volume takes RENAME_NOREPLACE; where it refuses
     // the flag, or a lower rung is known to be needed, nothing happens and refused is set.
     int moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused);

@@ -320,7 +320,7 @@ bool placeholder(const Found& found, const Scene& scene) {
     if (!regularHere(found, scene) || found.status.st_size != 0 || found.status.st_nlink != 1) {
         return false;
     }
-    return CarriesPlaceholderTime(found.status) ||
+    return IsPlaceholderTime(found.status.st_mtim.tv_sec) ||
            (scene.keepsModes && (found.status.st_mode & 07777) == 0 && ofTheStep(found.status.st_mtim, scene));
 }
 

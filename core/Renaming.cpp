@@ -117,10 +117,10 @@ bool movedAway(FileLayer& files, int dirfd, const std::string& directory) {
 }
 
 // The identities of the files a batch leaves under their new names. On the placeholder rung each is taken from
-// the source just before its rename: the kernel must look the source up for the rename anyway, and through FUSE
-// a look-up after it would cost the daemon a round trip of its own. Elsewhere, for a large batch, a thread of
-// its own looks up each new name the renames have made while they go on; for a small one they are looked up
-// once the renames are done.
+// the source just before its rename, as the kernel holds it: the kernel must look the source up for the rename
+// anyway, and through FUSE asking the daemon, before or after, would cost a round trip of its own. Elsewhere, for a
+// large batch, a thread of its own looks up each new name the renames have made while they go on; for a small one they
+// are looked up once the renames are done.
 class Identifying {
 public:
     Identifying(FileLayer& files, int dirfd, const std::vector<RenamePair>& pairs,
@@ -143,7 +143,7 @@ public:
         const RenameRung rung = m_files.rungOf(m_dirfd);
         if (rung == RenameRung::Placeholder) {
             struct statx status {};
-            m_pending = m_files.statxAt(m_dirfd, m_pairs[i].from, status, false) == 0;
+            m_pending = m_files.statxAt(m_dirfd, m_pairs[i].from, status, FileLayer::Attributes::Held) == 0;
             if (m_pending) {
                 m_pendingIdentity = IdentityOf(status);
             }
@@ -174,7 +174,7 @@ public:
         for (std::size_t i = 0; i < renamed; ++i) {
             if (m_have[i] == 0 && m_pairs[i].from != m_pairs[i].to) {
                 struct statx status {};
-                if (m_files.statxAt(m_dirfd, m_pairs[i].to, status, false) == 0) {
+                if (m_files.statxAt(m_dirfd, m_pairs[i].to, status, FileLayer::Attributes::AsStat) == 0) {
                     (*m_identities)[i] = IdentityOf(status);
                 }
             }
@@ -191,7 +191,7 @@ private:
             for (; next < moved; ++next) {
                 if (m_have[next] == 0 && m_pairs[next].from != m_pairs[next].to) {
                     struct statx status {};
-                    if (m_files.statxAt(m_dirfd, m_pairs[next].to, status, false) == 0) {
+                    if (m_files.statxAt(m_dirfd, m_pairs[next].to, status, FileLayer::Attributes::AsStat) == 0) {
                         (*m_identities)[next] = IdentityOf(status);
                         m_have[next] = 1;
                     }

@@ -434,11 +434,9 @@ TEST_F(ExfatTest, AProgramThatWritesIntoOrRenamesOntoTheClaimedNameKeepsItsFile)
         request.entries = {"a", "b", "c"};
         messages.shown.clear();
         FailingFileLayer racing;
-        // Once the second placeholder is made, just before it is checked.
-        racing.after(Call::CreateExclusive, 2, [&] {
-            racing.before(Call::StatxAt, racing.calls(Call::StatxAt) + 1,
-                          [&] { c.meanwhile(work + "/" + c.spelling); });
-        });
+        // Once the second placeholder is made, just before the volume is asked for it: giving it its time
+        // does that.
+        racing.before(Call::SetTimes, 2, [&] { c.meanwhile(work + "/" + c.spelling); });
 
         const auto result = RunShown(request, racing, messages);
 

@@ -122,7 +122,9 @@ void claim(const std::string& directory, const std::string& name) {
     ordano::FileLayer files;
     ordano::OpenDirectory dir(files, directory);
     struct stat made {};
-    ASSERT_EQ(files.claimName(dir.fd(), name, made), 0);
+    bool marked = false;
+    ASSERT_EQ(files.claimName(dir.fd(), name, made, marked), 0);
+    ASSERT_TRUE(marked);
 }
 
 void overwrite(const std::string& path, off_t offset, const std::string& bytes) {

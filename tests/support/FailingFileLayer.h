@@ -100,8 +100,8 @@ public:
         }
         return error;
     }
-    int statxAt(int dirfd, const std::string& name, struct statx& status, bool fresh) override {
-        return guarded(Call::StatxAt, [&] { return FileLayer::statxAt(dirfd, name, status, fresh); });
+    int statxAt(int dirfd, const std::string& name, struct statx& status, Attributes attributes) override {
+        return guarded(Call::StatxAt, [&] { return FileLayer::statxAt(dirfd, name, status, attributes); });
     }
     int nameLimit(int dirfd, ordano::NameLimit& limit) override {
         return guarded(Call::NameLimit, [&] { return FileLayer::nameLimit(dirfd, limit); });
@@ -165,8 +165,8 @@ public:
     int changeMode(int fd, mode_t mode) override {
         return guarded(Call::ChangeMode, [&] { return FileLayer::changeMode(fd, mode); });
     }
-    int setTimes(int fd, time_t time) override {
-        return guarded(Call::SetTimes, [&] { return FileLayer::setTimes(fd, time); });
+    int setTimesAt(int dirfd, const std::string& name, time_t time) override {
+        return guarded(Call::SetTimes, [&] { return FileLayer::setTimesAt(dirfd, name, time); });
     }
     int mayWrite(int dirfd) override {
         return guarded(Call::MayWrite, [&] { return FileLayer::mayWrite(dirfd); });

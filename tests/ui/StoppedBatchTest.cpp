@@ -32,7 +32,9 @@ void leaveStoppedBatch(const std::string& directory, const std::string& from, co
     QCOMPARE(journal.open(), 0);
     QCOMPARE(journal.record({ordano::JournalStep::Kind::Move, from, to, {}}), 0);
     struct stat claimed {};
-    QCOMPARE(files.claimName(dir.fd(), to, claimed), 0);
+    bool marked = false;
+    QCOMPARE(files.claimName(dir.fd(), to, claimed, marked), 0);
+    QVERIFY(marked);
     journal.keep();
 }
 
