@@ -17,6 +17,7 @@ private slots:
 
 void HintsTest::hintsFollowTheFocusAndTheMouse() {
     FormFixture f;
+    QVERIFY(f.ready());
     SelectForm& form = *f.form;
     QTest::mouseMove(&form, QPoint(5, 5));
     Controls(&form).IncrementValue->setFocus();
@@ -53,6 +54,7 @@ void HintsTest::hintsFollowTheFocusAndTheMouse() {
 
 void HintsTest::controlsCarryTheirCaptionsForScreenReaders() {
     FormFixture f;
+    QVERIFY(f.ready());
     const struct {
         QWidget* control;
         const char* name;
@@ -84,6 +86,7 @@ void HintsTest::controlsCarryTheirCaptionsForScreenReaders() {
 // windows as a frame and dialogs.
 void HintsTest::screenReadersHearWhatEachControlAndWindowIs() {
     FormFixture f;
+    QVERIFY(f.ready());
     const struct {
         QObject* object;
         const char* name;

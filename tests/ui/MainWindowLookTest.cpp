@@ -21,6 +21,7 @@ private slots:
 
 void MainWindowLookTest::firstStateIsAsDesigned() {
     FormFixture f;
+    QVERIFY(f.ready());
     SelectForm& form = *f.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
     QCOMPARE(form.size(), QSize(632, 448));
@@ -39,6 +40,7 @@ void MainWindowLookTest::firstStateIsAsDesigned() {
 
 void MainWindowLookTest::controlsSitWhereDesigned() {
     FormFixture f;
+    QVERIFY(f.ready());
     namespace design = ordano::design;
     const auto isKind = [](QWidget* widget, design::Kind kind) {
         switch (kind) {
@@ -105,6 +107,7 @@ void MainWindowLookTest::controlsSitWhereDesigned() {
 // The drive list has the focus at first display and shows it without a Tab first.
 void MainWindowLookTest::theFocusIsVisibleAtFirstDisplay() {
     FormFixture f;
+    QVERIFY(f.ready());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Controls(f.form).Drive1));
     const QImage focused = Controls(f.form).Drive1->grab().toImage();
     Controls(f.form).Dir1->setFocus(Qt::MouseFocusReason);
@@ -117,6 +120,7 @@ void MainWindowLookTest::theFocusIsVisibleAtFirstDisplay() {
 void MainWindowLookTest::aFocusedListIsFramedEmptyOrNot() {
     for (const bool empty : {true, false}) {
         FormFixture f(empty ? Names{} : Names{"a", "b"});
+        QVERIFY(f.ready());
         if (!empty) {
             f.form->AddToRenlist(true);
             FormFixture::selectRows(Controls(f.form).RenFiles, {0});
@@ -164,6 +168,7 @@ void MainWindowLookTest::selectHasAFlatYellowFaceInEveryStyle() {
     std::unique_ptr<QStyle> look(QStyleFactory::create(style));
     QVERIFY(look != nullptr);
     FormFixture f;
+    QVERIFY(f.ready());
     ordano::CommandButton* select = Controls(f.form).Accept;
     select->setStyle(look.get());
     QTest::mouseMove(f.form, QPoint(2, 2));

@@ -8,6 +8,7 @@
 #include "ExfatVolume.h"
 #include "Extension.h"
 #include "FormFixture.h"
+#include "OwnedWindow.h"
 #include "RenameJournal.h"
 
 namespace {
@@ -55,6 +56,7 @@ private slots:
 
 void StoppedBatchTest::aStoppedBatchIsPutRightWhenItsDirectoryIsShown() {
     FormFixture f({"a.jpg"});
+    QVERIFY(f.ready());
     ExfatVolume card;
     CARD_OR_SKIP(card);
     for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}) {
@@ -87,7 +89,7 @@ void StoppedBatchTest::theReportComesOverTheMainWindowOnceItIsShown() {
     std::filesystem::current_path(card.path());
     FailingFileLayer files;
     WatchingMessages messages;
-    QPointer<SelectForm> form = new SelectForm(files, messages);
+    OwnedWindow<SelectForm> form{files, messages};
     std::filesystem::current_path(before);
     messages.window = form;
 
@@ -97,11 +99,11 @@ void StoppedBatchTest::theReportComesOverTheMainWindowOnceItIsShown() {
 
     QCOMPARE(messages.overTheWindow, std::vector<bool>{true});
     QCOMPARE(messages.shown[0].title, std::string("RENAMING PUT RIGHT"));
-    delete form.data();
 }
 
 void StoppedBatchTest::aLongReportListsAScreenfulOfNames() {
     FormFixture f;
+    QVERIFY(f.ready());
     ExfatVolume card;
     CARD_OR_SKIP(card);
     TempDir::touchAt(card.path(), "IMG_0001.jpg");
@@ -131,6 +133,7 @@ void StoppedBatchTest::aLongReportListsAScreenfulOfNames() {
 
 void StoppedBatchTest::anUndoLeavesAFileThatTookARenamedNameAlone() {
     FormFixture f({"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     Controls(f.form).Renomear->click();
     Controls(f.form->extensionDialog()).Command1->click();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Form1.h"
+#include "OwnedWindow.h"
 #include "Toolkit.h"
 #include "WindowControls.h"
 
@@ -30,10 +31,10 @@ private:
 
 // A main window factory that records how it was called.
 struct MainWindowFactory {
-    QPointer<Form1> splash;
+    OwnedWindow<Form1> splash;
     int calls = 0;
     bool splashVisibleAtCall = false;
-    QPointer<MainWindow> created;
+    OwnedWindow<MainWindow> created;
     // Run while the main window is being made, as a slow start would.
     std::function<void()> whileMaking;
 
@@ -44,14 +45,12 @@ struct MainWindowFactory {
             if (whileMaking) {
                 whileMaking();
             }
-            auto* window = new MainWindow(splash);
+            MainWindow* window = created.emplace(splash.get());
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->resize(400, 300);
-            created = window;
             return window;
         };
     }
-    ~MainWindowFactory() { delete created.data(); }
 };
 
 class Form1Test : public QObject {
@@ -66,7 +65,7 @@ private slots:
 
 void Form1Test::showsFramelessAndCentred() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     Form1& splash = *factory.splash;
     QVERIFY(!Controls(&splash).Timer1->isActive());
 
@@ -86,7 +85,7 @@ void Form1Test::showsFramelessAndCentred() {
 
 void Form1Test::givesWayToTheMainWindow() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     factory.splash->show();
 
     // Made while the splash shows, so that it is ready when the splash goes; shown only then.
@@ -106,7 +105,7 @@ void Form1Test::givesWayToTheMainWindow() {
 
 void Form1Test::closedEarlyLeavesNoMainWindow() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     factory.splash->show();
     Controls(factory.splash).Timer1->start(kShortMoment);
 
@@ -119,7 +118,7 @@ void Form1Test::closedEarlyLeavesNoMainWindow() {
 
 void Form1Test::closedOnceTheMainWindowIsMadeLeavesNone() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     factory.splash->show();
     QTRY_COMPARE_WITH_TIMEOUT(factory.calls, 1, 1000);
     Controls(factory.splash).Timer1->start(kShortMoment);
@@ -134,7 +133,7 @@ void Form1Test::closedOnceTheMainWindowIsMadeLeavesNone() {
 
 void Form1Test::aMomentThatEndsWhileTheMainWindowIsMadeWaitsForIt() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     factory.whileMaking = [&factory] {
         Controls(factory.splash).Timer1->start(0);
         QTest::qWait(3 * kShortMoment);  // the moment ends meanwhile
