@@ -22,7 +22,6 @@
 #include "Start.h"
 #include "TargetList.h"
 #include "TempDir.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 namespace {

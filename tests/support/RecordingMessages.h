@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Toolkit.h"
+#include "MessageService.h"
 
 // Records every message instead of showing it, as if the user pressed OK at once, answers every question with
 // `answer`, and counts the beeps.

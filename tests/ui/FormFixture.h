@@ -22,7 +22,6 @@
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "TempDir.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 using Names = std::vector<std::string>;

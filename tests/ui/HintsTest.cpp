@@ -6,6 +6,7 @@
 #include "AboutWindow.h"
 #include "FormFixture.h"
 #include "HintText.h"
+#include "MainWindowDesign.h"
 
 class HintsTest : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "DriveList.h"
 #include "FormFixture.h"
 #include "HintText.h"
+#include "MainWindowDesign.h"
 #include "Version.h"
 
 class MainWindowLookTest : public QObject {

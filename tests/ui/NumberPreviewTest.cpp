@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include "FormFixture.h"
+#include "MainWindowDesign.h"
 
 class NumberPreviewTest : public QObject {
     Q_OBJECT

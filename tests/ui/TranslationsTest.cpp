@@ -18,6 +18,7 @@
 #include "FormFixture.h"
 #include "HintText.h"
 #include "LanguageRows.h"
+#include "NativeNames.h"
 #include "OwnedWindow.h"
 #include "SharedTexts.h"
 #include "Translations.h"

@@ -12,7 +12,7 @@
 #include "OwnedWindow.h"
 #include "RecordingMessages.h"
 #include "SelectForm.h"
-#include "Toolkit.h"
+#include "TextPanel.h"
 #include "Version.h"
 #include "WindowControls.h"
 

@@ -13,7 +13,6 @@
 #include "OwnedWindow.h"
 #include "RecordingMessages.h"
 #include "SelectForm.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 // Run under a window manager, which reports each frame only after its window is shown.

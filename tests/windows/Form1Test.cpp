@@ -7,7 +7,6 @@
 
 #include "Form1.h"
 #include "OwnedWindow.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 // A moment the tests give the splash in place of its own, to see what its end does without waiting for it.

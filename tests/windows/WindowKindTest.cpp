@@ -14,9 +14,9 @@
 #include "Controls.h"
 #include "Extension.h"
 #include "FileLayer.h"
+#include "MessageService.h"
 #include "RecordingMessages.h"
 #include "SelectForm.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 namespace {
