@@ -116,6 +116,29 @@ void MainWindowLookTest::theFocusIsVisibleAtFirstDisplay() {
     QVERIFY2(focused != unfocused, "the drive list looks the same with and without the focus");
 }
 
+namespace {
+
+// The first pixel of a list's two-pixel ring that breaks the frame's rule, as "the frame at x,y is … with the
+// focus, … without"; empty when none does.
+QString frameFault(const QImage& with, const QImage& without, QRgb highlight) {
+    const QRect outer = with.rect();
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            const bool ring = x < 2 || y < 2 || x > outer.right() - 2 || y > outer.bottom() - 2;
+            const bool edge = x == 0 || y == 0 || x == outer.right() || y == outer.bottom();
+            if (ring && (with.pixel(x, y) != highlight || (edge && without.pixel(x, y) == highlight))) {
+                return QStringLiteral("the frame at %1,%2 is %3 with the focus, %4 without")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(with.pixel(x, y)).name(), QColor(without.pixel(x, y)).name());
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 // Every pixel of a two-pixel ring around a list turns to the highlight colour with the focus; without it, the
 // outer ring, where the list's own frame lies, has none of it (the inner one may meet a selected row).
 void MainWindowLookTest::aFocusedListIsFramedEmptyOrNot() {
@@ -136,22 +159,9 @@ void MainWindowLookTest::aFocusedListIsFramedEmptyOrNot() {
             list->setFocus(Qt::TabFocusReason);
             QVERIFY(list->hasFocus());
             const QImage with = list->grab().toImage();
-            const QRgb highlight = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
-            const QRect outer = with.rect();
-            for (int y = outer.top(); y <= outer.bottom(); ++y) {
-                for (int x = outer.left(); x <= outer.right(); ++x) {
-                    const bool ring = x < 2 || y < 2 || x > outer.right() - 2 || y > outer.bottom() - 2;
-                    const bool edge = x == 0 || y == 0 || x == outer.right() || y == outer.bottom();
-                    if (ring && (with.pixel(x, y) != highlight || (edge && without.pixel(x, y) == highlight))) {
-                        QFAIL(
-                            qPrintable(QStringLiteral("%1: the frame at %2,%3 is %4 with the focus, %5 without")
-                                           .arg(which)
-                                           .arg(x)
-                                           .arg(y)
-                                           .arg(QColor(with.pixel(x, y)).name(), QColor(without.pixel(x, y)).name())));
-                    }
-                }
-            }
+            const QString fault =
+                frameFault(with, without, list->palette().color(QPalette::Active, QPalette::Highlight).rgb());
+            QVERIFY2(fault.isEmpty(), qPrintable(which + QStringLiteral(": ") + fault));
         }
     }
 }
