@@ -2,7 +2,6 @@
 // The command line: its options, and what starting on paths opens.
 #include <unistd.h>
 
-#include <QPointer>
 #include <QTest>
 #include <cerrno>
 #include <memory>
@@ -27,17 +26,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-// Records each message with whether the main window was on the screen when it came.
-class MessagesOverTheWindow : public RecordingMessages {
-public:
-    void showMessage(std::string_view title, std::string_view text) override {
-        overTheWindow.push_back(window != nullptr && window->isVisible());
-        RecordingMessages::showMessage(title, text);
-    }
-    QPointer<QWidget> window;
-    std::vector<bool> overTheWindow;
-};
 
 // The real file layer, except that one directory cannot be opened, as if it could not be read.
 class OneUnreadableDirectory : public ordano::FileLayer {

@@ -2,6 +2,8 @@
 // A message service that records what the windows tell the user.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,4 +30,15 @@ public:
     std::vector<Message> shown;
     bool answer = true;
     int beeps = 0;
+};
+
+// Records each message with whether the window was on the screen when it came.
+class MessagesOverTheWindow : public RecordingMessages {
+public:
+    void showMessage(std::string_view title, std::string_view text) override {
+        overTheWindow.push_back(window != nullptr && window->isVisible());
+        RecordingMessages::showMessage(title, text);
+    }
+    QPointer<QWidget> window;
+    std::vector<bool> overTheWindow;
 };

@@ -9,20 +9,10 @@
 #include "Extension.h"
 #include "FormFixture.h"
 #include "OwnedWindow.h"
+#include "RecordingMessages.h"
 #include "RenameJournal.h"
 
 namespace {
-
-// Records, with each message, whether the main window was on the screen when it came.
-class WatchingMessages : public RecordingMessages {
-public:
-    QWidget* window = nullptr;
-    std::vector<bool> overTheWindow;
-    void showMessage(std::string_view title, std::string_view text) override {
-        overTheWindow.push_back(window != nullptr && window->isVisible());
-        RecordingMessages::showMessage(title, text);
-    }
-};
 
 // What a batch killed just after claiming its target on a volume without no-replace renames leaves: the journal
 // of the step and the empty placeholder.
@@ -88,7 +78,7 @@ void StoppedBatchTest::theReportComesOverTheMainWindowOnceItIsShown() {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(card.path());
     FailingFileLayer files;
-    WatchingMessages messages;
+    MessagesOverTheWindow messages;
     OwnedWindow<SelectForm> form{files, messages};
     std::filesystem::current_path(before);
     messages.window = form;
