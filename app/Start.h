@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FileLayer.h"
-#include "Toolkit.h"
+#include "MessageService.h"
 
 class SelectForm;
 

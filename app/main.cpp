@@ -9,11 +9,12 @@
 #include "CommandLine.h"
 #include "FileLayer.h"
 #include "Form1.h"
+#include "MessageService.h"
 #include "SelectForm.h"
 #include "Start.h"
-#include "Toolkit.h"
 #include "Translations.h"
 #include "Version.h"
+#include "WindowPlacing.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "FileLayer.h"
+#include "MessageService.h"
 #include "SelectForm.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 struct ShownWindow {

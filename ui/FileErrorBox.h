@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FileErrors.h"
-#include "Toolkit.h"
+#include "MessageService.h"
 
 namespace ordano {
 

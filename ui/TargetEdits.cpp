@@ -26,24 +26,6 @@ bool isIdentity(const std::vector<std::size_t>& order) {
 
 }  // namespace
 
-bool TargetEdit::make() {
-    m_made = forward();
-    return m_made;
-}
-
-void TargetEdit::redo() {
-    if (m_made) {
-        m_made = false;
-        return;
-    }
-    forward();
-}
-
-void TargetEdit::undo() {
-    m_made = false;
-    backward();
-}
-
 bool AddEntries::forward() {
     if (m_source == nullptr) {
         m_list.putBack(m_taken);

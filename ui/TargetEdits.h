@@ -2,11 +2,12 @@
 // The edits of the target list that the history takes back and makes again.
 #pragma once
 
-#include <QUndoCommand>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "NameRows.h"
@@ -16,15 +17,23 @@ namespace ordano {
 
 // An edit of the target list that the history can take back and make again. Each keeps row numbers, never
 // copies of names, so that an edit of a million entries costs an index list.
-class TargetEdit : public QUndoCommand {
+class TargetEdit {
 public:
     explicit TargetEdit(TargetList& list) : m_list(list) {}
+    virtual ~TargetEdit() = default;
+    TargetEdit(const TargetEdit&) = delete;
+    TargetEdit& operator=(const TargetEdit&) = delete;
 
     // Makes the edit for the first time, before it goes into the history; false when it changed nothing,
-    // and then it is not kept. Its first redo() does nothing, as it is made already.
-    bool make();
-    void undo() override;
-    void redo() override;
+    // and then it is not kept.
+    bool make() { return forward(); }
+    void undo() { backward(); }
+    // Makes it again after an undo.
+    void redo() { forward(); }
+
+    // What the history's menu calls it.
+    const QString& text() const { return m_text; }
+    void setText(QString text) { m_text = std::move(text); }
 
     // After an undo or redo, the rows of the entries it brought in or moved, ascending (empty when it only took
     // entries out); nullopt where the selection follows the entries wherever they went.
@@ -33,6 +42,8 @@ public:
     virtual bool changesCount() const { return true; }
     // How many entries it adds, removes or moves, for the words that name it.
     virtual std::size_t entryCount() const = 0;
+    // How many entries the latest undo left out, their files gone.
+    virtual std::size_t leftOut() const { return 0; }
 
 protected:
     // Returns whether the list changed.
@@ -42,7 +53,7 @@ protected:
     TargetList& m_list;
 
 private:
-    bool m_made = false;
+    QString m_text;
 };
 
 // Names offered to the list before a row; those already present are skipped. The names are read once, when
@@ -137,8 +148,7 @@ public:
     std::size_t entryCount() const override { return m_taken.entries.size(); }
     // A reading leaves Rename as it is, and so do its undo and redo.
     bool changesCount() const override { return false; }
-    // How many entries the latest undo left out, their files gone.
-    std::size_t leftOut() const { return m_leftOut; }
+    std::size_t leftOut() const override { return m_leftOut; }
 
 protected:
     bool forward() override;
@@ -155,13 +165,5 @@ private:
 // is: a sort of the selected entries, as one ReorderEntries. Empty when among is no permutation of them.
 std::vector<std::size_t> OrderAmong(std::size_t count, const std::vector<std::size_t>& rows,
                                     const std::vector<std::size_t>& among);
-
-// The batch's place in the history. What takes it back lives in the window, which asks first; its undo and
-// redo here do nothing.
-class BatchEntry : public QUndoCommand {
-public:
-    void undo() override {}
-    void redo() override {}
-};
 
 }  // namespace ordano

@@ -20,10 +20,10 @@
 #include <string_view>
 #include <utility>
 
+#include "Accessibility.h"
 #include "SourceListing.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
-#include "Toolkit.h"
 
 namespace ordano {
 

@@ -2,16 +2,18 @@
 // The command line: its options, and what starting on paths opens.
 #include <unistd.h>
 
-#include <QPointer>
 #include <QTest>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommandLine.h"
 #include "Controls.h"
 #include "DirectoryList.h"
+#include "FileLayer.h"
 #include "FileList.h"
 #include "NumberList.h"
 #include "RecordingMessages.h"
@@ -19,22 +21,22 @@
 #include "Start.h"
 #include "TargetList.h"
 #include "TempDir.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-// Records each message with whether the main window was on the screen when it came.
-class MessagesOverTheWindow : public RecordingMessages {
+// The real file layer, except that one directory cannot be opened, as if it could not be read.
+class OneUnreadableDirectory : public ordano::FileLayer {
 public:
-    void showMessage(std::string_view title, std::string_view text) override {
-        overTheWindow.push_back(window != nullptr && window->isVisible());
-        RecordingMessages::showMessage(title, text);
+    explicit OneUnreadableDirectory(std::string path) : m_path(std::move(path)) {}
+    int openDirectoryFd(const std::string& path, int& fd) override {
+        return path == m_path ? EACCES : FileLayer::openDirectoryFd(path, fd);
     }
-    QPointer<QWidget> window;
-    std::vector<bool> overTheWindow;
+
+private:
+    std::string m_path;
 };
 
 // The process's directory, while this lives.
@@ -70,6 +72,7 @@ class CommandLineTest : public QObject {
 private slots:
     void argumentsAreReadInOrderAsBytes();
     void theCommandLineOpensWhatItNames();
+    void aStartDirectoryThatCannotBeReadIsToldOfOverTheWindow();
 };
 
 void CommandLineTest::argumentsAreReadInOrderAsBytes() {
@@ -212,6 +215,28 @@ void CommandLineTest::theCommandLineOpensWhatItNames() {
             QVERIFY2(messages.overTheWindow[0], c.rule);
         }
     }
+}
+
+// Told once the window is on the screen, after the refusal of what the command line named; the window shows the
+// root instead.
+void CommandLineTest::aStartDirectoryThatCannotBeReadIsToldOfOverTheWindow() {
+    TempDir root;
+    root.mkdir("start");
+    const WorkingDirectory start(root.file("start"));
+    OneUnreadableDirectory files(root.file("start"));
+    MessagesOverTheWindow messages;
+    const std::unique_ptr<SelectForm> form(ordano::MakeMainWindow(files, messages, {root.file("gone.jpg")}));
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    messages.window = form.get();
+    QVERIFY(messages.shown.empty());
+    form->show();
+    QTRY_COMPARE(messages.shown.size(), 2u);
+
+    QCOMPARE(messages.overTheWindow, std::vector<bool>({true, true}));
+    QCOMPARE(messages.shown[0].title, std::string("DISK ERROR"));
+    QCOMPARE(messages.shown[0].text, "Permission denied\r\r" + root.file("start"));
+    QCOMPARE(messages.shown[1].text, root.file("gone.jpg") + "\rcannot be found.");
+    QCOMPARE(Controls(form.get()).Dir1->path(), std::string("/"));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -8,7 +8,8 @@
 #include "DirectoryList.h"
 #include "TempDir.h"
 
-// A shown directory list on a temporary tree: sub10, sub2 and a hidden .git beside a file.
+// A shown directory list on a temporary tree: sub10, sub2 and a hidden .git beside a file. A test goes on only
+// once it is up: QVERIFY(t.ready()).
 struct Tree {
     Tree() : list(files) {
         dir.mkdir("sub10");
@@ -18,9 +19,10 @@ struct Tree {
         TempDir::touchAt(dir.file("sub2"), "deep.txt");
         list.resize(300, 400);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QVERIFY(list.setPath(dir.path()) == 0);
+        m_ready = QTest::qWaitForWindowExposed(&list) && list.setPath(dir.path()) == 0;
     }
+    // Whether the list was shown on the tree.
+    [[nodiscard]] bool ready() const { return m_ready; }
     // The rows as full paths, through the highlight.
     Names rows() {
         Names paths;
@@ -44,6 +46,9 @@ struct Tree {
     TempDir dir;
     ordano::FileLayer files;
     ordano::DirectoryList list;
+
+private:
+    bool m_ready = false;
 };
 
 class DirectoryListTest : public QObject {
@@ -65,6 +70,7 @@ private slots:
 
 void DirectoryListTest::showsAncestorsThenTheDirectoryThenItsSubdirectories() {
     Tree t;
+    QVERIFY(t.ready());
     QCOMPARE(t.list.path(), t.dir.path());
     Names expected = t.ancestorsAndSelf(t.dir.path());
     const int current = static_cast<int>(expected.size()) - 1;
@@ -80,6 +86,7 @@ void DirectoryListTest::showsAncestorsThenTheDirectoryThenItsSubdirectories() {
 
 void DirectoryListTest::showsTheRootAlone() {
     Tree t;
+    QVERIFY(t.ready());
     QCOMPARE(t.list.setPath("/"), 0);
     QCOMPARE(t.list.path(), std::string("/"));
     QCOMPARE(t.list.currentRow(), 0);
@@ -92,6 +99,7 @@ void DirectoryListTest::showsTheRootAlone() {
 
 void DirectoryListTest::normalisesThePath() {
     Tree t;
+    QVERIFY(t.ready());
     QCOMPARE(t.list.setPath(t.dir.path() + "//sub2/../sub10/./"), 0);
     QCOMPARE(t.list.path(), t.dir.file("sub10"));
     QCOMPARE(t.list.highlightedPath(), t.dir.file("sub10"));
@@ -126,6 +134,7 @@ void DirectoryListTest::arrowsHomeEndAndClicksOnlyMoveTheHighlight() {
     QFETCH(QTestEventList, input);
     QFETCH(QString, highlighted);
     Tree t;
+    QVERIFY(t.ready());
     QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     t.list.setFocus();
     input.simulate(&t.list);
@@ -151,6 +160,7 @@ void DirectoryListTest::doubleClickOrEnterOpensTheHighlightedEntry() {
     QFETCH(bool, byMouse);
     QFETCH(bool, toParent);
     Tree t;
+    QVERIFY(t.ready());
     QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     const int row = toParent ? t.list.currentRow() - 1 : t.list.currentRow() + 1;
     const std::string target =
@@ -169,6 +179,7 @@ void DirectoryListTest::doubleClickOrEnterOpensTheHighlightedEntry() {
 
 void DirectoryListTest::spaceOnlySignals() {
     Tree t;
+    QVERIFY(t.ready());
     QSignalSpy space(&t.list, &ordano::DirectoryList::spacePressed);
     QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     t.list.setFocus();
@@ -182,6 +193,7 @@ void DirectoryListTest::spaceOnlySignals() {
 
 void DirectoryListTest::signalsAChangeOfPathOnly() {
     Tree t;
+    QVERIFY(t.ready());
     QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
     QCOMPARE(t.list.setPath(t.dir.path() + "/"), 0);
     QCOMPARE(changed.count(), 0);
@@ -193,6 +205,7 @@ void DirectoryListTest::signalsAChangeOfPathOnly() {
 
 void DirectoryListTest::aFailingPathIsReportedAndChangesNothing() {
     Tree t;
+    QVERIFY(t.ready());
     t.list.setCurrentRow(t.list.count() - 1);
     const Names before = t.rows();
     QSignalSpy changed(&t.list, &ordano::DirectoryList::pathChanged);
@@ -206,6 +219,7 @@ void DirectoryListTest::aFailingPathIsReportedAndChangesNothing() {
 
 void DirectoryListTest::aFailingOpenIsSignalled() {
     Tree t;
+    QVERIFY(t.ready());
     QSignalSpy failed(&t.list, &ordano::DirectoryList::openFailed);
     std::filesystem::remove(t.dir.file("sub10"));
     t.list.setFocus();
@@ -219,6 +233,7 @@ void DirectoryListTest::aFailingOpenIsSignalled() {
 
 void DirectoryListTest::opensADirectoryWhoseNameIsNotUtf8() {
     Tree t;
+    QVERIFY(t.ready());
     const std::string latin1 = "caf\xe9";
     t.dir.mkdir(latin1);
     TempDir::touchAt(t.dir.file(latin1), "x");

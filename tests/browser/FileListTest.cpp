@@ -10,6 +10,8 @@
 using Rows = std::vector<std::size_t>;
 using Steps = std::vector<std::pair<int, int>>;  // a row (-1: the Down key) and the modifiers held
 
+// A shown file list on a temporary directory of the names given. A test goes on only once it is up:
+// QVERIFY(s.ready()).
 struct Shown {
     explicit Shown(const Names& names = {}) : list(files) {
         for (const std::string& name : names) {
@@ -17,8 +19,10 @@ struct Shown {
         }
         list.resize(300, 400);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        m_ready = QTest::qWaitForWindowExposed(&list);
     }
+    // Whether the list was shown.
+    [[nodiscard]] bool ready() const { return m_ready; }
     Names listed() const {
         Names names;
         for (std::size_t row = 0; row < list.count(); ++row) {
@@ -30,6 +34,9 @@ struct Shown {
     TempDir dir;
     ordano::FileLayer files;
     ordano::FileList list;
+
+private:
+    bool m_ready = false;
 };
 
 class FileListTest : public QObject {
@@ -46,6 +53,7 @@ private slots:
 
 void FileListTest::listsTheMatchingFilesInNaturalOrder() {
     Shown s({"IMG10.jpg", "img2.JPG", "b.png", "c.txt", ".d.jpg"});
+    QVERIFY(s.ready());
     s.dir.mkdir("dir.jpg");
     QCOMPARE(s.list.load(s.dir.path(), QStringLiteral("*.jpg; *.png")), 0);
     QCOMPARE(s.list.path(), s.dir.path());
@@ -60,6 +68,7 @@ void FileListTest::listsTheMatchingFilesInNaturalOrder() {
 
 void FileListTest::startsWithStarDotStar() {
     Shown s({"README", "a.b", ".profile"});
+    QVERIFY(s.ready());
     QCOMPARE(s.list.pattern(), QStringLiteral("*.*"));
     QCOMPARE(s.list.setPath(s.dir.path()), 0);
     QCOMPARE(s.listed(), (Names{"a.b", "README"}));
@@ -67,6 +76,7 @@ void FileListTest::startsWithStarDotStar() {
 
 void FileListTest::aFailingReadListsNothingAndKeepsThePath() {
     Shown s({"a.txt"});
+    QVERIFY(s.ready());
     QCOMPARE(s.list.setPath(s.dir.path()), 0);
     QCOMPARE(s.list.load(s.dir.file("missing"), QStringLiteral("*.txt")), ENOENT);
     QCOMPARE(s.list.count(), std::size_t(0));
@@ -77,6 +87,7 @@ void FileListTest::aFailingReadListsNothingAndKeepsThePath() {
 
 void FileListTest::rereadsWithTheSamePattern() {
     Shown s({"a.txt", "b.md"});
+    QVERIFY(s.ready());
     QCOMPARE(s.list.load(s.dir.path(), QStringLiteral("*.txt")), 0);
     s.dir.touch("c.txt");
     s.dir.touch("d.md");
@@ -102,6 +113,7 @@ void FileListTest::selectsWithClicksShiftAndCtrl() {
     QFETCH(Steps, steps);
     QFETCH(Rows, selected);
     Shown s({"f1", "f2", "f3", "f4", "f5", "f6"});
+    QVERIFY(s.ready());
     QCOMPARE(s.list.setPath(s.dir.path()), 0);
     s.list.setFocus();
     for (const auto& [row, modifiers] : steps) {
@@ -120,6 +132,7 @@ void FileListTest::selectsWithClicksShiftAndCtrl() {
 void FileListTest::listsANameThatIsNotUtf8Intact() {
     const std::string latin1 = "caf\xe9.jpg";
     Shown s({latin1, "cafe.jpg"});
+    QVERIFY(s.ready());
     QCOMPARE(s.list.load(s.dir.path(), QStringLiteral("*.JPG")), 0);
     QCOMPARE(s.listed(), (Names{"cafe.jpg", latin1}));
     QCOMPARE(s.list.displayName(1), QStringLiteral("caf\uFFFD.jpg"));

@@ -2,11 +2,13 @@
 // A message service that records what the windows tell the user.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Toolkit.h"
+#include "MessageService.h"
 
 // Records every message instead of showing it, as if the user pressed OK at once, answers every question with
 // `answer`, and counts the beeps.
@@ -28,4 +30,15 @@ public:
     std::vector<Message> shown;
     bool answer = true;
     int beeps = 0;
+};
+
+// Records each message with whether the window was on the screen when it came.
+class MessagesOverTheWindow : public RecordingMessages {
+public:
+    void showMessage(std::string_view title, std::string_view text) override {
+        overTheWindow.push_back(window != nullptr && window->isVisible());
+        RecordingMessages::showMessage(title, text);
+    }
+    QPointer<QWidget> window;
+    std::vector<bool> overTheWindow;
 };

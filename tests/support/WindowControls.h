@@ -17,8 +17,9 @@
 #include "FileList.h"
 #include "Form1.h"
 #include "SelectForm.h"
+#include "StretchedPicture.h"
 #include "TargetListBox.h"
-#include "Toolkit.h"
+#include "TextPanel.h"
 
 // The window's control of that name and kind; a missing one ends the program, naming it.
 template <typename Control>

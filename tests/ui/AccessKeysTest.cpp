@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The access keys of every window in every language: each control that has one in English has one, and no two
-// controls of a window share one. The texts name the keys as the menus show them.
+// The access keys of every window in every language: each control that has one in English has one, no two
+// controls of a window share one, and each is a key a user can press. The texts name the keys as the menus show
+// them.
 #include <QAbstractButton>
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -52,9 +54,8 @@ AccessKeys menuKeys(const QMenu& menu) {
 }
 
 // The keys of every window, by the window's name, in the language installed now.
-QMap<QString, AccessKeys> everyWindowsKeys() {
+QMap<QString, AccessKeys> everyWindowsKeys(const FormFixture& f) {
     QMap<QString, AccessKeys> windows;
-    FormFixture f;
     windows.insert(QStringLiteral("main window"), windowKeys(*f.form));
     const auto* menu = f.form->findChild<QMenu*>(QStringLiteral("TargetOrderMenu"));
     windows.insert(QStringLiteral("target list's menu"), menu != nullptr ? menuKeys(*menu) : AccessKeys());
@@ -63,6 +64,30 @@ QMap<QString, AccessKeys> everyWindowsKeys() {
     const auto about = std::make_unique<AboutWindow>(nullptr);
     windows.insert(QStringLiteral("About window"), windowKeys(*about));
     return windows;
+}
+
+// The control's name and text, for each control with an access key in the window or menu.
+QList<std::pair<QString, QString>> accessKeyTexts(const QWidget& window) {
+    QList<std::pair<QString, QString>> texts;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        // Not those of a dialog the window holds.
+        if (button->window() == &window) {
+            texts.append({button->objectName(), button->text()});
+        }
+    }
+    if (const auto* menu = qobject_cast<const QMenu*>(&window)) {
+        for (const QAction* action : menu->actions()) {
+            texts.append({action->objectName(), action->text()});
+        }
+    }
+    return texts;
+}
+
+// Alt and the key that types the letter: Qt names a pressed letter key by the capital of the letter it types, the
+// small one (i gives I, ç gives Ç). The Turkish İ is typed as i, so no key press makes Alt+İ.
+QKeySequence pressed(QChar letter) {
+    const QChar typed = QString(letter).toLower().at(0);
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(typed.toUpper().unicode())));
 }
 
 }  // namespace
@@ -75,13 +100,17 @@ private slots:
     void everyWindowHasItsKeysOnceEach();
     void theTextsNameTheKeysAsTheMenuShowsThem_data();
     void theTextsNameTheKeysAsTheMenuShowsThem();
+    void everyAccessKeyIsAKeyToPress_data();
+    void everyAccessKeyIsAKeyToPress();
 
 private:
     QMap<QString, AccessKeys> m_english;
 };
 
 void AccessKeysTest::initTestCase() {
-    m_english = everyWindowsKeys();
+    FormFixture f;
+    QVERIFY(f.ready());
+    m_english = everyWindowsKeys(f);
     QVERIFY(m_english.value(QStringLiteral("main window")).size() >= 5);
     // Undo, Redo and the five orders.
     QVERIFY(m_english.value(QStringLiteral("target list's menu")).size() == 7);
@@ -95,8 +124,10 @@ void AccessKeysTest::everyWindowHasItsKeysOnceEach() {
     QFETCH(QString, language);
     const ordano::Translations translations{QLocale(language)};
     QCOMPARE(translations.language(), language);
+    FormFixture f;
+    QVERIFY(f.ready());
     QStringList found;
-    const QMap<QString, AccessKeys> windows = everyWindowsKeys();
+    const QMap<QString, AccessKeys> windows = everyWindowsKeys(f);
     for (auto window = m_english.cbegin(); window != m_english.cend(); ++window) {
         const AccessKeys keys = windows.value(window.key());
         for (const QString& control : window.value().keys()) {
@@ -125,6 +156,7 @@ void AccessKeysTest::theTextsNameTheKeysAsTheMenuShowsThem() {
     QFETCH(QString, language);
     const ordano::Translations translations{QLocale(language)};
     FormFixture f;
+    QVERIFY(f.ready());
     const auto* byDate = f.form->findChild<QAction*>(QStringLiteral("OrderByDateTaken"));
     QVERIFY(byDate != nullptr);
     const QString shown = byDate->shortcut().toString(QKeySequence::NativeText);
@@ -136,6 +168,42 @@ void AccessKeysTest::theTextsNameTheKeysAsTheMenuShowsThem() {
     QVERIFY2(
         lines.join(QLatin1Char('\n')).contains(shown + QLatin1Char(' ')),
         qPrintable(shown + QStringLiteral(" is not in the About window's lines:\n") + lines.join(QLatin1Char('\n'))));
+}
+
+void AccessKeysTest::everyAccessKeyIsAKeyToPress_data() {
+    AddLanguageRows();
+}
+
+void AccessKeysTest::everyAccessKeyIsAKeyToPress() {
+    QFETCH(QString, language);
+    const ordano::Translations translations{QLocale(language)};
+    FormFixture f;
+    QVERIFY(f.ready());
+    const auto dialog = std::make_unique<Extension>(*f.form, Extension::BatchRunner());
+    const auto about = std::make_unique<AboutWindow>(nullptr);
+    const auto* menu = f.form->findChild<QMenu*>(QStringLiteral("TargetOrderMenu"));
+    QVERIFY(menu != nullptr);
+
+    QStringList found;
+    int keys = 0;
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(f.form), static_cast<const QWidget*>(menu),
+          static_cast<const QWidget*>(dialog.get()), static_cast<const QWidget*>(about.get())}) {
+        for (const auto& [name, text] : accessKeyTexts(*window)) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty()) {
+                continue;
+            }
+            ++keys;
+            const QChar letter = text.at(text.indexOf(QRegularExpression(QStringLiteral("&[^&]"))) + 1);
+            if (key != pressed(letter)) {
+                found << QStringLiteral("%1 \"%2\": %3 is no key to press").arg(name, text, key.toString());
+            }
+        }
+    }
+    // The five buttons of the main window, the menu's Undo, Redo and five orders, two in the dialog and two in About.
+    QCOMPARE(keys, 16);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(AccessKeysTest)

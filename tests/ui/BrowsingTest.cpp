@@ -32,6 +32,7 @@ private slots:
 
 void BrowsingTest::everyRefreshEmptiesTheTargetListsButKeepsRenameEnabled() {
     FormFixture f({"a.txt", "b.txt"});
+    QVERIFY(f.ready());
     f.dir.mkdir("sub");
     TempDir::touchAt(f.dir.file("sub"), "c.txt");
 
@@ -54,6 +55,7 @@ void BrowsingTest::everyRefreshEmptiesTheTargetListsButKeepsRenameEnabled() {
 
 void BrowsingTest::theFilterTakesEffectOnAClickInItsBox() {
     FormFixture f({"a.jpg", "b.png", "c.txt", "README"});
+    QVERIFY(f.ready());
     QCOMPARE(f.listed(), (Names{"a.jpg", "b.png", "c.txt", "README"}));
     Controls(f.form).FiltSt->setText(QStringLiteral("*.jpg;*.PNG"));
     QCOMPARE(f.listed().size(), 4u);  // typing alone changes nothing
@@ -63,6 +65,7 @@ void BrowsingTest::theFilterTakesEffectOnAClickInItsBox() {
 
 void BrowsingTest::spaceOpensTheHighlightedDirectory() {
     FormFixture f({"top.txt"});
+    QVERIFY(f.ready());
     f.dir.mkdir("inner");
     TempDir::touchAt(f.dir.file("inner"), "deep.txt");
     f.open(f.dir.path());
@@ -84,6 +87,7 @@ void BrowsingTest::spaceOpensTheHighlightedDirectory() {
 void BrowsingTest::enterOrADoubleClickOnTheShownDirectoryReadsItAgain() {
     for (const bool byEnter : {true, false}) {
         FormFixture f({"a"});
+        QVERIFY(f.ready());
         f.form->AddToRenlist(true);
         f.dir.touch("b");
         ordano::DirectoryList* dirs = Controls(f.form).Dir1;
@@ -116,6 +120,7 @@ void BrowsingTest::aDirectoryThatCannotBeReadReadsTheSameWhateverTheWay() {
     QFETCH(Trigger, trigger);
     QFETCH(bool, removed);
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.dir.mkdir("doomed");
     const std::string doomed = f.dir.file("doomed");
     TempDir::touchAt(doomed, "x.txt");
@@ -211,6 +216,7 @@ void BrowsingTest::openingADirectoryReadsItOnceForBothLists() {
 
 void BrowsingTest::aBatchChecksItsNamesAgainstTheListingOnShow() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     // On a volume whose directory times the kernel keeps, listed a clock tick after the last change; a
     // directory too small for the batch to look its names up.
     f.fileLayer.reportedVolumeType = 0x01021994;
@@ -229,6 +235,7 @@ void BrowsingTest::aBatchChecksItsNamesAgainstTheListingOnShow() {
 
 void BrowsingTest::aDriveThatCannotBeReadReportsEachFailingStep() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     const std::string gone = f.dir.file("unplugged");
     Controls(f.form).Drive1->setVolumes(
@@ -261,6 +268,7 @@ bool lists(const ordano::DriveList& drives, const std::string& mountPoint) {
 // reported like a failing drive change and empties the target lists.
 void BrowsingTest::aVolumeThatComesAndGoesTouchesTheListsOnlyWhenShown() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     f.dir.mkdir("stick");
     TempDir::touchAt(f.dir.file("stick"), "photo.jpg");
     const std::string stick = std::filesystem::canonical(f.dir.file("stick"));

@@ -17,6 +17,7 @@ private slots:
 
 void ChoosingTest::releaseOnSelectAddsTheSelectionInSourceOrder() {
     FormFixture f({"a", "b", "c", "d"});
+    QVERIFY(f.ready());
     FormFixture::selectRows(Controls(f.form).NameList, {3, 1});
     FormFixture::release(Controls(f.form).Accept);
     QCOMPARE(f.targets(), (Names{"b", "d"}));
@@ -39,6 +40,7 @@ void ChoosingTest::releaseOnSelectAddsTheSelectionInSourceOrder() {
 
 void ChoosingTest::shiftReleaseAddsEveryFileSkippingThoseAlreadyChosen() {
     FormFixture f({"img10.jpg", "img2.jpg", "img1.jpg"});
+    QVERIFY(f.ready());
     f.choose({2});
     QCOMPARE(f.targets(), (Names{"img10.jpg"}));
     FormFixture::selectRows(Controls(f.form).NameList, {});
@@ -48,6 +50,7 @@ void ChoosingTest::shiftReleaseAddsEveryFileSkippingThoseAlreadyChosen() {
 
 void ChoosingTest::ctrlAndAltDoNotCountAsShift() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     FormFixture::selectRows(Controls(f.form).NameList, {0});
     FormFixture::release(Controls(f.form).Accept, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(f.targets(), (Names{"a"}));
@@ -55,6 +58,7 @@ void ChoosingTest::ctrlAndAltDoNotCountAsShift() {
 
 void ChoosingTest::accessKeysAndSpaceActLikeARelease() {
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     FormFixture::selectRows(Controls(f.form).NameList, {1});
     QTest::keyClick(f.form, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(f.targets(), (Names{"b"}));
@@ -74,6 +78,7 @@ void ChoosingTest::accessKeysAndSpaceActLikeARelease() {
 
 void ChoosingTest::unselectRemovesExactlyTheSelectedEntries() {
     FormFixture f({"a", "b", "c", "d", "e"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     FormFixture::selectRows(Controls(f.form).RenFiles, {0, 2, 4});
     FormFixture::release(Controls(f.form).Desmarcar);
@@ -87,6 +92,7 @@ void ChoosingTest::unselectRemovesExactlyTheSelectedEntries() {
 
 void ChoosingTest::unselectingTheLastEntryDisablesRename() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     FormFixture::release(Controls(f.form).Desmarcar, Qt::ShiftModifier);
     QVERIFY(f.targets().empty());
@@ -97,6 +103,7 @@ void ChoosingTest::unselectingTheLastEntryDisablesRename() {
 void ChoosingTest::aNameThatIsNotUtf8IsListedAndChosenIntact() {
     const std::string invalid = "scan-\xff\xfe.tif";
     FormFixture f({invalid, "ok.tif"});
+    QVERIFY(f.ready());
     QCOMPARE(f.listed().size(), 2u);
     f.form->AddToRenlist(true);
     const Names chosen = f.targets();

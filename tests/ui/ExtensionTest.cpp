@@ -44,6 +44,7 @@ private slots:
 
 void ExtensionTest::aBatchRunsFromChoosingToTheRefreshedWindow() {
     FormFixture f({"b.doc", "a.txt", "c", "d.tar.gz"});
+    QVERIFY(f.ready());
     FormFixture::selectRows(Controls(f.form).NameList, {1});  // b.doc
     FormFixture::release(Controls(f.form).Accept);
     FormFixture::release(Controls(f.form).Accept, Qt::ShiftModifier);
@@ -66,6 +67,7 @@ void ExtensionTest::aBatchRunsFromChoosingToTheRefreshedWindow() {
 
 void ExtensionTest::theDialogIsCentredAndSizedAndStartsWithAnAsterisk() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     Extension* dialog = openDialog(f);
     QVERIFY(dialog != nullptr);
@@ -91,6 +93,7 @@ void ExtensionTest::theExtensionChoiceAppliesToEveryFile() {
     QFETCH(QString, choice);
     QFETCH(Names, expected);
     FormFixture f({"x.jpg", "y"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     Extension* dialog = openDialog(f);
     Controls(dialog).ChangeString->setText(choice);
@@ -100,6 +103,7 @@ void ExtensionTest::theExtensionChoiceAppliesToEveryFile() {
 
 void ExtensionTest::escapeForgetsIt() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     Extension* dialog = openDialog(f);
     QTest::keyClick(Controls(dialog).ChangeString, Qt::Key_Escape);
@@ -110,6 +114,7 @@ void ExtensionTest::escapeForgetsIt() {
 
 void ExtensionTest::anOpenDialogKeepsItsText() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     Extension* dialog = openDialog(f);
     Controls(dialog).ChangeString->setText(QStringLiteral("png"));
@@ -123,6 +128,7 @@ void ExtensionTest::anOpenDialogKeepsItsText() {
 
 void ExtensionTest::aCollisionRenamesNothingAndKeepsTheLists() {
     FormFixture f({"a.txt", "b.txt", "UNTITLED0002.txt"});
+    QVERIFY(f.ready());
     FormFixture::selectRows(Controls(f.form).NameList, {0, 1});
     FormFixture::release(Controls(f.form).Accept);
     QCOMPARE(f.targets(), (Names{"a.txt", "b.txt"}));
@@ -140,6 +146,7 @@ void ExtensionTest::aCollisionRenamesNothingAndKeepsTheLists() {
 
 void ExtensionTest::aFailurePartwayShowsTheNewNamesAndProceedFinishes() {
     FormFixture f({"a", "b", "c", "d", "e"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     f.fileLayer.fail(FailingFileLayer::Call::RenameNoReplace, EIO, 3);
 
@@ -164,6 +171,7 @@ void ExtensionTest::aFailurePartwayShowsTheNewNamesAndProceedFinishes() {
 
 void ExtensionTest::anUnrecognisedErrorIsReportedAndTheProgramGoesOn() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     f.fileLayer.fail(FailingFileLayer::Call::RenameNoReplace, EBUSY);
 
@@ -180,6 +188,7 @@ void ExtensionTest::anUnrecognisedErrorIsReportedAndTheProgramGoesOn() {
 
 void ExtensionTest::aNegativeIncrementIsRefusedAndTheListsKept() {
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     Controls(f.form).IncrementValue->setText(QStringLiteral("-1"));
 
@@ -195,6 +204,7 @@ void ExtensionTest::aNegativeIncrementIsRefusedAndTheListsKept() {
 
 void ExtensionTest::aPositiveIncrementFromANegativeStartRuns() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     Controls(f.form).StNumber->setText(QStringLiteral("-5"));
     Controls(f.form).IncrementValue->setText(QStringLiteral("1"));
     f.form->AddToRenlist(true);
@@ -208,6 +218,7 @@ void ExtensionTest::aPositiveIncrementFromANegativeStartRuns() {
 
 void ExtensionTest::anEmptyTargetListRenamesNothingAndRefreshes() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);  // empties the lists, Rename stays enabled
     QVERIFY(f.targets().empty());
@@ -222,6 +233,7 @@ void ExtensionTest::anEmptyTargetListRenamesNothingAndRefreshes() {
 
 void ExtensionTest::quittingClosesTheDialogAndTheAboutWindow() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     QPointer<Extension> dialog = openDialog(f);
     Controls(f.form).About->click();

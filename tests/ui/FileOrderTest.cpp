@@ -69,7 +69,17 @@ struct Album : FormFixture {
             media::SetModified(dir.file(file.name), newYear(file.modifiedYear));
         }
         release(Controls(form).Accept, Qt::ShiftModifier);
-        QCOMPARE(targets(), kAlbum);
+    }
+    // The window is up with every file of the album in the target list, in the list's order.
+    [[nodiscard]] bool ready() const {
+        if (!FormFixture::ready()) {
+            return false;
+        }
+        if (targets() != kAlbum) {
+            qWarning("the target list does not hold the album in its order");
+            return false;
+        }
+        return true;
     }
 
     ordano::TargetOrdering& ordering() const { return form->ordering(); }
@@ -117,6 +127,7 @@ void FileOrderTest::initTestCase() {
 
 void FileOrderTest::eachKeyOrdersTheWholeListStably() {
     Album f;
+    QVERIFY(f.ready());
     const struct {
         Qt::Key key;
         Names expected;
@@ -145,6 +156,7 @@ void FileOrderTest::eachKeyOrdersTheWholeListStably() {
 
 void FileOrderTest::aSelectionOfMoreThanOneIsOrderedAmongItsPlaces() {
     Album f;
+    QVERIFY(f.ready());
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     // a (2024), c (2021, by its modification time) and f9 (2025) change places; the others stay.
     FormFixture::selectRows(list, {0, 2, 5});
@@ -168,6 +180,7 @@ void FileOrderTest::aSelectionOfMoreThanOneIsOrderedAmongItsPlaces() {
 
 void FileOrderTest::theContextMenuComesFromTheMouseAndTheKeyboard() {
     Album f;
+    QVERIFY(f.ready());
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     QMenu* menu = f.menu();
     QVERIFY(menu != nullptr);
@@ -235,6 +248,7 @@ void FileOrderTest::theContextMenuComesFromTheMouseAndTheKeyboard() {
 
 void FileOrderTest::theDateTakenItemSaysHowFilesWithoutOneCount() {
     Album f;
+    QVERIFY(f.ready());
     QMenu* menu = f.menu();
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     rightClick(list->viewport(), QPoint(5, 5));
@@ -258,6 +272,7 @@ void FileOrderTest::theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt() {
     }
     for (const bool escape : {true, false}) {
         FormFixture f(many);
+        QVERIFY(f.ready());
         f.release(Controls(f.form).Accept, Qt::ShiftModifier);
         const Names chosen = f.targets();
         QWidget* progress = f.form->findChild<QWidget*>(QStringLiteral("OrderProgress"));
@@ -296,6 +311,7 @@ void FileOrderTest::theProgressShowsAfterAMomentAndEscapeOrCancelStopsIt() {
 
 void FileOrderTest::aChangeOfTheListWhileReadingStopsTheReading() {
     Album f;
+    QVERIFY(f.ready());
     HeldFile held(f.fileLayer);
     Controls(f.form).RenFiles->clearSelection();
     QTest::keyClick(Controls(f.form).RenFiles, Qt::Key_2, Qt::ControlModifier);
@@ -314,6 +330,7 @@ void FileOrderTest::tiesAmongManyEntriesKeepTheUsersOrder() {
     // size and of modification time spread among them.
     const Names files = ManyFiles(24, 1);
     FormFixture f(files);
+    QVERIFY(f.ready());
     std::map<std::string, std::pair<int, int>> keys;
     for (int i = 0; i < 24; ++i) {
         const std::string& name = files[static_cast<std::size_t>(i)];
@@ -346,6 +363,7 @@ void FileOrderTest::tiesAmongManyEntriesKeepTheUsersOrder() {
 
 void FileOrderTest::theOrderTellsHowManyFilesItPlacedOtherwise() {
     Album f;
+    QVERIFY(f.ready());
     QWidget* progress = f.progress();
     auto* text = f.form->findChild<QLabel*>(QStringLiteral("OrderProgressText"));
     auto* button = f.form->findChild<QPushButton*>(QStringLiteral("OrderCancel"));
@@ -392,6 +410,7 @@ void FileOrderTest::theOrderTellsHowManyFilesItPlacedOtherwise() {
 void FileOrderTest::aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce() {
     const Names names{"a.jpg", "hostile.jpg", "hostile.mp4", "notes.txt"};
     FormFixture f(names);
+    QVERIFY(f.ready());
     f.dir.write("a.jpg", media::WithDateTaken(media::Jpeg(), "2024:06:15 14:03:27"));
     // A QuickTime film under a photo's name.
     f.dir.write("hostile.jpg", media::HostileMovie("qt  "));
@@ -427,7 +446,7 @@ void FileOrderTest::aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce() {
     QTest::mouseClick(Controls(f.form).Cancelar, Qt::LeftButton);
     QVERIFY(!f.form->isVisible());
     QVERIFY(threads() > threadsBefore);
-    delete f.form.data();
+    f.form.reset();
     QVERIFY(waited.elapsed() < bound / 4);
     QCOMPARE(ChildProcesses(), std::vector<pid_t>{});
     QCOMPARE(threads(), threadsBefore);
@@ -438,6 +457,7 @@ void FileOrderTest::aHostileFilmCostsItsBoundAndQuitEndsItsReadingAtOnce() {
 void FileOrderTest::aBatchWaitsForTheOrderBeingRead() {
     for (const bool dialogFirst : {false, true}) {
         Album f;
+        QVERIFY(f.ready());
         ordano::CommandButton* rename = Controls(f.form).Renomear;
         if (dialogFirst) {
             rename->click();
@@ -496,6 +516,7 @@ void FileOrderTest::theProgressHoldsTheFocusAndGivesItBack() {
         for (QWidget* (*focus)(SelectForm*) : {+[](SelectForm* form) -> QWidget* { return Controls(form).RenFiles; },
                                                +[](SelectForm* form) -> QWidget* { return Controls(form).StNumber; }}) {
             Album f;
+            QVERIFY(f.ready());
             QWidget* before = focus(f.form);
             before->setFocus();
             HeldFile held(f.fileLayer);

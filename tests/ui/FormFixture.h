@@ -16,12 +16,12 @@
 #include "FailingFileLayer.h"
 #include "FileList.h"
 #include "NumberList.h"
+#include "OwnedWindow.h"
 #include "RecordingMessages.h"
 #include "SelectForm.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "TempDir.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 using Names = std::vector<std::string>;
@@ -35,22 +35,36 @@ inline Names ManyFiles(int count, int first) {
     return names;
 }
 
-// A main window shown on a fresh temporary directory, with every message box and beep recorded instead.
+// A main window shown on a fresh temporary directory, with every message box and beep recorded instead. A test
+// goes on only once the window is up: QVERIFY(f.ready()).
 struct FormFixture {
     explicit FormFixture(const Names& files = {}) {
         for (const auto& name : files) {
             dir.touch(name);
         }
-        form = new SelectForm(fileLayer, messages);
+        form.emplace(fileLayer, messages);
         form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        open(dir.path());
+        if (!QTest::qWaitForWindowActive(form)) {
+            m_problem = "the main window never became active";
+        } else if (!opens(dir.path())) {
+            m_problem = "the main window did not open " + dir.path();
+        }
     }
-    ~FormFixture() { delete form.data(); }
+
+    // Whether the window came up on the directory; says why not.
+    [[nodiscard]] bool ready() const {
+        if (!m_problem.empty()) {
+            qWarning("%s", m_problem.c_str());
+        }
+        return m_problem.empty();
+    }
 
     void open(const std::string& path) const {
         QVERIFY(Controls(form).Dir1->setPath(path) == 0);
         QCOMPARE(Controls(form).NameList->path(), path);
+    }
+    [[nodiscard]] bool opens(const std::string& path) const {
+        return Controls(form).Dir1->setPath(path) == 0 && Controls(form).NameList->path() == path;
     }
 
     Names listed() const {
@@ -88,5 +102,8 @@ struct FormFixture {
     TempDir dir;
     FailingFileLayer fileLayer;
     RecordingMessages messages;
-    QPointer<SelectForm> form;
+    OwnedWindow<SelectForm> form;
+
+private:
+    std::string m_problem;
 };

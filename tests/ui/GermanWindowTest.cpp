@@ -29,6 +29,7 @@ private:
 void GermanWindowTest::theWindowsShowGermanTexts() {
     QVERIFY(m_translations.translated());
     FormFixture f;
+    QVERIFY(f.ready());
     QCOMPARE(Controls(f.form).Renomear->text(), QStringLiteral("&UMBENENNEN"));
     QCOMPARE(Controls(f.form).Accept->text(), QStringLiteral(">> &AUSWÄHLEN >>"));
     QCOMPARE(Controls(f.form).Cancelar->accessibleDescription(), QStringLiteral("Hier klicken zum Beenden."));
@@ -59,6 +60,7 @@ void GermanWindowTest::theWindowsShowGermanTexts() {
 void GermanWindowTest::numbersKeepTheirPoint() {
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     Controls(f.form).IncrementValue->setText(QStringLiteral("2.6"));
     f.form->AddToRenlist(true);
     f.form->RedrawNumbers();

@@ -6,6 +6,7 @@
 #include "AboutWindow.h"
 #include "FormFixture.h"
 #include "HintText.h"
+#include "MainWindowDesign.h"
 
 class HintsTest : public QObject {
     Q_OBJECT
@@ -17,6 +18,7 @@ private slots:
 
 void HintsTest::hintsFollowTheFocusAndTheMouse() {
     FormFixture f;
+    QVERIFY(f.ready());
     SelectForm& form = *f.form;
     QTest::mouseMove(&form, QPoint(5, 5));
     Controls(&form).IncrementValue->setFocus();
@@ -53,6 +55,7 @@ void HintsTest::hintsFollowTheFocusAndTheMouse() {
 
 void HintsTest::controlsCarryTheirCaptionsForScreenReaders() {
     FormFixture f;
+    QVERIFY(f.ready());
     const struct {
         QWidget* control;
         const char* name;
@@ -84,6 +87,7 @@ void HintsTest::controlsCarryTheirCaptionsForScreenReaders() {
 // windows as a frame and dialogs.
 void HintsTest::screenReadersHearWhatEachControlAndWindowIs() {
     FormFixture f;
+    QVERIFY(f.ready());
     const struct {
         QObject* object;
         const char* name;

@@ -6,6 +6,7 @@
 #include "DriveList.h"
 #include "FormFixture.h"
 #include "HintText.h"
+#include "MainWindowDesign.h"
 #include "Version.h"
 
 class MainWindowLookTest : public QObject {
@@ -21,6 +22,7 @@ private slots:
 
 void MainWindowLookTest::firstStateIsAsDesigned() {
     FormFixture f;
+    QVERIFY(f.ready());
     SelectForm& form = *f.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
     QCOMPARE(form.size(), QSize(632, 448));
@@ -39,6 +41,7 @@ void MainWindowLookTest::firstStateIsAsDesigned() {
 
 void MainWindowLookTest::controlsSitWhereDesigned() {
     FormFixture f;
+    QVERIFY(f.ready());
     namespace design = ordano::design;
     const auto isKind = [](QWidget* widget, design::Kind kind) {
         switch (kind) {
@@ -105,6 +108,7 @@ void MainWindowLookTest::controlsSitWhereDesigned() {
 // The drive list has the focus at first display and shows it without a Tab first.
 void MainWindowLookTest::theFocusIsVisibleAtFirstDisplay() {
     FormFixture f;
+    QVERIFY(f.ready());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Controls(f.form).Drive1));
     const QImage focused = Controls(f.form).Drive1->grab().toImage();
     Controls(f.form).Dir1->setFocus(Qt::MouseFocusReason);
@@ -112,11 +116,35 @@ void MainWindowLookTest::theFocusIsVisibleAtFirstDisplay() {
     QVERIFY2(focused != unfocused, "the drive list looks the same with and without the focus");
 }
 
+namespace {
+
+// The first pixel of a list's two-pixel ring that breaks the frame's rule, as "the frame at x,y is … with the
+// focus, … without"; empty when none does.
+QString frameFault(const QImage& with, const QImage& without, QRgb highlight) {
+    const QRect outer = with.rect();
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            const bool ring = x < 2 || y < 2 || x > outer.right() - 2 || y > outer.bottom() - 2;
+            const bool edge = x == 0 || y == 0 || x == outer.right() || y == outer.bottom();
+            if (ring && (with.pixel(x, y) != highlight || (edge && without.pixel(x, y) == highlight))) {
+                return QStringLiteral("the frame at %1,%2 is %3 with the focus, %4 without")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(with.pixel(x, y)).name(), QColor(without.pixel(x, y)).name());
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 // Every pixel of a two-pixel ring around a list turns to the highlight colour with the focus; without it, the
 // outer ring, where the list's own frame lies, has none of it (the inner one may meet a selected row).
 void MainWindowLookTest::aFocusedListIsFramedEmptyOrNot() {
     for (const bool empty : {true, false}) {
         FormFixture f(empty ? Names{} : Names{"a", "b"});
+        QVERIFY(f.ready());
         if (!empty) {
             f.form->AddToRenlist(true);
             FormFixture::selectRows(Controls(f.form).RenFiles, {0});
@@ -131,22 +159,9 @@ void MainWindowLookTest::aFocusedListIsFramedEmptyOrNot() {
             list->setFocus(Qt::TabFocusReason);
             QVERIFY(list->hasFocus());
             const QImage with = list->grab().toImage();
-            const QRgb highlight = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
-            const QRect outer = with.rect();
-            for (int y = outer.top(); y <= outer.bottom(); ++y) {
-                for (int x = outer.left(); x <= outer.right(); ++x) {
-                    const bool ring = x < 2 || y < 2 || x > outer.right() - 2 || y > outer.bottom() - 2;
-                    const bool edge = x == 0 || y == 0 || x == outer.right() || y == outer.bottom();
-                    if (ring && (with.pixel(x, y) != highlight || (edge && without.pixel(x, y) == highlight))) {
-                        QFAIL(
-                            qPrintable(QStringLiteral("%1: the frame at %2,%3 is %4 with the focus, %5 without")
-                                           .arg(which)
-                                           .arg(x)
-                                           .arg(y)
-                                           .arg(QColor(with.pixel(x, y)).name(), QColor(without.pixel(x, y)).name())));
-                    }
-                }
-            }
+            const QString fault =
+                frameFault(with, without, list->palette().color(QPalette::Active, QPalette::Highlight).rgb());
+            QVERIFY2(fault.isEmpty(), qPrintable(which + QStringLiteral(": ") + fault));
         }
     }
 }
@@ -164,6 +179,7 @@ void MainWindowLookTest::selectHasAFlatYellowFaceInEveryStyle() {
     std::unique_ptr<QStyle> look(QStyleFactory::create(style));
     QVERIFY(look != nullptr);
     FormFixture f;
+    QVERIFY(f.ready());
     ordano::CommandButton* select = Controls(f.form).Accept;
     select->setStyle(look.get());
     QTest::mouseMove(f.form, QPoint(2, 2));

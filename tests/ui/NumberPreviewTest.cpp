@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include "FormFixture.h"
+#include "MainWindowDesign.h"
 
 class NumberPreviewTest : public QObject {
     Q_OBJECT
@@ -21,6 +22,7 @@ private slots:
 
 void NumberPreviewTest::aNegativeLastNumberWarnsAndKeepsTheFiles() {
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     Controls(f.form).IncrementValue->setText(QStringLiteral("-1"));
     FormFixture::release(Controls(f.form).Accept, Qt::ShiftModifier);
 
@@ -36,6 +38,7 @@ void NumberPreviewTest::aNegativeLastNumberWarnsAndKeepsTheFiles() {
 
     // With an empty list the check tests start minus increment.
     FormFixture g;
+    QVERIFY(g.ready());
     Controls(g.form).StNumber->setText(QStringLiteral("0"));
     Controls(g.form).IncrementValue->setText(QStringLiteral("1"));
     FormFixture::release(Controls(g.form).Accept);
@@ -44,6 +47,7 @@ void NumberPreviewTest::aNegativeLastNumberWarnsAndKeepsTheFiles() {
 
 void NumberPreviewTest::anOutOfRangeStartIsANormalStart() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     Controls(f.form).StNumber->setText(QStringLiteral("40000"));
     f.form->AddToRenlist(true);
     QVERIFY(f.messages.shown.empty());
@@ -52,6 +56,7 @@ void NumberPreviewTest::anOutOfRangeStartIsANormalStart() {
 
 void NumberPreviewTest::thePreviewFollowsEveryEdit() {
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     Controls(f.form).StNumber->setFocus();
     Controls(f.form).StNumber->selectAll();
@@ -63,6 +68,7 @@ void NumberPreviewTest::thePreviewFollowsEveryEdit() {
 
 void NumberPreviewTest::clickingATargetListScrollsTheOtherAlike() {
     FormFixture f(ManyFiles(200, 1000));
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
 
     Controls(f.form).RenFiles->setTopIndex(120);
@@ -116,6 +122,7 @@ void NumberPreviewTest::numbersOfSevenDigitsShowWhole() {
     QFETCH(QString, start);
     QFETCH(QString, increment);
     FormFixture f(ManyFiles(40, 100));
+    QVERIFY(f.ready());
     numberAll(f, start, increment);
 
     ordano::ListBox* list = Controls(f.form).List1;
@@ -162,6 +169,7 @@ void NumberPreviewTest::widerNumbersShowWholeOrVisiblyShortened() {
     QFETCH(QString, increment);
     QFETCH(bool, fits);
     FormFixture f(ManyFiles(20, 100));
+    QVERIFY(f.ready());
     numberAll(f, start, increment);
 
     ordano::ListBox* list = Controls(f.form).List1;
@@ -206,6 +214,7 @@ void NumberPreviewTest::theNumberListFollowsTheTargetListsScrolling() {
         files.push_back("a rather long file name that does not fit " + std::to_string(100 + i));
     }
     FormFixture f(files);
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     QApplication::processEvents();
     ordano::ListBox* targets = Controls(f.form).RenFiles;

@@ -8,20 +8,11 @@
 #include "ExfatVolume.h"
 #include "Extension.h"
 #include "FormFixture.h"
+#include "OwnedWindow.h"
+#include "RecordingMessages.h"
 #include "RenameJournal.h"
 
 namespace {
-
-// Records, with each message, whether the main window was on the screen when it came.
-class WatchingMessages : public RecordingMessages {
-public:
-    QWidget* window = nullptr;
-    std::vector<bool> overTheWindow;
-    void showMessage(std::string_view title, std::string_view text) override {
-        overTheWindow.push_back(window != nullptr && window->isVisible());
-        RecordingMessages::showMessage(title, text);
-    }
-};
 
 // What a batch killed just after claiming its target on a volume without no-replace renames leaves: the journal
 // of the step and the empty placeholder.
@@ -56,6 +47,7 @@ private slots:
 
 void StoppedBatchTest::aStoppedBatchIsPutRightWhenItsDirectoryIsShown() {
     FormFixture f({"a.jpg"});
+    QVERIFY(f.ready());
     ExfatVolume card;
     CARD_OR_SKIP(card);
     for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}) {
@@ -87,8 +79,8 @@ void StoppedBatchTest::theReportComesOverTheMainWindowOnceItIsShown() {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(card.path());
     FailingFileLayer files;
-    WatchingMessages messages;
-    QPointer<SelectForm> form = new SelectForm(files, messages);
+    MessagesOverTheWindow messages;
+    OwnedWindow<SelectForm> form{files, messages};
     std::filesystem::current_path(before);
     messages.window = form;
 
@@ -98,11 +90,11 @@ void StoppedBatchTest::theReportComesOverTheMainWindowOnceItIsShown() {
 
     QCOMPARE(messages.overTheWindow, std::vector<bool>{true});
     QCOMPARE(messages.shown[0].title, std::string("RENAMING PUT RIGHT"));
-    delete form.data();
 }
 
 void StoppedBatchTest::aLongReportListsAScreenfulOfNames() {
     FormFixture f;
+    QVERIFY(f.ready());
     ExfatVolume card;
     CARD_OR_SKIP(card);
     TempDir::touchAt(card.path(), "IMG_0001.jpg");
@@ -132,6 +124,7 @@ void StoppedBatchTest::aLongReportListsAScreenfulOfNames() {
 
 void StoppedBatchTest::anUndoLeavesAFileThatTookARenamedNameAlone() {
     FormFixture f({"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     Controls(f.form).Renomear->click();
     Controls(f.form->extensionDialog()).Command1->click();

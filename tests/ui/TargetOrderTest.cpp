@@ -30,6 +30,7 @@ private slots:
 
 void TargetOrderTest::draggingEntriesMovesThemBetweenRows() {
     FormFixture f({"a", "b", "c", "d", "e", "f"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
 
@@ -63,6 +64,7 @@ void TargetOrderTest::draggingEntriesMovesThemBetweenRows() {
 
 void TargetOrderTest::altUpAndAltDownMoveTheSelectionOneRow() {
     FormFixture f({"a", "b", "c", "d", "e"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     list->setFocus();
@@ -103,6 +105,7 @@ void TargetOrderTest::altUpAndAltDownMoveTheSelectionOneRow() {
 
 void TargetOrderTest::theNumberListFollowsAMoveOutOfSight() {
     FormFixture f(ManyFiles(100, 100));
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     list->setFocus();
@@ -149,6 +152,7 @@ Scrolled holdDrag(ordano::TargetListBox* list, const QMimeData* data, QPoint at,
 // zone's inner side and fast at the edge, and the line where the entries will land follows the rows.
 void TargetOrderTest::aDragNearAnEdgeScrollsTheFasterTheNearer() {
     FormFixture f(ManyFiles(200, 100));
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     const int rowHeight = list->visualRect(list->model()->index(0, 0)).height();
@@ -228,6 +232,7 @@ double holdBeside(ordano::TargetListBox* list, const QMimeData* data, QPoint atR
 // the faster up to the same cap either way; beside the list or once the drag has left, nothing scrolls.
 void TargetOrderTest::aDragAboveOrBelowTheListScrollsTheFasterTheFarther() {
     FormFixture f(ManyFiles(2000, 1000));
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     QWidget* window = f.form;
@@ -284,6 +289,7 @@ int dragsStarted(QObject* view) {
 // further, it drags the row.
 void TargetOrderTest::aPressAndMoveDragsOnlyPastTheStartDistance() {
     FormFixture f({"a", "b", "c", "d", "e"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     QWidget* viewport = list->viewport();
@@ -314,6 +320,7 @@ void TargetOrderTest::aPressAndMoveDragsOnlyPastTheStartDistance() {
 
 void TargetOrderTest::filesDraggedFromTheFileListAreAddedAtTheDrop() {
     FormFixture f({"a", "b", "c", "d", "e"});
+    QVERIFY(f.ready());
     f.choose({0, 4});
     QCOMPARE(f.targets(), (Names{"a", "e"}));
 
@@ -330,6 +337,7 @@ void TargetOrderTest::filesDraggedFromTheFileListAreAddedAtTheDrop() {
 
     // Rename is enabled and the negative check runs, as for SELECT.
     FormFixture g({"a", "b", "c"});
+    QVERIFY(g.ready());
     Controls(g.form).IncrementValue->setText(QStringLiteral("-1"));
     FormFixture::selectRows(Controls(g.form).NameList, {0, 1, 2});
     data = dragDataOf(Controls(g.form).NameList);
@@ -389,6 +397,7 @@ void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
     };
     for (const auto& c : cases) {
         FormFixture f({"a", "b", "c", "d"});
+        QVERIFY(f.ready());
         f.dir.mkdir("other");
         TempDir::touchAt(f.dir.file("other"), "x");
         TempDir::touchAt(f.dir.file("other"), "y");
@@ -426,6 +435,7 @@ void TargetOrderTest::dropsFromAFileManagerFollowTheDirectoryRule() {
 
 void TargetOrderTest::aDroppedFileCountsEvenWhereThePatternHidesIt() {
     FormFixture f({"a.jpg", "notes.txt"});
+    QVERIFY(f.ready());
     Controls(f.form).FiltSt->setText(QStringLiteral("*.jpg"));
     QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);
     QCOMPARE(f.listed(), (Names{"a.jpg"}));
@@ -436,6 +446,7 @@ void TargetOrderTest::aDroppedFileCountsEvenWhereThePatternHidesIt() {
 
 void TargetOrderTest::aFileManagerDropIsNeverAMove() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     std::unique_ptr<QMimeData> data = uriList({fileUri(f.dir.file("a")), "https://example.org/b.jpg"});
     const DropResult refused = dragAndDrop(Controls(f.form).RenFiles, data.get(), QPoint(5, 5), kFileManagerActions);
     QCOMPARE(refused.action, Qt::CopyAction);
@@ -461,6 +472,7 @@ void TargetOrderTest::aFileManagerDropIsNeverAMove() {
 void TargetOrderTest::aNameThatIsNotUtf8ArrivesByteForByte() {
     const std::string invalid = "scan-\xff\xfe.tif";
     FormFixture f({invalid, "scan-\xef\xbf\xbd\xef\xbf\xbd.tif"});  // and one that displays alike
+    QVERIFY(f.ready());
     std::unique_ptr<QMimeData> data = uriList({fileUri(f.dir.file(invalid))});
     QVERIFY(QString::fromUtf8(data->data(QStringLiteral("text/uri-list"))).contains(QLatin1String("%FF%FE")));
     QVERIFY(dragAndDrop(Controls(f.form).RenFiles, data.get(), QPoint(5, 5), kFileManagerActions).accepted);

@@ -19,6 +19,7 @@
 #include "FormFixture.h"
 #include "HintText.h"
 #include "LanguageRows.h"
+#include "OwnedWindow.h"
 #include "Pictures.h"
 #include "TargetOrdering.h"
 #include "Translations.h"
@@ -111,6 +112,7 @@ void TextFitTest::everyTextFitsItsControl_data() {
 void TextFitTest::everyTextFitsItsControl() {
     QFETCH(QString, language);
     FormFixture f;
+    QVERIFY(f.ready());
     int hintRoom = 0;
     for (int row = 1; row <= SharedCode::kAboutHint; ++row) {
         hintRoom = std::max(hintRoom, wrappedHeight(Controls(f.form).Rodape->font(), Controls(f.form).Rodape->width(),
@@ -120,6 +122,7 @@ void TextFitTest::everyTextFitsItsControl() {
     const ordano::Translations translations{QLocale(language)};
     QCOMPARE(translations.language(), language);
     FormFixture translated;
+    QVERIFY(translated.ready());
     QCOMPARE(translated.form->devicePixelRatioF(),
              qgetenv("QT_SCALE_FACTOR").isEmpty() ? 1.0 : qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     QStringList found = clipped(*translated.form);
@@ -173,7 +176,9 @@ void TextFitTest::thePicturesAreDrawnForTheScale() {
     QFETCH(QString, language);
     const ordano::Translations translations{QLocale(language)};
     FormFixture f;
-    QPointer<Form1> splash = new Form1([]() { return new QWidget; });
+    QVERIFY(f.ready());
+    OwnedWindow<QWidget> mainWindow;
+    const OwnedWindow<Form1> splash{[&mainWindow]() -> QWidget* { return mainWindow.emplace(); }};
     splash->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
     const qreal scale = f.form->devicePixelRatioF();
@@ -183,7 +188,7 @@ void TextFitTest::thePicturesAreDrawnForTheScale() {
         QImage drawn;
     } pictures[] = {
         {Controls(f.form).Image1, QSize(631, 447), ordano::artwork::DrawBackground(scale)},
-        {Controls(splash.data()).Image1, QSize(300, 200), ordano::artwork::DrawSplash(scale)},
+        {Controls(splash.get()).Image1, QSize(300, 200), ordano::artwork::DrawSplash(scale)},
     };
     for (const auto& picture : pictures) {
         const QImage shown = picture.shown->picture().toImage().convertToFormat(QImage::Format_RGB32);

@@ -18,6 +18,8 @@
 #include "FormFixture.h"
 #include "HintText.h"
 #include "LanguageRows.h"
+#include "NativeNames.h"
+#include "OwnedWindow.h"
 #include "SharedTexts.h"
 #include "Translations.h"
 
@@ -382,15 +384,17 @@ void TranslationsTest::theWindowsShowThePicturesOfTheirLanguage() {
     };
 
     FormFixture f;
+    QVERIFY(f.ready());
     QVERIFY(shows(*Controls(f.form).Image1, directory + "background.bmp"));
     QVERIFY(language == QLatin1String("en") ||
             !shows(*Controls(f.form).Image1, QStringLiteral(":/ordano/background.bmp")));
 
-    QPointer<Form1> splash = new Form1([]() { return new QWidget; });
+    OwnedWindow<QWidget> mainWindow;
+    const OwnedWindow<Form1> splash{[&mainWindow]() -> QWidget* { return mainWindow.emplace(); }};
     splash->show();
-    QVERIFY(shows(*Controls(splash.data()).Image1, directory + "splash.bmp"));
+    QVERIFY(shows(*Controls(splash.get()).Image1, directory + "splash.bmp"));
     QVERIFY(language == QLatin1String("en") ||
-            !shows(*Controls(splash.data()).Image1, QStringLiteral(":/ordano/splash.bmp")));
+            !shows(*Controls(splash.get()).Image1, QStringLiteral(":/ordano/splash.bmp")));
     splash->close();
     QTRY_VERIFY(splash.isNull());
 }

@@ -199,6 +199,7 @@ void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn_data() {
 void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn() {
     QFETCH(std::vector<Edit>, edits);
     FormFixture f({"a", "b", "c", "d", "e", "f"});
+    QVERIFY(f.ready());
     std::vector<Lists> steps{listsOf(f)};
     for (const Edit& edit : edits) {
         edit(f);
@@ -232,6 +233,7 @@ void UndoTest::everyEditIsTakenBackAndMadeAgainInTurn() {
 
 void UndoTest::whatAStepBringsBackIsSelected() {
     FormFixture f({"a", "b", "c", "d", "e"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     unselect({1, 3})(f);
@@ -264,6 +266,7 @@ void UndoTest::whatAStepBringsBackIsSelected() {
 // As a sort of the selected entries would: they trade places among their rows and stay selected, one step.
 void UndoTest::aReorderOfSomeEntriesLeavesTheOthersAndTheirSelection() {
     FormFixture f({"a", "b", "c", "d", "e", "f"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     FormFixture::selectRows(Controls(f.form).RenFiles, {1, 3, 4});
     reorderAmong({1, 3, 4}, {2, 0, 1})(f);
@@ -282,6 +285,7 @@ void UndoTest::aReorderOfSomeEntriesLeavesTheOthersAndTheirSelection() {
 // which renamed files on disk, can still be taken back.
 void UndoTest::aChangeOfDirectoryForgetsTheEditsButNotTheBatch() {
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     f.dir.mkdir("sub");
     f.open(f.dir.path());
     f.form->AddToRenlist(true);
@@ -313,6 +317,7 @@ void UndoTest::aChangeOfDirectoryForgetsTheEditsButNotTheBatch() {
 
 void UndoTest::ctrlZTakesTheLastBatchBack() {
     FormFixture f({"b.jpg", "UNTITLED0002.jpg", "c.jpg"});
+    QVERIFY(f.ready());
     QVERIFY(undo(f).empty());  // nothing to undo yet
 
     // UNTITLED0002.jpg moves away before b.jpg takes its name, so only the last-first order can undo it.
@@ -349,6 +354,7 @@ void UndoTest::ctrlZTakesTheLastBatchBack() {
 
 void UndoTest::noKeepsTheBatchAndATextBoxKeepsItsOwnUndo() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     proceed(f);
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002"}));
@@ -380,6 +386,7 @@ void UndoTest::noKeepsTheBatchAndATextBoxKeepsItsOwnUndo() {
 
 void UndoTest::aBatchThatStoppedPartwayIsTakenBackForWhatItRenamed() {
     FormFixture f({"a", "b", "c", "d", "e"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     f.fileLayer.fail(FailingFileLayer::Call::RenameNoReplace, EIO, 3);
     proceed(f);
@@ -396,6 +403,7 @@ void UndoTest::aBatchThatStoppedPartwayIsTakenBackForWhatItRenamed() {
 
 void UndoTest::aTakenNameStopsTheUndoBeforeAnythingMoves() {
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     proceed(f);
     QCOMPARE(f.dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003"}));
@@ -434,6 +442,7 @@ void UndoTest::aTakenNameStopsTheUndoBeforeAnythingMoves() {
 // Another program takes a name between two of the undo's renames: the undo stops there and says which.
 void UndoTest::aNameTakenWhileTheUndoRunsStopsItThere() {
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     proceed(f);
     using Call = FailingFileLayer::Call;
@@ -456,6 +465,7 @@ void UndoTest::aNameTakenWhileTheUndoRunsStopsItThere() {
 
 void UndoTest::onlyTheMostRecentBatchCounts() {
     FormFixture f({"a", "b", "c"});
+    QVERIFY(f.ready());
     f.choose({0});
     proceed(f);
     Controls(f.form).FinalPreffix->setText(QStringLiteral("P"));
@@ -542,6 +552,7 @@ void UndoTest::aReReadIsOneStepThatBringsBackWhatIsStillThere() {
     QFETCH(Names, deleted);
     QFETCH(Names, broughtBack);
     FormFixture f({"a", "b", "c", "d", "e"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     drag({2}, 0)(f);
     QCOMPARE(f.targets(), (Names{"c", "a", "b", "d", "e"}));
@@ -611,6 +622,7 @@ void chooseFromMenu(FormFixture& f, QAction* action) {
 // they would take back or make again; chosen, they do what Ctrl+Z and Ctrl+Y do.
 void UndoTest::theMenuTakesStepsBackAndMakesThemAgainByName() {
     FormFixture f({"a", "b", "c", "d"});
+    QVERIFY(f.ready());
     QAction* undoItem = f.form->undoAction();
     QAction* redoItem = f.form->redoAction();
     const QList<QAction*> items = targetMenu(f)->actions();
@@ -675,6 +687,7 @@ void UndoTest::theMenuTakesStepsBackAndMakesThemAgainByName() {
 // Ctrl+Z takes back, typing since is; Ctrl+Y and Ctrl+Shift+Z make the box's typing again.
 void UndoTest::ctrlZAfterABatchOffersItUnlessTheBoxHasTypingOfItsOwn() {
     FormFixture f({"a", "b"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     ordano::TextBox* start = Controls(f.form).StNumber;
     start->setFocus();

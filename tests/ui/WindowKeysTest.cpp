@@ -20,6 +20,7 @@ private slots:
 
 void WindowKeysTest::enterRenamesOnlyWhileRenameIsEnabled() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     Controls(f.form).FinalPreffix->setFocus();
     QTest::keyClick(Controls(f.form).FinalPreffix, Qt::Key_Return);
     QVERIFY(f.form->extensionDialog() == nullptr);
@@ -31,6 +32,7 @@ void WindowKeysTest::enterRenamesOnlyWhileRenameIsEnabled() {
 
 void WindowKeysTest::escapeQuits() {
     FormFixture f;
+    QVERIFY(f.ready());
     QTest::keyClick(Controls(f.form).FinalPreffix, Qt::Key_Escape);
     QTRY_VERIFY(f.form.isNull());
 }
@@ -50,6 +52,7 @@ QWidget* openPopup() {
 // Escape and Enter in a drop-down or a context menu close it (Enter picks), and nothing else happens.
 void WindowKeysTest::keysThatAnOpenPopupUsesStayThere() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.form->AddToRenlist(true);
     QVERIFY(Controls(f.form).Renomear->isEnabled());
     ordano::DriveList* drives = Controls(f.form).Drive1;
@@ -91,6 +94,7 @@ void WindowKeysTest::keysThatAnOpenPopupUsesStayThere() {
 // Enter opens the highlighted directory, not the extension dialog; in the other lists it renames.
 void WindowKeysTest::enterThatAListBoxUsesStaysThere() {
     FormFixture f({"a"});
+    QVERIFY(f.ready());
     f.dir.mkdir("inner");
     f.open(f.dir.path());
     f.form->AddToRenlist(true);
@@ -117,6 +121,7 @@ void WindowKeysTest::enterThatAListBoxUsesStaysThere() {
 
 void WindowKeysTest::theAboutButtonOpensTheAboutWindow() {
     FormFixture f;
+    QVERIFY(f.ready());
     QVERIFY(f.form->findChild<AboutWindow*>() == nullptr);
 
     QTest::mouseClick(Controls(f.form).About, Qt::LeftButton);
@@ -167,6 +172,7 @@ void WindowKeysTest::keysIntoTheTargetListSelectItsCurrentRow() {
     };
     for (const auto& c : cases) {
         FormFixture f({"a", "b", "c", "d"});
+        QVERIFY(f.ready());
         f.form->AddToRenlist(true);
         ordano::TargetListBox* list = Controls(f.form).RenFiles;
         FormFixture::selectRows(list, c.selected);

@@ -9,9 +9,10 @@
 #include "AboutWindow.h"
 #include "Contact.h"
 #include "FileLayer.h"
+#include "OwnedWindow.h"
 #include "RecordingMessages.h"
 #include "SelectForm.h"
-#include "Toolkit.h"
+#include "TextPanel.h"
 #include "Version.h"
 #include "WindowControls.h"
 
@@ -59,7 +60,7 @@ private slots:
 
 void AboutWindowTest::opensCentredWithItsTitle() {
     QWidget owner;
-    QPointer<AboutWindow> about = new AboutWindow(printAddress, &owner);
+    const OwnedWindow<AboutWindow> about{printAddress, &owner};
     about->present();
     QVERIFY(QTest::qWaitForWindowActive(about));
 
@@ -91,7 +92,7 @@ void AboutWindowTest::command1PrintsProductThenAddress() {
 }
 
 void AboutWindowTest::keysPressTheDefaultAndCancelButtons() {
-    QPointer<AboutWindow> about = new AboutWindow(printAddress);
+    OwnedWindow<AboutWindow> about{printAddress};
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about));
 
@@ -101,7 +102,7 @@ void AboutWindowTest::keysPressTheDefaultAndCancelButtons() {
     QTest::keyClick(Controls(about).Quit, Qt::Key_Enter);  // Enter on the focused OK button is OK's
     QTRY_VERIFY(about.isNull());
 
-    about = new AboutWindow(printAddress);
+    about.emplace(printAddress);
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about));
     QTest::keyClick(Controls(about).Command1, Qt::Key_Escape);

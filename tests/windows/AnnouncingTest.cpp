@@ -68,6 +68,7 @@ void AnnouncingTest::cleanupTestCase() {
 // as a value change, and goes with the focus back on the list.
 void AnnouncingTest::theProgressIsAnnouncedWithItsCountAndFocus() {
     FormFixture f(ManyFiles(40, 100));
+    QVERIFY(f.ready());
     f.release(Controls(f.form).Accept, Qt::ShiftModifier);
     ordano::TargetListBox* list = Controls(f.form).RenFiles;
     list->setFocus();
@@ -101,6 +102,7 @@ void AnnouncingTest::theProgressIsAnnouncedWithItsCountAndFocus() {
 // nothing; another volume shown tells its value.
 void AnnouncingTest::theDriveListSpeaksOnlyWhenItsValueChanges() {
     FormFixture f;
+    QVERIFY(f.ready());
     ordano::DriveList* drives = Controls(f.form).Drive1;
     // Volumes of its own, so that the mounts other tests make meanwhile change nothing here.
     const std::vector<ordano::Volume> two{{"/", QString(), "root"}, {"/media/card", QStringLiteral("CARD"), "sdb1"}};

@@ -7,8 +7,8 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include "DesignPlaces.h"
 #include "Pictures.h"
-#include "Toolkit.h"
 #include "Translations.h"
 
 namespace {

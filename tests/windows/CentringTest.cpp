@@ -10,9 +10,9 @@
 #include "Extension.h"
 #include "FileLayer.h"
 #include "Form1.h"
+#include "OwnedWindow.h"
 #include "RecordingMessages.h"
 #include "SelectForm.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 // Run under a window manager, which reports each frame only after its window is shown.
@@ -59,9 +59,8 @@ void verifyCentred(QWidget* window, bool framed) {
 void CentringTest::everyWindowIsCentredByItsFrame() {
     RecordingMessages messages;
     ordano::FileLayer files;
-    QPointer<SelectForm> main;
-    auto* splash =
-        new Form1([&main, &files, &messages]() -> QWidget* { return main = new SelectForm(files, messages); });
+    OwnedWindow<SelectForm> main;
+    const OwnedWindow<Form1> splash{[&main, &files, &messages]() -> QWidget* { return main.emplace(files, messages); }};
     splash->show();
     verifyCentred(splash, false);
 
@@ -74,7 +73,6 @@ void CentringTest::everyWindowIsCentredByItsFrame() {
 
     Controls(main).About->click();
     verifyCentred(main->findChild<AboutWindow*>(), true);
-    delete main.data();
 }
 
 QTEST_MAIN(CentringTest)

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Form1.h"
-#include "Toolkit.h"
+#include "OwnedWindow.h"
 #include "WindowControls.h"
 
 // A moment the tests give the splash in place of its own, to see what its end does without waiting for it.
@@ -30,10 +30,10 @@ private:
 
 // A main window factory that records how it was called.
 struct MainWindowFactory {
-    QPointer<Form1> splash;
+    OwnedWindow<Form1> splash;
     int calls = 0;
     bool splashVisibleAtCall = false;
-    QPointer<MainWindow> created;
+    OwnedWindow<MainWindow> created;
     // Run while the main window is being made, as a slow start would.
     std::function<void()> whileMaking;
 
@@ -44,14 +44,12 @@ struct MainWindowFactory {
             if (whileMaking) {
                 whileMaking();
             }
-            auto* window = new MainWindow(splash);
+            MainWindow* window = created.emplace(splash.get());
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->resize(400, 300);
-            created = window;
             return window;
         };
     }
-    ~MainWindowFactory() { delete created.data(); }
 };
 
 class Form1Test : public QObject {
@@ -66,7 +64,7 @@ private slots:
 
 void Form1Test::showsFramelessAndCentred() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     Form1& splash = *factory.splash;
     QVERIFY(!Controls(&splash).Timer1->isActive());
 
@@ -86,7 +84,7 @@ void Form1Test::showsFramelessAndCentred() {
 
 void Form1Test::givesWayToTheMainWindow() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     factory.splash->show();
 
     // Made while the splash shows, so that it is ready when the splash goes; shown only then.
@@ -106,7 +104,7 @@ void Form1Test::givesWayToTheMainWindow() {
 
 void Form1Test::closedEarlyLeavesNoMainWindow() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     factory.splash->show();
     Controls(factory.splash).Timer1->start(kShortMoment);
 
@@ -119,7 +117,7 @@ void Form1Test::closedEarlyLeavesNoMainWindow() {
 
 void Form1Test::closedOnceTheMainWindowIsMadeLeavesNone() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     factory.splash->show();
     QTRY_COMPARE_WITH_TIMEOUT(factory.calls, 1, 1000);
     Controls(factory.splash).Timer1->start(kShortMoment);
@@ -134,7 +132,7 @@ void Form1Test::closedOnceTheMainWindowIsMadeLeavesNone() {
 
 void Form1Test::aMomentThatEndsWhileTheMainWindowIsMadeWaitsForIt() {
     MainWindowFactory factory;
-    factory.splash = new Form1(factory.function());
+    factory.splash.emplace(factory.function());
     factory.whileMaking = [&factory] {
         Controls(factory.splash).Timer1->start(0);
         QTest::qWait(3 * kShortMoment);  // the moment ends meanwhile

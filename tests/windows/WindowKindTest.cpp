@@ -14,9 +14,9 @@
 #include "Controls.h"
 #include "Extension.h"
 #include "FileLayer.h"
+#include "MessageService.h"
 #include "RecordingMessages.h"
 #include "SelectForm.h"
-#include "Toolkit.h"
 #include "WindowControls.h"
 
 namespace {
@@ -51,30 +51,29 @@ private slots:
 void WindowKindTest::theDialogsBelongToTheMainWindow() {
     RecordingMessages messages;
     ordano::FileLayer files;
-    auto* main = new SelectForm(files, messages);
-    const auto dialogs = openDialogs(*main);
+    SelectForm main(files, messages);
+    const auto dialogs = openDialogs(main);
     for (QWidget* dialog : dialogs) {
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->windowType(), Qt::Dialog);
         QVERIFY(!dialog->windowFlags().testAnyFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-        QCOMPARE(dialog->windowHandle()->transientParent(), main->windowHandle());
+        QCOMPARE(dialog->windowHandle()->transientParent(), main.windowHandle());
     }
 
     QCursor::setPos(0, 0);
-    main->showMinimized();
+    main.showMinimized();
     for (QWidget* dialog : dialogs) {
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->windowHandle()->isExposed(), 2000);
     }
     QTest::qWait(300);
-    QVERIFY(main->isMinimized());
-    main->showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(main.isMinimized());
+    main.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
     for (QWidget* dialog : dialogs) {
         QTRY_VERIFY_WITH_TIMEOUT(dialog->windowHandle()->isExposed(), 2000);
     }
-    delete main;
 }
 
 // The window manager minimises a dialog together with its main window whatever the dialog hints; when the
@@ -82,8 +81,8 @@ void WindowKindTest::theDialogsBelongToTheMainWindow() {
 void WindowKindTest::minimisingADialogAloneBringsTheProgramBack() {
     RecordingMessages messages;
     ordano::FileLayer files;
-    auto* main = new SelectForm(files, messages);
-    const auto dialogs = openDialogs(*main);
+    SelectForm main(files, messages);
+    const auto dialogs = openDialogs(main);
     for (QWidget* dialog : dialogs) {
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -92,9 +91,8 @@ void WindowKindTest::minimisingADialogAloneBringsTheProgramBack() {
         QCursor::setPos(dialog->frameGeometry().topLeft() + QPoint(dialog->frameGeometry().width() - 8, 4));
         dialog->showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isMinimized() && dialog->windowHandle()->isExposed(), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(!main->isMinimized() && main->windowHandle()->isExposed(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!main.isMinimized() && main.windowHandle()->isExposed(), 2000);
     }
-    delete main;
 }
 
 // The boxes the program asks and tells with come back with the main window from their own minimise, as the
@@ -102,11 +100,11 @@ void WindowKindTest::minimisingADialogAloneBringsTheProgramBack() {
 void WindowKindTest::aMessageBoxMinimisedAloneComesBackWithItsWindow() {
     ordano::QtMessageService messages;
     ordano::FileLayer files;
-    auto* main = new SelectForm(files, messages);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    SelectForm main(files, messages);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
     const std::function<void()> boxes[] = {
-        [main] { main->IncrementError(); },
+        [&main] { main.IncrementError(); },
         [&messages] { ordano::AskYesNo(messages, QStringLiteral("UNDO"), QStringLiteral("Undo the renaming?")); },
     };
     for (const auto& open : boxes) {
@@ -129,7 +127,7 @@ void WindowKindTest::aMessageBoxMinimisedAloneComesBackWithItsWindow() {
                 minimised = true;
                 return;
             }
-            back = !box->isMinimized() && !main->isMinimized() && main->windowHandle()->isExposed();
+            back = !box->isMinimized() && !main.isMinimized() && main.windowHandle()->isExposed();
             if (back || waited.elapsed() > 5000) {
                 static_cast<QDialog*>(box)->reject();
             }
@@ -140,7 +138,6 @@ void WindowKindTest::aMessageBoxMinimisedAloneComesBackWithItsWindow() {
         QVERIFY(minimised);
         QVERIFY(back);
     }
-    delete main;
 }
 
 // The window is of a fixed size with no maximise hint; a window manager that draws the button anyway

@@ -8,8 +8,11 @@
 #include <utility>
 
 #include "Contact.h"
+#include "DesignPlaces.h"
 #include "DialogOfMainWindow.h"
-#include "Toolkit.h"
+#include "TextPanel.h"
+#include "WindowKeys.h"
+#include "WindowPlacing.h"
 
 using ordano::TwipsRect;
 

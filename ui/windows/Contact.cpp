@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Toolkit.h"
+#include "TextPanel.h"
 
 namespace ordano {
 

@@ -7,7 +7,8 @@
 
 #include "LanguagePictures.h"
 #include "Pictures.h"
-#include "Toolkit.h"
+#include "StretchedPicture.h"
+#include "WindowPlacing.h"
 
 namespace {
 constexpr QSize kInterior(300, 200);  // designed at 4488 x 3000 twips

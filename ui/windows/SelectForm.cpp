@@ -14,8 +14,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
-#include <QTimer>
-#include <QUndoStack>
 
 #include <cerrno>
 #include <limits>
@@ -24,31 +22,41 @@
 #include <utility>
 
 #include "AboutWindow.h"
+#include "Accessibility.h"
 #include "BatchUndo.h"
 #include "Contact.h"
 #include "Controls.h"
+#include "DesignPlaces.h"
 #include "DirectoryList.h"
 #include "DragData.h"
 #include "DriveList.h"
 #include "DroppedFiles.h"
+#include "EditHistory.h"
 #include "Extension.h"
 #include "FileErrorBox.h"
 #include "FileList.h"
 #include "HintText.h"
 #include "LanguagePictures.h"
+#include "MessageService.h"
+#include "MessagesOverWindow.h"
 #include "Naming.h"
+#include "NativeNames.h"
 #include "NormalisedPath.h"
 #include "NumberList.h"
 #include "NumberText.h"
 #include "Pictures.h"
+#include "Pointers.h"
 #include "SharedTexts.h"
+#include "StretchedPicture.h"
 #include "TargetEdits.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "TargetOrdering.h"
-#include "Toolkit.h"
+#include "TextPanel.h"
 #include "Version.h"
 #include "Volumes.h"
+#include "WindowKeys.h"
+#include "WindowPlacing.h"
 
 namespace design = ordano::design;
 
@@ -61,7 +69,8 @@ SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& message
       m_targets(new ordano::TargetList(this)),
       m_numbers(new ordano::NumberList(this)),
       m_hints(new ordano::HintWatcher([this](int row) { ImprimaRodape(row); }, this)),
-      m_history(new QUndoStack(this)) {
+      m_overWindow(new ordano::MessagesOverWindow(*this)),
+      m_history(new ordano::EditHistory(this)) {
     setObjectName(QStringLiteral("SelectForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ordano ") + QLatin1String(ordano::kVersion));
@@ -85,46 +94,11 @@ SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& message
 
     const std::string start = Drive1->currentDirectory();
     if (const int error = Dir1->setPath(start); error != 0) {
-        m_startError = {error, start};
+        // A window made ahead of its showing tells of it once it is shown.
+        m_overWindow->show([this, error, start] { showDirectoryError(error, start); });
         Dir1->setPath("/");
     }
     Drive1->setFocus();
-}
-
-void SelectForm::setVisible(bool visible) {
-    // A window made ahead of its showing tells of a start directory it could not read only now, before it
-    // appears.
-    if (visible && m_startError) {
-        const auto [error, path] = *m_startError;
-        m_startError.reset();
-        showDirectoryError(error, path);
-    }
-    QWidget::setVisible(visible);
-    if (visible && m_untold) {
-        // Over the window, once it is on the screen.
-        auto* later = new QTimer(this);
-        later->setSingleShot(true);
-        connect(later, &QTimer::timeout, this, [this, later] {
-            later->deleteLater();
-            if (const std::function<void()> message = std::exchange(m_untold, nullptr)) {
-                message();
-            }
-        });
-        later->start(0);
-    }
-}
-
-void SelectForm::tell(std::function<void()> message) {
-    if (isVisible()) {
-        message();
-    } else if (m_untold) {
-        m_untold = [first = std::move(m_untold), then = std::move(message)] {
-            first();
-            then();
-        };
-    } else {
-        m_untold = std::move(message);
-    }
 }
 
 SelectForm::~SelectForm() {
@@ -343,8 +317,7 @@ void SelectForm::createUndoActions() {
     QAction* first = menu->actions().value(0);
     menu->insertActions(first, {m_undoAction, m_redoAction});
     menu->insertSeparator(first);
-    connect(m_history, &QUndoStack::indexChanged, this, &SelectForm::updateUndoActions);
-    connect(m_history, &QUndoStack::cleanChanged, this, &SelectForm::updateUndoActions);
+    connect(m_history, &ordano::EditHistory::changed, this, &SelectForm::updateUndoActions);
     updateUndoActions();
 }
 
@@ -415,7 +388,7 @@ bool SelectForm::makeEdit(std::unique_ptr<ordano::TargetEdit> edit, const char* 
         return false;
     }
     edit->setText(tr(what, nullptr, static_cast<int>(count.value_or(edit->entryCount()))));
-    m_history->push(edit.release());
+    m_history->push(std::move(edit));
     return true;
 }
 
@@ -473,23 +446,23 @@ void SelectForm::reorderTargets(const std::vector<std::size_t>& order, ordano::T
 }
 
 void SelectForm::undoLatest() {
-    if (!m_history->canUndo()) {
+    if (m_history->latestEdit() != nullptr) {
+        undoEdit();
+    } else if (m_history->canUndo()) {
+        m_history->undoBatch();
+    } else {
         m_messages.beep();
-        return;
     }
-    const QUndoCommand* latest = m_history->command(m_history->index() - 1);
-    const auto* edit = dynamic_cast<const ordano::TargetEdit*>(latest);
-    if (edit == nullptr) {
-        offerUndo();
-        return;
-    }
+}
+
+void SelectForm::undoEdit() {
+    const ordano::TargetEdit* edit = nullptr;
     {
         ordano::BusyPointer busy(*this);
-        m_history->undo();
+        edit = &m_history->undoEdit();
     }
     followEdit(*edit, true);
-    if (const auto* reread = dynamic_cast<const ordano::ReReadEntries*>(edit); reread && reread->leftOut() > 0) {
-        const auto leftOut = static_cast<int>(reread->leftOut());
+    if (const auto leftOut = static_cast<int>(edit->leftOut()); leftOut > 0) {
         // The steps before it knew the entries that are gone.
         forgetEdits();
         ordano::ShowMessage(
@@ -503,14 +476,12 @@ void SelectForm::redoLatest() {
         m_messages.beep();
         return;
     }
-    const auto* edit = dynamic_cast<const ordano::TargetEdit*>(m_history->command(m_history->index()));
+    const ordano::TargetEdit* edit = nullptr;
     {
         ordano::BusyPointer busy(*this);
-        m_history->redo();
+        edit = &m_history->redoEdit();
     }
-    if (edit != nullptr) {
-        followEdit(*edit, false);
-    }
+    followEdit(*edit, false);
 }
 
 void SelectForm::followEdit(const ordano::TargetEdit& edit, bool undone) {
@@ -545,12 +516,12 @@ void SelectForm::selectTargetRows(const std::vector<std::size_t>& rows) {
 }
 
 void SelectForm::forgetEdits() {
-    m_history->clear();
-    if (!m_undo.pairs.empty()) {
-        auto* batch = new ordano::BatchEntry;
-        batch->setText(tr("the renaming of %n file(s)", nullptr, static_cast<int>(m_undo.pairs.size())));
-        m_history->push(batch);
+    if (m_undo.pairs.empty()) {
+        m_history->restart();
+        return;
     }
+    m_history->restart(ordano::BatchStep{
+        tr("the renaming of %n file(s)", nullptr, static_cast<int>(m_undo.pairs.size())), [this] { offerUndo(); }});
 }
 
 void SelectForm::dropOnTargets(const QMimeData* mime, std::size_t gap) {
@@ -586,9 +557,9 @@ void SelectForm::takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ord
             return;
         case Action::Refuse:
             if (plan.osError != 0) {
-                tell([this, plan] { showDirectoryError(plan.osError, plan.directory); });
+                m_overWindow->show([this, plan] { showDirectoryError(plan.osError, plan.directory); });
             } else {
-                tell([this, message = ordano::SharedText(plan.text, plan.textNames)] {
+                m_overWindow->show([this, message = ordano::SharedText(plan.text, plan.textNames)] {
                     ordano::ShowMessage(m_messages, ordano::SharedText(ordano::kDropRefusedTitle), message);
                 });
             }
@@ -597,7 +568,7 @@ void SelectForm::takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ord
         case Action::OpenAndAdd:
             // Like a double-click in the directory list; the change of directory empties the target lists.
             if (const int error = Dir1->setPath(plan.directory); error != 0) {
-                tell([this, error, directory = plan.directory] { showDirectoryError(error, directory); });
+                m_overWindow->show([this, error, directory = plan.directory] { showDirectoryError(error, directory); });
                 return;
             }
             if (NameList->path() != plan.directory) {
@@ -721,7 +692,7 @@ void SelectForm::putRightStoppedBatches() {
     }
     const QString report = repairReport(repair);
     if (!report.isEmpty()) {
-        tell([this, report] { ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), report); });
+        m_overWindow->show([this, report] { ordano::ShowMessage(m_messages, tr("RENAMING PUT RIGHT"), report); });
     }
 }
 

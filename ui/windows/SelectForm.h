@@ -22,18 +22,19 @@ class Extension;
 class QLabel;
 class QAction;
 class QMimeData;
-class QUndoStack;
 
 namespace ordano {
 class AutoSizeLabel;
 class DirectoryList;
 class DriveList;
+class EditHistory;
 class FileList;
 class NumberList;
 class TargetList;
 class CommandButton;
 class HintWatcher;
 class ListBox;
+class MessagesOverWindow;
 class StretchedPicture;
 class TargetEdit;
 class TargetListBox;
@@ -88,8 +89,6 @@ public:
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
     Extension* extensionDialog() const;
-
-    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -148,9 +147,9 @@ private:
     void dropOnTargets(const QMimeData* mime, std::size_t gap);
     void dropFiles(const QMimeData* mime, std::size_t gap);
     void takeFiles(const ordano::DroppedUris& drop, std::size_t gap, ordano::DropOrigin origin);
-    // Shows a message now, or once the window is shown.
-    void tell(std::function<void()> message);
-    // Asks whether to take the last batch back and does; beeps when there is none.
+    // Takes the latest edit back, and shows what changed.
+    void undoEdit();
+    // The batch's own undo: asks whether to take the last batch back and does; beeps when there is none.
     void offerUndo();
 
     std::string startingNumberText() const;
@@ -162,11 +161,11 @@ private:
     ordano::NumberList* m_numbers = nullptr;
     ordano::HintWatcher* m_hints = nullptr;
     ordano::TargetOrdering* m_ordering = nullptr;
-    std::optional<std::pair<int, std::string>> m_startError;  // errno and path
-    std::function<void()> m_untold;
+    // Messages that wait for the window to be on the screen, such as a start directory it could not read.
+    ordano::MessagesOverWindow* m_overWindow = nullptr;
     QPointer<Extension> m_extension;
     QPointer<AboutWindow> m_about;
-    QUndoStack* m_history = nullptr;
+    ordano::EditHistory* m_history = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     // Rename's state as AddToRenlist and EraseFromRenlist leave it, apart from a reading that holds it back.

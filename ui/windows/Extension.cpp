@@ -9,8 +9,11 @@
 #include <utility>
 
 #include "Controls.h"
+#include "DesignPlaces.h"
 #include "DialogOfMainWindow.h"
-#include "Toolkit.h"
+#include "NativeNames.h"
+#include "WindowKeys.h"
+#include "WindowPlacing.h"
 
 namespace {
 
