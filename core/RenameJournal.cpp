@@ -479,7 +479,6 @@ bool stillFor(const struct stat& status, long seconds) {
     return static_cast<long>(std::time(nullptr)) - status.st_mtim.tv_sec >= seconds;
 }
 
-// Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
 // A journal whose header a stop cut short: the start of what the program writes there, for the process its
 // name gives, and nothing after it.
 bool headerBegun(std::string_view content, long pid) {
@@ -493,6 +492,26 @@ bool headerBegun(std::string_view content, long pid) {
     const std::string_view host = content.substr(0, end);
     return std::all_of(host.begin(), host.end(), [](char c) { return c > ' ' && c != 0x7f; }) &&
            (end == content.size() || zeros(content.substr(end + 1)));
+}
+
+// What the open journal holds, read no further than the size seen for its name and checked whole: a journal
+// of the process pid, or the start of its header.
+std::optional<Contents> openedContents(FileLayer& files, int fd, const struct stat& seen, long pid,
+                                       const NameLimit& limit) {
+    struct stat opened {};
+    std::string content;
+    if (files.statFd(fd, opened) != 0 || opened.st_ino != seen.st_ino || opened.st_dev != seen.st_dev ||
+        opened.st_size != seen.st_size || files.readAt(fd, content, 0, static_cast<std::size_t>(seen.st_size)) != 0) {
+        return std::nullopt;
+    }
+    if (content.size() < static_cast<std::size_t>(kJournalSize)) {
+        return headerBegun(content, pid) ? std::optional<Contents>(Contents{Writer{pid, {}}, {}}) : std::nullopt;
+    }
+    std::optional<Contents> contents = contentsOf(content, limit);
+    if (!contents || contents->writer.pid != pid) {
+        return std::nullopt;
+    }
+    return contents;
 }
 
 // Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
@@ -513,25 +532,12 @@ Reading readJournal(FileLayer& files, const Scene& scene, const std::string& nam
     const bool early = modeZero || seen.st_size < kJournalSize;
     Writer writer{*named, {}};
     if (files.openFileAt(scene.dirfd, name, fd) == 0) {
-        struct stat opened {};
-        std::string content;
-        if (files.statFd(fd, opened) != 0 || opened.st_ino != seen.st_ino || opened.st_dev != seen.st_dev ||
-            opened.st_size != seen.st_size ||
-            files.readAt(fd, content, 0, static_cast<std::size_t>(seen.st_size)) != 0) {
+        std::optional<Contents> contents = openedContents(files, fd, seen, *named, limit);
+        if (!contents || (early && !contents->steps.empty())) {
             return reading;
         }
-        if (content.size() < static_cast<std::size_t>(kJournalSize)) {
-            if (!headerBegun(content, *named)) {
-                return reading;
-            }
-        } else {
-            const std::optional<Contents> contents = contentsOf(content, limit);
-            if (!contents || contents->writer.pid != *named || (early && !contents->steps.empty())) {
-                return reading;
-            }
-            writer = contents->writer;
-            reading.steps = contents->steps;
-        }
+        writer = contents->writer;
+        reading.steps = std::move(contents->steps);
         if (files.lockFile(fd) == EWOULDBLOCK) {
             reading.verdict = Verdict::Held;
             return reading;
@@ -696,6 +702,37 @@ void tell(Repair& repair, const Done& done, const JournalStep& step) {
 
 }  // namespace
 
+namespace {
+
+// Puts right the rename the journal records, whose writer is gone, and removes the journal unless a file stays
+// hidden.
+void actOn(FileLayer& files, const Scene& scene, const std::string& name, const Reading& reading, int& fd,
+           Repair& repair) {
+    Done done;
+    if (reading.steps.size() == 1) {
+        const JournalStep& step = reading.steps.front();
+        done =
+            step.kind == JournalStep::Kind::Move ? repairMove(files, scene, step) : repairCaseOnly(files, scene, step);
+        tell(repair, done, step);
+    } else {
+        for (const JournalStep& step : reading.steps) {
+            done = repairMoveAhead(files, scene, step);
+            tell(repair, done, step);
+        }
+    }
+    // Closed before it goes, as the batch does with its own.
+    if (fd >= 0) {
+        files.closeFd(std::exchange(fd, -1));
+    }
+    struct stat now {};
+    if (done.outcome != Outcome::StillHidden && files.statAt(scene.dirfd, name, now, false) == 0 &&
+        now.st_ino == reading.status.st_ino && now.st_dev == reading.status.st_dev) {
+        files.unlink(scene.dirfd, name);
+    }
+}
+
+}  // namespace
+
 Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const std::vector<std::string>& names) {
     Repair repair;
     OpenDirectory dir(files, directory);
@@ -704,11 +741,9 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
     }
     unsigned long type = 0;
     struct stat self {};
-    if (files.volumeType(dir.fd(), type) != 0 || files.statFd(dir.fd(), self) != 0 || files.mayWrite(dir.fd()) != 0) {
-        return repair;
-    }
     NameLimit limit;
-    if (files.nameLimit(dir.fd(), limit) != 0) {
+    if (files.volumeType(dir.fd(), type) != 0 || files.statFd(dir.fd(), self) != 0 || files.mayWrite(dir.fd()) != 0 ||
+        files.nameLimit(dir.fd(), limit) != 0) {
         return repair;
     }
     Scene scene;
@@ -729,27 +764,7 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
             repair.waiting.push_back(name);
         } else if (reading.verdict == Verdict::Act) {
             scene.journalWritten = reading.status.st_mtim;
-            Done done;
-            if (reading.steps.size() == 1) {
-                const JournalStep& step = reading.steps.front();
-                done = step.kind == JournalStep::Kind::Move ? repairMove(files, scene, step)
-                                                            : repairCaseOnly(files, scene, step);
-                tell(repair, done, step);
-            } else {
-                for (const JournalStep& step : reading.steps) {
-                    done = repairMoveAhead(files, scene, step);
-                    tell(repair, done, step);
-                }
-            }
-            // Closed before it goes, as the batch does with its own.
-            if (fd >= 0) {
-                files.closeFd(std::exchange(fd, -1));
-            }
-            struct stat now {};
-            if (done.outcome != Outcome::StillHidden && files.statAt(dir.fd(), name, now, false) == 0 &&
-                now.st_ino == reading.status.st_ino && now.st_dev == reading.status.st_dev) {
-                files.unlink(dir.fd(), name);
-            }
+            actOn(files, scene, name, reading, fd, repair);
             changed = true;
         }
         if (fd >= 0) {

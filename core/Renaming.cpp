@@ -222,6 +222,62 @@ private:
     std::thread m_follower;
 };
 
+// One pair's rename within the batch: on the top rung without a journal while the volume takes it, else
+// recorded first.
+struct PairRenaming {
+    FileLayer& files;
+    int dirfd;
+    RenameJournal& journal;
+    RecordingAhead& ahead;
+    std::function<bool(const RenamePair&)> isCaseOnly;
+    bool recording;
+
+    // Renames pair i of the batch; a file kept under a name of the program's own is named in hiddenAs.
+    int rename(std::size_t i, const RenamePair& pair, std::string& hiddenAs) {
+        const bool caseOnly = isCaseOnly(pair);
+        if (!recording && !caseOnly) {
+            // A volume that should take the flag but refuses it is found before a lower rung is tried.
+            const int error = files.moveOnTopRung(dirfd, pair.from, pair.to, recording);
+            if (error != 0 || !recording) {
+                return error;
+            }
+        }
+        if (!journal.isOpen()) {
+            if (const int error = journal.open(); error != 0) {
+                return error;
+            }
+        }
+        if (caseOnly) {
+            ahead.recordedElsewhere();
+            return renameCaseOnly(files, dirfd, pair, journal, hiddenAs);
+        }
+        if (const int error = ahead.beforeMove(i, isCaseOnly); error != 0) {
+            return error;
+        }
+        return files.moveWithoutReplacing(dirfd, pair.from, pair.to);
+    }
+};
+
+// Makes what the batch did durable, tells where the directory went meanwhile, and removes the journal unless a
+// file stays under a name of the program's own.
+void endBatch(FileLayer& files, int dirfd, const std::string& directory, RenameJournal& journal,
+              RenameOutcome& outcome) {
+    if (outcome.renamed > 0 || journal.isOpen()) {
+        if (const int synced = files.syncDirectory(dirfd); synced != 0 && !outcome.failure) {
+            outcome.failure = SharedCode::MakeFileError(synced, directory, true);
+        }
+    }
+    // The renames went on where the directory now is; what the path shows is not what they did.
+    if (!outcome.failure && movedAway(files, dirfd, directory)) {
+        outcome.failure = SharedCode::MakeFileError(ENOENT, directory, true);
+    }
+    if (outcome.hiddenAs.empty()) {
+        journal.remove();
+    } else {
+        journal.keep();
+    }
+}
+
 }  // namespace
 
 RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
@@ -239,37 +295,17 @@ RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
     // On the volumes whose kernel renames without replacing, a rename leaves no name behind, whenever it stops;
     // elsewhere each step is recorded before it is taken.
     unsigned long type = 0;
-    bool recording = files.volumeType(dirfd, type) != 0 || !IsNativeLocalVolume(type);
-    int error = 0;
+    const bool recording = files.volumeType(dirfd, type) != 0 || !IsNativeLocalVolume(type);
     Identifying identifying(files, dirfd, pairs, identities);
+    RecordingAhead ahead(journal, pairs);
     const auto isCaseOnly = [&](const RenamePair& pair) {
         return check.rule == CaseRule::Folded && FoldCase(pair.from) == FoldCase(pair.to);
     };
-    RecordingAhead ahead(journal, pairs);
+    PairRenaming renaming{files, dirfd, journal, ahead, isCaseOnly, recording};
     for (const RenamePair& pair : pairs) {
         identifying.beforeMove(outcome.renamed);
         if (pair.from != pair.to) {
-            const bool caseOnly = isCaseOnly(pair);
-            bool done = false;
-            if (!recording && !caseOnly) {
-                // A volume that should take the flag but refuses it is found before a lower rung is tried.
-                error = files.moveOnTopRung(dirfd, pair.from, pair.to, recording);
-                done = !recording;
-            }
-            if (!done && error == 0 && !journal.isOpen()) {
-                error = journal.open();
-            }
-            if (!done && error == 0 && !caseOnly) {
-                error = ahead.beforeMove(outcome.renamed, isCaseOnly);
-            }
-            if (!done && caseOnly) {
-                ahead.recordedElsewhere();
-            }
-            if (!done && error == 0) {
-                error = caseOnly ? renameCaseOnly(files, dirfd, pair, journal, outcome.hiddenAs)
-                                 : files.moveWithoutReplacing(dirfd, pair.from, pair.to);
-            }
-            if (error != 0) {
+            if (const int error = renaming.rename(outcome.renamed, pair, outcome.hiddenAs); error != 0) {
                 identifying.failed();
                 outcome.failure = RenameFailure(files, dirfd, directory, pair.from, error);
                 break;
@@ -279,20 +315,7 @@ RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::stri
         ++outcome.renamed;
     }
     identifying.finish(outcome.renamed);
-    if (outcome.renamed > 0 || journal.isOpen()) {
-        if (const int synced = files.syncDirectory(dirfd); synced != 0 && !outcome.failure) {
-            outcome.failure = SharedCode::MakeFileError(synced, directory, true);
-        }
-    }
-    // The renames went on where the directory now is; what the path shows is not what they did.
-    if (!outcome.failure && movedAway(files, dirfd, directory)) {
-        outcome.failure = SharedCode::MakeFileError(ENOENT, directory, true);
-    }
-    if (outcome.hiddenAs.empty()) {
-        journal.remove();
-    } else {
-        journal.keep();
-    }
+    endBatch(files, dirfd, directory, journal, outcome);
     return outcome;
 }
 

@@ -93,6 +93,32 @@ ordano::Repair showAgain(const std::string& directory, Volume volume = Volume::E
     return ordano::RepairStoppedRuns(files, directory, ordano::JournalNamesIn(listing));
 }
 
+// Shows the directory from another process while the batch waits at a call, its journal first made to look
+// still for longer than the bound when stalled; the batch's process ends if the showing took the live journal
+// for a stopped one, or the other way round.
+void showFromAnotherProcess(const std::string& directory, bool stalled) {
+    if (stalled) {
+        for (const std::string& name : TempDir::namesAt(directory)) {
+            const timespec then{::time(nullptr) - ordano::kJournalStillForSeconds - 60, 0};
+            const timespec times[2] = {then, then};
+            if (ordano::IsJournalName(name)) {
+                ::utimensat(AT_FDCWD, (directory + '/').append(name).c_str(), times, 0);
+            }
+        }
+    }
+    const pid_t showing = ::fork();
+    if (showing == 0) {
+        const ordano::Repair repair = showAgain(directory);
+        const bool waited = repair.waiting.size() == 1 && repair.putRight.empty();
+        ::_exit(waited != stalled ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(showing, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ::_exit(3);
+    }
+}
+
 class StopTest : public ::testing::Test {
 protected:
     // A fresh directory of kFiles files, each holding its own name, on the volume; false where the machine
@@ -175,6 +201,18 @@ protected:
             EXPECT_TRUE(std::find(olds.begin(), olds.end(), name) != olds.end() ||
                         std::find(news.begin(), news.end(), name) != news.end())
                 << context << ": " << name;
+        }
+    }
+
+    // Files 0 .. renamed - 1 under their new names, each one after under one of its names.
+    void expectRenamedBefore(std::size_t renamed, const std::string& context) const {
+        for (std::size_t i = 0; i < kFiles; ++i) {
+            if (i >= renamed) {
+                const bool underOld = contentOf(olds[i]) == olds[i];
+                EXPECT_NE(underOld, contentOf(news[i]) == olds[i]) << context << ": " << i;
+            } else {
+                ASSERT_EQ(contentOf(news[i]), olds[i]) << context << ": " << i;
+            }
         }
     }
 
@@ -453,28 +491,7 @@ TEST_F(StopTest, AShowingThroughAMountWhoseLocksDoNotMeetLeavesARunningBatchAlon
         const std::string other = shown;
         const bool stalled = c.stalled;
         const bool killed = killedMidBatch(request, c.volume, [&](FailingFileLayer& files) {
-            files.before(c.call, 120, [other, stalled] {
-                if (stalled) {
-                    for (const std::string& name : TempDir::namesAt(other)) {
-                        const timespec then{::time(nullptr) - ordano::kJournalStillForSeconds - 60, 0};
-                        const timespec times[2] = {then, then};
-                        if (ordano::IsJournalName(name)) {
-                            ::utimensat(AT_FDCWD, (other + '/').append(name).c_str(), times, 0);
-                        }
-                    }
-                }
-                const pid_t showing = ::fork();
-                if (showing == 0) {
-                    const ordano::Repair repair = showAgain(other);
-                    const bool waited = repair.waiting.size() == 1 && repair.putRight.empty();
-                    ::_exit(waited != stalled ? 0 : 1);
-                }
-                int status = 0;
-                ::waitpid(showing, &status, 0);
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-                    ::_exit(3);  // the showing took the live journal for a stopped one, or the other way round
-                }
-            });
+            files.before(c.call, 120, [other, stalled] { showFromAnotherProcess(other, stalled); });
             if (c.killLater) {
                 files.before(c.call, 200, killHere);
             }
@@ -486,13 +503,8 @@ TEST_F(StopTest, AShowingThroughAMountWhoseLocksDoNotMeetLeavesARunningBatchAlon
         // Not stopped, the batch renames them all. Where the showing took the claim of a stalled step, the step
         // either stops the batch or renames onto the name the showing freed; each file is whole under one name
         // (expectWhole), the ones before it under their new names.
-        for (std::size_t i = 0; !c.killLater && i < kFiles; ++i) {
-            if (c.stalled && i >= 119) {
-                const bool underOld = contentOf(olds[i]) == olds[i];
-                EXPECT_NE(underOld, contentOf(news[i]) == olds[i]) << c.moment << ": " << i;
-            } else {
-                ASSERT_EQ(contentOf(news[i]), olds[i]) << c.moment << ": " << i;
-            }
+        if (!c.killLater) {
+            expectRenamedBefore(c.stalled ? 119 : kFiles, c.moment);
         }
     }
 }
