@@ -319,6 +319,74 @@ KeyValue startKey(FileLayer& files, int dirfd, const std::string& name, FileKey 
     return modificationTime(status);
 }
 
+// Files handed to a date reader before the first of them is answered.
+constexpr std::size_t kFilesAhead = 2;
+
+// What the threads of one reading share: each takes the next file still unread, so a slow file holds up only
+// its own thread, and writes only the keys of the files it took.
+struct SharedReading {
+    FileLayer& files;
+    int dirfd;
+    const std::vector<std::string>& names;
+    FileKey key;
+    KeyProgress& progress;
+    std::vector<KeyValue>& keys;
+    std::atomic<std::size_t> next{0};
+
+    // Takes files until the reader holds kFilesAhead, keying at once those it need not read; false once every
+    // file is taken.
+    bool feed(DateReaderProcess& reader) {
+        while (reader.pending() < kFilesAhead && !progress.cancelled()) {
+            const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= names.size()) {
+                return false;
+            }
+            int fd = -1;
+            const KeyValue known = startKey(files, dirfd, names[i], key, fd, progress);
+            if (fd >= 0) {
+                reader.submit(i, fd, known);
+            } else {
+                keys[i] = known;
+                progress.countRead();
+            }
+        }
+        return true;
+    }
+
+    // Keeps a reader's answer; false where the reading was cancelled.
+    bool keep(const DateReaderProcess::Result& result) {
+        if (result.answer == DateReaderProcess::Answer::Cancelled) {
+            return false;
+        }
+        if (result.answer == DateReaderProcess::Answer::Dated) {
+            keys[result.index] = result.taken;
+        } else {
+            keys[result.index] = result.otherwise;
+            progress.countWithoutDateTaken();
+        }
+        progress.countRead();
+        return true;
+    }
+
+    // One thread's part, with a date reader of its own.
+    void readPart(const std::string& program) {
+        DateReaderProcess reader(files, program, progress.cancelFd());
+        bool more = true;
+        while (!progress.cancelled()) {
+            more = more && feed(reader);
+            if (reader.pending() == 0) {
+                if (!more) {
+                    return;
+                }
+                continue;
+            }
+            if (!keep(reader.collect())) {
+                return;
+            }
+        }
+    }
+};
+
 }  // namespace
 
 std::string DateReaderProgram() {
@@ -375,51 +443,11 @@ std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::s
         return keys;
     }
     const std::string program = key == FileKey::DateTaken ? DateReaderProgram() : std::string();
-    // Each thread takes the next file still unread, so a slow file holds up only its own thread.
-    std::atomic<std::size_t> next{0};
     constexpr std::size_t kFilesPerThread = 16;
-    // Files handed to a date reader before the first of them is answered.
-    constexpr std::size_t kFilesAhead = 2;
     const std::size_t threads =
         std::clamp<std::size_t>((names.size() + kFilesPerThread - 1) / kFilesPerThread, 1, SideBySideThreads());
-    RunSideBySide(threads, [&](std::size_t) {
-        DateReaderProcess reader(files, program, progress.cancelFd());
-        bool more = true;
-        while (!progress.cancelled()) {
-            while (more && reader.pending() < kFilesAhead && !progress.cancelled()) {
-                const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
-                if (i >= names.size()) {
-                    more = false;
-                    break;
-                }
-                int fd = -1;
-                const KeyValue known = startKey(files, dirfd, names[i], key, fd, progress);
-                if (fd >= 0) {
-                    reader.submit(i, fd, known);
-                } else {
-                    keys[i] = known;
-                    progress.countRead();
-                }
-            }
-            if (reader.pending() == 0) {
-                if (!more) {
-                    return;
-                }
-                continue;
-            }
-            const DateReaderProcess::Result result = reader.collect();
-            if (result.answer == DateReaderProcess::Answer::Cancelled) {
-                return;
-            }
-            if (result.answer == DateReaderProcess::Answer::Dated) {
-                keys[result.index] = result.taken;
-            } else {
-                keys[result.index] = result.otherwise;
-                progress.countWithoutDateTaken();
-            }
-            progress.countRead();
-        }
-    });
+    SharedReading reading{files, dirfd, names, key, progress, keys};
+    RunSideBySide(threads, [&](std::size_t) { reading.readPart(program); });
     files.closeFd(dirfd);
     if (progress.cancelled()) {
         return std::nullopt;

@@ -546,6 +546,34 @@ std::shared_ptr<const ordano::HeldListing> heldListingOf(FailingFileLayer& layer
     return listing;
 }
 
+// What a batch did, with the paths its failure and its messages name taken relative to its directory.
+struct Outcome {
+    std::size_t renamed;
+    std::optional<SharedCode::ErrorNumber> number;
+    std::string path;
+    std::vector<std::string> texts;
+    Names after;
+};
+
+Outcome outcomeOf(const ordano::BatchResult& result, const ShownMessages& shown, const TempDir& directory) {
+    Outcome outcome;
+    outcome.renamed = result.renamed;
+    if (result.failure) {
+        outcome.number = result.failure->number;
+        outcome.path = result.failure->path.substr(directory.path().size());
+    }
+    for (const auto& message : shown.shown) {
+        // The text of an error without a message of its own names the path, in a directory of its own.
+        std::string text = message.text;
+        if (const std::size_t at = text.find(directory.path()); at != std::string::npos) {
+            text.replace(at, directory.path().size(), "<dir>");
+        }
+        outcome.texts.push_back(text);
+    }
+    outcome.after = directory.names();
+    return outcome;
+}
+
 }  // namespace
 
 // A batch small against its directory looks its names up instead of reading the directory, and one given
@@ -574,13 +602,6 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
         {"both spellings of a name", {"a", "A", "UNTITLED0002"}, {"a", "A"}, "1"},
     };
     enum Way { Reading, LookingUp, Holding, Ways };
-    struct Outcome {
-        std::size_t renamed;
-        std::optional<SharedCode::ErrorNumber> number;
-        std::string path;
-        std::vector<std::string> texts;
-        Names after;
-    };
     for (const auto& c : cases) {
         Outcome outcomes[Ways];
         for (const Way way : {Reading, LookingUp, Holding}) {
@@ -607,21 +628,7 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
 
             const auto result = RunShown(request, layer, shown);
 
-            Outcome& outcome = outcomes[way];
-            outcome.renamed = result.renamed;
-            if (result.failure) {
-                outcome.number = result.failure->number;
-                outcome.path = result.failure->path.substr(fresh.path().size());
-            }
-            for (const auto& message : shown.shown) {
-                // The text of an error without a message of its own names the path, in a directory of its own.
-                std::string text = message.text;
-                if (const std::size_t at = text.find(fresh.path()); at != std::string::npos) {
-                    text.replace(at, fresh.path().size(), "<dir>");
-                }
-                outcome.texts.push_back(text);
-            }
-            outcome.after = fresh.names();
+            outcomes[way] = outcomeOf(result, shown, fresh);
             const bool readsTheDirectory = layer.calls(Call::ReadDirectory) > readingsBefore;
             // Where the directory might fold case, the reading decides.
             const bool mustRead =

@@ -93,6 +93,33 @@ ordano::Repair showAgain(const std::string& directory, Volume volume = Volume::E
     return ordano::RepairStoppedRuns(files, directory, ordano::JournalNamesIn(listing));
 }
 
+// Dates the journals in the directory back past the bound after which a showing takes them for stopped ones.
+void ageJournals(const std::string& directory) {
+    for (const std::string& name : TempDir::namesAt(directory)) {
+        const timespec then{::time(nullptr) - ordano::kJournalStillForSeconds - 60, 0};
+        const timespec times[2] = {then, then};
+        if (ordano::IsJournalName(name)) {
+            ::utimensat(AT_FDCWD, (directory + '/').append(name).c_str(), times, 0);
+        }
+    }
+}
+
+// Shows the directory from another process, which must wait for the live journal unless it is stalled; the
+// calling process ends at once where it does not.
+void showFromAnotherProcess(const std::string& directory, bool stalled) {
+    const pid_t showing = ::fork();
+    if (showing == 0) {
+        const ordano::Repair repair = showAgain(directory);
+        const bool waited = repair.waiting.size() == 1 && repair.putRight.empty();
+        ::_exit(waited != stalled ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(showing, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ::_exit(3);  // the showing took the live journal for a stopped one, or the other way round
+    }
+}
+
 class StopTest : public ::testing::Test {
 protected:
     // A fresh directory of kFiles files, each holding its own name, on the volume; false where the machine
@@ -382,25 +409,9 @@ TEST_F(StopTest, AShowingThroughAMountWhoseLocksDoNotMeetLeavesARunningBatchAlon
         const bool killed = killedMidBatch(request, c.volume, [&](FailingFileLayer& files) {
             files.before(c.call, 120, [other, stalled] {
                 if (stalled) {
-                    for (const std::string& name : TempDir::namesAt(other)) {
-                        const timespec then{::time(nullptr) - ordano::kJournalStillForSeconds - 60, 0};
-                        const timespec times[2] = {then, then};
-                        if (ordano::IsJournalName(name)) {
-                            ::utimensat(AT_FDCWD, (other + '/').append(name).c_str(), times, 0);
-                        }
-                    }
+                    ageJournals(other);
                 }
-                const pid_t showing = ::fork();
-                if (showing == 0) {
-                    const ordano::Repair repair = showAgain(other);
-                    const bool waited = repair.waiting.size() == 1 && repair.putRight.empty();
-                    ::_exit(waited != stalled ? 0 : 1);
-                }
-                int status = 0;
-                ::waitpid(showing, &status, 0);
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-                    ::_exit(3);  // the showing took the live journal for a stopped one, or the other way round
-                }
+                showFromAnotherProcess(other, stalled);
             });
             if (c.killLater) {
                 files.before(c.call, 200, killHere);
