@@ -14,7 +14,7 @@
 #include "CaseFold.h"
 #include "NameSet.h"
 #include "Naming.h"
-#include "SideBySide.h"
+#include "ParallelFor.h"
 
 namespace ordano {
 
@@ -23,7 +23,7 @@ namespace ordano {
 // more than this many bytes per pair, and reads the directory otherwise.
 constexpr long long kDirectoryBytesPerPair = 256;
 
-bool SmallAgainstDirectory(FileLayer& files, int dirfd, std::size_t pairs) {
+bool LookUpCheaperThanReading(FileLayer& files, int dirfd, std::size_t pairs) {
     struct stat status {};
     return files.statFd(dirfd, status) == 0 &&
            static_cast<long long>(pairs) * kDirectoryBytesPerPair < static_cast<long long>(status.st_size);
@@ -75,7 +75,7 @@ std::optional<PreCheck> CheckByLookUp(FileLayer& files, int dirfd, const std::st
     return check;
 }
 
-bool ListingHolds(FileLayer& files, int dirfd, const HeldListing& listing) {
+bool SnapshotHolds(FileLayer& files, int dirfd, const DirectorySnapshot& listing) {
     DirectoryStamp now;
     return TakeStamp(files, dirfd, now) == 0 && Unchanged(listing.stamp, now);
 }
@@ -176,7 +176,7 @@ struct Parted {
             capacity += listed[r][part].size() + arrivals[r][part];
         }
         NameSet present(capacity);
-        InsertingAhead inserting(present);
+        PrefetchingInserter inserting(present);
         for (std::size_t r = 0; r < parts; ++r) {
             for (const Listed& name : listed[r][part]) {
                 inserting.push(std::string_view(name.data, name.size), name.hash);
@@ -267,7 +267,7 @@ std::size_t playPart(const Parted& parted, std::size_t part, const std::vector<R
 std::optional<PreCheck> CheckSideBySide(FileLayer& files, int dirfd, const std::string& directory,
                                         const std::vector<RenamePair>& pairs, const NameLimit& limit,
                                         const ListedNames& names, RenameJournal* journal) {
-    const std::size_t parts = std::bit_floor(SideBySideThreads());
+    const std::size_t parts = std::bit_floor(ParallelThreads());
     if (parts < 2 || pairs.size() > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }
@@ -276,7 +276,7 @@ std::optional<PreCheck> CheckSideBySide(FileLayer& files, int dirfd, const std::
         sample ? std::optional<std::string>(FlipAsciiCase(*sample)) : std::nullopt;
 
     Parted parted(parts, names.size(), pairs.size());
-    RunSideBySide(parts, [&](std::size_t r) {
+    ParallelFor(parts, [&](std::size_t r) {
         parted.partListing(r, names, flipped);
         parted.partPairs(r, pairs, limit);
     });
@@ -289,7 +289,7 @@ std::optional<PreCheck> CheckSideBySide(FileLayer& files, int dirfd, const std::
     }
 
     std::vector<std::size_t> failedAt(parts, kNoFailure);
-    RunSideBySide(parts, [&](std::size_t part) { failedAt[part] = playPart(parted, part, pairs); });
+    ParallelFor(parts, [&](std::size_t part) { failedAt[part] = playPart(parted, part, pairs); });
 
     const std::size_t failure =
         std::min(*std::min_element(failedAt.begin(), failedAt.end()), parted.firstIllegal(pairs.size()));

@@ -10,7 +10,7 @@
 #include "FasterPreChecks.h"
 #include "NameSet.h"
 #include "Naming.h"
-#include "SideBySide.h"
+#include "ParallelFor.h"
 
 namespace ordano {
 
@@ -20,7 +20,7 @@ namespace {
 template <class Names>
 NameSet setOf(const Names& names, std::size_t pairs) {
     NameSet present(names.size() + pairs);
-    InsertingAhead inserting(present);
+    PrefetchingInserter inserting(present);
     names.forEach([&](std::string_view name) { inserting.push(name); });
     inserting.finish();
     return present;
@@ -148,15 +148,15 @@ PreCheck CheckInOrder(FileLayer& files, int dirfd, const std::string& directory,
 }
 
 PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                    const NameLimit& limit, const HeldListing* listing, RenameJournal* journal) {
-    if (SmallAgainstDirectory(files, dirfd, pairs.size())) {
+                    const NameLimit& limit, const DirectorySnapshot* listing, RenameJournal* journal) {
+    if (LookUpCheaperThanReading(files, dirfd, pairs.size())) {
         if (auto check = CheckByLookUp(files, dirfd, directory, pairs, limit)) {
             return *check;
         }
     }
 
     std::vector<std::string> read;
-    const bool held = listing != nullptr && ListingHolds(files, dirfd, *listing);
+    const bool held = listing != nullptr && SnapshotHolds(files, dirfd, *listing);
     if (!held) {
         if (const int error = files.readNames(dirfd, read); error != 0) {
             PreCheck check;
@@ -165,7 +165,7 @@ PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, c
         }
     }
     const ListedNames names = held ? ListedNames(*listing) : ListedNames(read);
-    if (pairs.size() >= kSideBySideFrom) {
+    if (pairs.size() >= kParallelFrom) {
         if (auto check = CheckSideBySide(files, dirfd, directory, pairs, limit, names, journal)) {
             return *check;
         }

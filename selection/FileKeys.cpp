@@ -22,7 +22,7 @@
 #include <utility>
 
 #include "DateReaderProtocol.h"
-#include "SideBySide.h"
+#include "ParallelFor.h"
 
 extern char** environ;
 
@@ -445,9 +445,9 @@ std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::s
     const std::string program = key == FileKey::DateTaken ? DateReaderProgram() : std::string();
     constexpr std::size_t kFilesPerThread = 16;
     const std::size_t threads =
-        std::clamp<std::size_t>((names.size() + kFilesPerThread - 1) / kFilesPerThread, 1, SideBySideThreads());
+        std::clamp<std::size_t>((names.size() + kFilesPerThread - 1) / kFilesPerThread, 1, ParallelThreads());
     SharedReading reading{files, dirfd, names, key, progress, keys};
-    RunSideBySide(threads, [&](std::size_t) { reading.readPart(program); });
+    ParallelFor(threads, [&](std::size_t) { reading.readPart(program); });
     files.closeFd(dirfd);
     if (progress.cancelled()) {
         return std::nullopt;

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "CaseFold.h"
+#include "DirectorySnapshot.h"
 #include "FailingFileLayer.h"
 #include "FewerProcessors.h"
-#include "HeldListing.h"
 #include "Naming.h"
 #include "NumberText.h"
 #include "ShownMessages.h"
@@ -534,13 +534,13 @@ namespace {
 
 // A listing on show, stamped a clock tick after the directory's last change as a user's would be, on a
 // volume reported as tmpfs, whose directory times the kernel keeps.
-std::shared_ptr<const ordano::HeldListing> heldListingOf(FailingFileLayer& layer, const std::string& directory) {
+std::shared_ptr<const ordano::DirectorySnapshot> snapshotOf(FailingFileLayer& layer, const std::string& directory) {
     layer.reportedVolumeType = 0x01021994;
     ordano::OpenDirectory open(layer, directory);
-    auto listing = std::make_shared<ordano::HeldListing>();
+    auto listing = std::make_shared<ordano::DirectorySnapshot>();
     for (int tries = 0; tries < 200 && !listing->stamp.dependable; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        EXPECT_EQ(ordano::ReadListing(layer, open.fd(), *listing), 0);
+        EXPECT_EQ(ordano::ReadSnapshot(layer, open.fd(), *listing), 0);
     }
     EXPECT_TRUE(listing->stamp.dependable);
     return listing;
@@ -621,7 +621,7 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
             request.increment = c.increment;
             request.extensionChoice = "";
             if (way == Holding) {
-                request.listing = heldListingOf(layer, fresh.path());
+                request.listing = snapshotOf(layer, fresh.path());
             }
             const int readingsBefore = layer.calls(Call::ReadDirectory);
             ShownMessages shown;
@@ -695,7 +695,7 @@ TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
         {"the first and the last pair fail", {into(0, listed(1)), into(kCount - 1, listed(2))}, 0, EEXIST},
     };
     FailingFileLayer layer;
-    const auto held = heldListingOf(layer, dir.path());
+    const auto held = snapshotOf(layer, dir.path());
     ordano::OpenDirectory open(layer, dir.path());
     ordano::NameLimit limit;
     layer.nameLimit(open.fd(), limit);
@@ -710,7 +710,8 @@ TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
             for (const Change& change : c.changes) {
                 change(pairs);
             }
-            for (const ordano::HeldListing* listing : {static_cast<const ordano::HeldListing*>(nullptr), held.get()}) {
+            for (const ordano::DirectorySnapshot* listing :
+                 {static_cast<const ordano::DirectorySnapshot*>(nullptr), held.get()}) {
                 const ordano::PreCheck check = ordano::CheckPairs(layer, open.fd(), dir.path(), pairs, limit, listing);
 
                 const char* way = listing != nullptr ? " (held)" : " (read)";
@@ -733,7 +734,7 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
     // The names from before a change, stamped a clock tick after it on a volume of the type: where the kernel
     // does not keep the directory's times itself, they may be as they were.
     const auto stampedLaterOn = [](unsigned long type) {
-        return [type](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
+        return [type](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::DirectorySnapshot>& listing) {
             std::filesystem::remove(d.file("b"));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             layer.reportedVolumeType = type;
@@ -743,7 +744,7 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
     };
     const struct {
         const char* rule;
-        std::function<void(TempDir&, FailingFileLayer&, std::shared_ptr<ordano::HeldListing>&)> change;
+        std::function<void(TempDir&, FailingFileLayer&, std::shared_ptr<ordano::DirectorySnapshot>&)> change;
         std::optional<SharedCode::ErrorNumber> number;
         const char* failing;
     } cases[] = {
@@ -764,7 +765,7 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
         }
         FailingFileLayer layer;
         layer.directorySize = 0;
-        auto listing = std::const_pointer_cast<ordano::HeldListing>(heldListingOf(layer, fresh.path()));
+        auto listing = std::const_pointer_cast<ordano::DirectorySnapshot>(snapshotOf(layer, fresh.path()));
         c.change(fresh, layer, listing);
         const Names before = fresh.names();
         const int readingsBefore = layer.calls(Call::ReadDirectory);

@@ -18,8 +18,8 @@
 
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
+#include "ParallelFor.h"
 #include "ShownMessages.h"
-#include "SideBySide.h"
 #include "TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -302,7 +302,7 @@ TEST(UndoIdentity, OnExfatAStrangerOfTheSameSizeAndTimeIsANewcomer) {
 // A batch large enough to look its new names up beside the renames knows every file it left.
 TEST_F(BatchUndoTest, ALargeBatchKnowsEachFileItLeft) {
     Names entries;
-    for (std::size_t i = 0; i < ordano::kSideBySideFrom + 1000; ++i) {
+    for (std::size_t i = 0; i < ordano::kParallelFrom + 1000; ++i) {
         entries.push_back("f" + std::to_string(i));
         dir.touch(entries.back());
     }

@@ -23,9 +23,9 @@
 
 #include "BatchRenamer.h"
 #include "BindfsMount.h"
+#include "DirectorySnapshot.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
-#include "HeldListing.h"
 #include "RenameJournal.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
@@ -84,11 +84,11 @@ ordano::Repair showAgain(const std::string& directory, Volume volume = Volume::E
     if (volume == Volume::LinkThenUnlink || volume == Volume::Placeholder) {
         files.reportedVolumeType = kFuse;
     }
-    ordano::HeldListing listing;
+    ordano::DirectorySnapshot listing;
     {
         ordano::OpenDirectory dir(files, directory);
         EXPECT_EQ(dir.error(), 0);
-        EXPECT_EQ(ordano::ReadListing(files, dir.fd(), listing), 0);
+        EXPECT_EQ(ordano::ReadSnapshot(files, dir.fd(), listing), 0);
     }
     return ordano::RepairStoppedRuns(files, directory, ordano::JournalNamesIn(listing));
 }
