@@ -27,6 +27,7 @@
 #include "NumberText.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
+#include "VolumeTypes.h"
 
 using Names = std::vector<std::string>;
 
@@ -535,7 +536,7 @@ namespace {
 // A listing on show, stamped a clock tick after the directory's last change as a user's would be, on a
 // volume reported as tmpfs, whose directory times the kernel keeps.
 std::shared_ptr<const ordano::DirectorySnapshot> snapshotOf(FailingFileLayer& layer, const std::string& directory) {
-    layer.reportedVolumeType = 0x01021994;
+    layer.reportedVolumeType = ordano::kTmpfsVolume;
     ordano::OpenDirectory open(layer, directory);
     auto listing = std::make_shared<ordano::DirectorySnapshot>();
     for (int tries = 0; tries < 200 && !listing->stamp.dependable; ++tries) {
@@ -752,11 +753,11 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
          std::nullopt, nullptr},
         {"a source is gone", [](TempDir& d, FailingFileLayer&, auto&) { std::filesystem::remove(d.file("b")); },
          SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"FUSE, fuseblk among it", stampedLaterOn(0x65735546), SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"vfat or msdos", stampedLaterOn(0x4d44), SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"exfat", stampedLaterOn(0x2011BAB0), SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"ntfs3", stampedLaterOn(0x7366746e), SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"a share", stampedLaterOn(0xFE534D42), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"FUSE, fuseblk among it", stampedLaterOn(ordano::kFuseVolume), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"vfat or msdos", stampedLaterOn(ordano::kFatVolume), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"exfat", stampedLaterOn(ordano::kExfatVolume), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"ntfs3", stampedLaterOn(ordano::kNtfs3Volume), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"a share", stampedLaterOn(ordano::kSmb2Volume), SharedCode::ErrorNumber::FileNotFound, "b"},
     };
     for (const auto& c : cases) {
         TempDir fresh;

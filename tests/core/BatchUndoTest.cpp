@@ -21,6 +21,7 @@
 #include "ParallelFor.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
+#include "VolumeTypes.h"
 
 using Names = std::vector<std::string>;
 using SharedCode::ErrorNumber;
@@ -150,7 +151,7 @@ TEST_F(BatchUndoTest, AnUndoMovesOnlyTheFilesTheBatchRenamed) {
         request.entries = {"f1", "f2", "f3"};
         FailingFileLayer volume;
         if (!c.inodesLast) {
-            volume.reportedVolumeType = 0x65735546;
+            volume.reportedVolumeType = ordano::kFuseVolume;
         }
         const auto undo = ordano::RecordForUndo(volume, request, RunShown(request, volume, messages));
         c.meanwhile(fresh);
