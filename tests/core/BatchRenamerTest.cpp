@@ -19,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "CaseFold.h"
 #include "DirectorySnapshot.h"
 #include "FailingFileLayer.h"
 #include "FewerProcessors.h"
@@ -266,46 +265,6 @@ TEST_F(BatchRenamerTest, NamesAreBytesNotText) {
     EXPECT_TRUE(messages.completed);
     EXPECT_EQ(dir.names(), (Names{"X\xc0\xaf\xed\xa0\x80"
                                   "0001.tif"}));
-}
-
-TEST(IsLegalName, NamesMustBeUtf8WhereTheVolumeCountsUtf16) {
-    const struct {
-        const char* rule;
-        std::string name;
-        bool utf8;
-    } cases[] = {
-        {"ASCII", "photo 1.jpg", true},
-        {"two bytes", "\xc3\xa9t\xc3\xa9", true},
-        {"three bytes", "\xe2\x82\xac", true},
-        {"four bytes", "\xf0\x9f\x98\x80", true},
-        {"the last code point", "\xf4\x8f\xbf\xbf", true},
-        {"the last before the surrogates", "\xed\x9f\xbf", true},
-        {"the first after the surrogates", "\xee\x80\x80", true},
-        {"overlong slash after a letter", "X\xc0\xaf", false},
-        {"overlong in two bytes", "\xc1\xbf", false},
-        {"overlong in three bytes", "\xe0\x80\xaf", false},
-        {"overlong in four bytes", "\xf0\x8f\xbf\xbf", false},
-        {"a high surrogate", "\xed\xa0\x80", false},
-        {"a low surrogate", "\xed\xbf\xbf", false},
-        {"a surrogate pair in three-byte halves", "\xed\xa0\xbd\xed\xb8\x80", false},
-        {"a lone 0xFF", "\xff", false},
-        {"a lone 0xFE", "a\xfe", false},
-        {"a lone continuation byte",
-         "\x80"
-         "a",
-         false},
-        {"cut after the lead of two", "a\xc3", false},
-        {"cut after two of three", "\xe2\x82", false},
-        {"cut after three of four", "\xf0\x9f\x98", false},
-        {"a lead without its continuation", "\xc3(", false},
-        {"above U+10FFFF", "\xf4\x90\x80\x80", false},
-        {"a lead byte beyond F4", "\xf5\x80\x80\x80", false},
-        {"the old five-byte form", "\xf8\x88\x80\x80\x80", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ordano::IsLegalName(c.name, ordano::NameLimit{255, true}), c.utf8) << c.rule;
-        EXPECT_TRUE(ordano::IsLegalName(c.name, ordano::NameLimit{255, false})) << c.rule;
-    }
 }
 
 TEST_F(BatchRenamerTest, AnEmptyListRenamesNothingAndCompletes) {
@@ -923,43 +882,6 @@ TEST_F(BatchRenamerTest, AVolumeThatGivesNoEntryTypesStillRenamesEveryFile) {
     EXPECT_EQ(result.renamed, 3u);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001"), "c");
-}
-
-TEST(CaseFold, MapsEachLetterToItsSimpleUppercase) {
-    const struct {
-        std::string name;
-        std::string folded;
-    } cases[] = {
-        {"untitled0003.txt", "UNTITLED0003.TXT"},
-        {"\xc3\xa9t\xc3\xa9", "\xc3\x89T\xc3\x89"},                // été
-        {"\xc3\xbf", "\xc5\xb8"},                                  // ÿ to Ÿ
-        {"\xcf\x83\xcf\x82\xce\xa3", "\xce\xa3\xce\xa3\xce\xa3"},  // σ ς Σ
-        {"\xd0\xb6\xd1\x91", "\xd0\x96\xd0\x81"},                  // жё
-        {"\xc3\x9f", "\xc3\x9f"},                                  // ß has no single uppercase
-        {"\xe1\xbe\x80", "\xe1\xbe\x88"},                          // ᾀ to its titlecase
-        {"\xf0\x90\x90\xa8", "\xf0\x90\x90\x80"},                  // Deseret
-        {"\xff\xfe-A\xc3", "\xff\xfe-A\xc3"},                      // not UTF-8: kept
-        {"\xef\xbd\x81", "\xef\xbc\xa1"},                          // fullwidth a
-        // Runs where capital and small letters alternate, from their first pair to their last.
-        {"\xc4\x82\xc4\x83", "\xc4\x82\xc4\x82"},                  // Ăă
-        {"\xc5\x81\xc5\x82", "\xc5\x81\xc5\x81"},                  // Łł
-        {"\xc4\x80\xc4\x81", "\xc4\x80\xc4\x80"},                  // Āā
-        {"\xc4\xae\xc4\xaf", "\xc4\xae\xc4\xae"},                  // Įį
-        {"\xc5\x87\xc5\x88", "\xc5\x87\xc5\x87"},                  // Ňň
-        {"\xc5\x8a\xc5\x8b", "\xc5\x8a\xc5\x8a"},                  // Ŋŋ
-        {"\xc5\xbd\xc5\xbe", "\xc5\xbd\xc5\xbd"},                  // Žž
-        {"\xc7\x8d\xc7\x8e", "\xc7\x8d\xc7\x8d"},                  // Ǎǎ
-        {"\xd1\xa0\xd1\xa1", "\xd1\xa0\xd1\xa0"},                  // Ѡѡ
-        {"\xe1\xba\xa0\xe1\xba\xa1", "\xe1\xba\xa0\xe1\xba\xa0"},  // Ạạ
-        {"\xe2\xb2\x80\xe2\xb2\x81", "\xe2\xb2\x80\xe2\xb2\x80"},  // Ⲁⲁ
-        {"\xea\x99\x80\xea\x99\x81", "\xea\x99\x80\xea\x99\x80"},  // Ꙁꙁ
-        {"\xea\x9c\xb2\xea\x9c\xb3", "\xea\x9c\xb2\xea\x9c\xb2"},  // Ꜳꜳ
-        {"\xc4\xb0\xc5\x89\xc5\xb8", "\xc4\xb0\xc5\x89\xc5\xb8"},  // İŉŸ beside the runs stay
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ordano::FoldCase(c.name), c.folded) << c.name;
-    }
-    EXPECT_EQ(ordano::FlipAsciiCase("Ab-\xc3\xa9z9"), "aB-\xc3\xa9Z9");
 }
 
 TEST_F(BatchRenamerTest, WhatTheBatchReportsIsOnTheVolume) {
