@@ -247,8 +247,9 @@ std::size_t playPart(const Parted& parted, std::size_t part, const std::vector<R
         if (coming != nullptr && pushed - played < kAhead) {
             ring[pushed % kAhead] = coming;
             present.prefetch(coming->hash);
-            if (pushed >= kAhead / 2 && ring[(pushed - kAhead / 2) % kAhead]->step != Step::Arrive) {
-                present.prefetchName(ring[(pushed - kAhead / 2) % kAhead]->hash);
+            const Event* fetched = pushed >= kAhead / 2 ? ring[(pushed - kAhead / 2) % kAhead] : nullptr;
+            if (fetched != nullptr && fetched->step != Step::Arrive) {
+                present.prefetchName(fetched->hash);
             }
             ++pushed;
             coming = events.next();

@@ -406,32 +406,42 @@ QList<QRgb> BackgroundColours() {
             kEngravedLight.rgb()};
 }
 
+namespace {
+
+// What is wrong with one rectangle of the ink of caption placed[i]: off the picture, under a framed control,
+// past its column, or into a caption placed after it.
+void checkInk(const QRect& rect, const std::vector<Caption>& placed, size_t i, QStringList& problems) {
+    const Caption& caption = placed[i];
+    if (!QRect(QPoint(0, 0), kBackgroundSize).contains(rect)) {
+        problems << QStringLiteral("\"%1\" runs off the picture").arg(caption.text);
+    }
+    for (const design::Control& control : framedControls()) {
+        if (rect.intersects(pixelRect(control).adjusted(-2, -2, 2, 2))) {
+            problems << QStringLiteral("\"%1\" lies under %2").arg(caption.text, QLatin1String(control.name));
+        }
+    }
+    if (caption.grooveTo > 0 && rect.right() > caption.grooveTo) {
+        problems << QStringLiteral("\"%1\" runs past its column").arg(caption.text);
+    }
+    for (size_t j = i + 1; j < placed.size(); ++j) {
+        if (rect.intersects(inkRect(placed[j]))) {
+            problems << QStringLiteral("\"%1\" runs into \"%2\"").arg(caption.text, placed[j].text);
+        }
+    }
+}
+
+}  // namespace
+
 QString CheckBackgroundLayout() {
     QStringList problems;
     const std::vector<Caption> placed = placedCaptions();
     for (size_t i = 0; i < placed.size(); ++i) {
-        const Caption& caption = placed[i];
-        std::vector<QRect> ink{inkRect(caption)};
-        if (hasGroove(caption)) {
-            ink.push_back(grooveRect(caption));
+        std::vector<QRect> ink{inkRect(placed[i])};
+        if (hasGroove(placed[i])) {
+            ink.push_back(grooveRect(placed[i]));
         }
         for (const QRect& rect : ink) {
-            if (!QRect(QPoint(0, 0), kBackgroundSize).contains(rect)) {
-                problems << QStringLiteral("\"%1\" runs off the picture").arg(caption.text);
-            }
-            for (const design::Control& control : framedControls()) {
-                if (rect.intersects(pixelRect(control).adjusted(-2, -2, 2, 2))) {
-                    problems << QStringLiteral("\"%1\" lies under %2").arg(caption.text, QLatin1String(control.name));
-                }
-            }
-            if (caption.grooveTo > 0 && rect.right() > caption.grooveTo) {
-                problems << QStringLiteral("\"%1\" runs past its column").arg(caption.text);
-            }
-            for (size_t j = i + 1; j < placed.size(); ++j) {
-                if (rect.intersects(inkRect(placed[j]))) {
-                    problems << QStringLiteral("\"%1\" runs into \"%2\"").arg(caption.text, placed[j].text);
-                }
-            }
+            checkInk(rect, placed, i, problems);
         }
     }
     return problems.join(QLatin1Char('\n'));
