@@ -114,7 +114,7 @@ TEST(NameSetTest, ATableLargerThanAHugePageHoldsEveryName) {
     EXPECT_TRUE(Contains(moved, names.back()));
 }
 
-TEST(NameSetTest, InsertingAheadInsertsEveryNamePushedWhateverTheirCount) {
+TEST(NameSetTest, PrefetchingInserterInsertsEveryNamePushedWhateverTheirCount) {
     for (const std::size_t count : {std::size_t{0}, std::size_t{1}, kAhead - 1, kAhead, kAhead + 1, 5 * kAhead + 3}) {
         const std::vector<std::string> names = Names(count, "n");
         NameSet set(count + 1);
