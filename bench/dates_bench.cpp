@@ -34,12 +34,13 @@
 #include "ExfatVolume.h"
 #include "FileKeys.h"
 #include "MediaFiles.h"
+#include "ParallelFor.h"
 #include "SelectForm.h"
 #include "ShownWindow.h"
-#include "SideBySide.h"
 #include "TargetList.h"
 #include "TargetListBox.h"
 #include "TargetOrdering.h"
+#include "VolumeTypes.h"
 
 namespace {
 
@@ -162,10 +163,9 @@ int benchOrder(const std::string& root, std::size_t count) {
     struct statfs volume {};
     ::statfs(directory.c_str(), &volume);
     std::printf("%zu photos on a volume of type 0x%lx, %zu threads; ordered right: %s\n", count,
-                static_cast<unsigned long>(volume.f_type), ordano::SideBySideThreads(), right ? "yes" : "NO");
+                ordano::VolumeTypeOf(volume), ordano::ParallelThreads(), right ? "yes" : "NO");
     // The goals are for tmpfs.
-    constexpr unsigned long kTmpfs = 0x01021994;
-    const bool tmpfs = static_cast<unsigned long>(volume.f_type) == kTmpfs;
+    const bool tmpfs = ordano::VolumeTypeOf(volume) == ordano::kTmpfsVolume;
     const char* goal = !tmpfs            ? ""
                        : count <= 10000  ? "goal <= 1000 ms at 10,000"
                        : count <= 100000 ? "goal <= 8000 ms at 100,000"

@@ -36,7 +36,7 @@
 
 #include "BatchRenamer.h"
 #include "BatchUndo.h"
-#include "HeldListing.h"
+#include "DirectorySnapshot.h"
 
 #include "BenchFiles.h"
 
@@ -60,19 +60,19 @@ void print(const char* what, const Spread& s) {
 }
 
 // The names as the window holds them after listing the directory: read just after a stamp.
-std::shared_ptr<const ordano::HeldListing> listingOf(const std::string& directory) {
+std::shared_ptr<const ordano::DirectorySnapshot> listingOf(const std::string& directory) {
     // A user lists a directory a while after it was last changed; a stamp taken in the very clock tick of a
     // change cannot vouch for a listing.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ordano::FileLayer files;
     ordano::OpenDirectory dir(files, directory);
-    auto listing = std::make_shared<ordano::HeldListing>();
-    if (ordano::ReadListing(files, dir.fd(), *listing) != 0) {
+    auto listing = std::make_shared<ordano::DirectorySnapshot>();
+    if (ordano::ReadSnapshot(files, dir.fd(), *listing) != 0) {
         std::fprintf(stderr, "cannot list %s\n", directory.c_str());
         std::exit(1);
     }
     if (!listing->stamp.dependable) {
-        std::fprintf(stderr, "this volume cannot vouch for a held listing: the batch reads the directory\n");
+        std::fprintf(stderr, "this volume cannot vouch for a snapshot: the batch reads the directory\n");
     }
     return listing;
 }

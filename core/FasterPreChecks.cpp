@@ -14,7 +14,7 @@
 #include "CaseFold.h"
 #include "NameSet.h"
 #include "Naming.h"
-#include "SideBySide.h"
+#include "ParallelFor.h"
 
 namespace ordano {
 
@@ -23,7 +23,7 @@ namespace ordano {
 // more than this many bytes per pair, and reads the directory otherwise.
 constexpr long long kDirectoryBytesPerPair = 256;
 
-bool SmallAgainstDirectory(FileLayer& files, int dirfd, std::size_t pairs) {
+bool LookUpCheaperThanReading(FileLayer& files, int dirfd, std::size_t pairs) {
     struct stat status {};
     return files.statFd(dirfd, status) == 0 &&
            static_cast<long long>(pairs) * kDirectoryBytesPerPair < static_cast<long long>(status.st_size);
@@ -75,70 +75,82 @@ std::optional<PreCheck> CheckByLookUp(FileLayer& files, int dirfd, const std::st
     return check;
 }
 
-bool ListingHolds(FileLayer& files, int dirfd, const HeldListing& listing) {
+bool SnapshotHolds(FileLayer& files, int dirfd, const DirectorySnapshot& listing) {
     DirectoryStamp now;
     return TakeStamp(files, dirfd, now) == 0 && Unchanged(listing.stamp, now);
 }
 
-std::optional<PreCheck> CheckSideBySide(FileLayer& files, int dirfd, const std::string& directory,
-                                        const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                        const ListedNames& names, RenameJournal* journal) {
-    const std::size_t parts = std::bit_floor(SideBySideThreads());
-    if (parts < 2 || pairs.size() > std::numeric_limits<std::uint32_t>::max()) {
-        return std::nullopt;
-    }
-    // Bits above those that place a name in the table of its part.
-    const auto partOf = [parts](std::size_t hash) { return (hash >> 28) & (parts - 1); };
+namespace {
 
-    struct Listed {
-        const char* data;
-        std::uint32_t size;
-        std::size_t hash;
-    };
-    enum class Step : std::uint8_t { Stay, Leave, Arrive };  // a source keeping its name, a source, a target
-    struct Event {
-        std::uint32_t pair;
-        Step step;
-        std::size_t hash;
-    };
-    // Bucket [range][part]: what a range of the listing or of the pairs holds for a part, in order.
-    std::vector<std::vector<std::vector<Listed>>> listed(parts, std::vector<std::vector<Listed>>(parts));
-    std::vector<std::vector<std::vector<Event>>> events(parts, std::vector<std::vector<Event>>(parts));
-    std::vector<std::vector<std::size_t>> arrivals(parts, std::vector<std::size_t>(parts));
-    std::vector<std::size_t> illegalAt(parts, pairs.size());
-    std::vector<char> flippedListed(parts);
+// A name of the listing, with its hash.
+struct Listed {
+    const char* data;
+    std::uint32_t size;
+    std::size_t hash;
+};
 
-    const auto sample = names.find(HasAsciiLetter);
-    const std::string flipped = sample ? FlipAsciiCase(*sample) : std::string();
-    const std::size_t flippedHash = NameSet::hashOf(flipped);
+enum class Step : std::uint8_t { Stay, Leave, Arrive };  // a source keeping its name, a source, a target
 
-    // Reserved here, as a thread of its own would keep what it freed in an arena of its own.
-    const std::size_t listedPerBucket = names.size() / parts / parts;
-    const std::size_t pairsPerBucket = pairs.size() / parts / parts;
-    for (std::size_t r = 0; r < parts; ++r) {
-        for (std::size_t part = 0; part < parts; ++part) {
-            listed[r][part].reserve(listedPerBucket + listedPerBucket / 8 + 16);
-            events[r][part].reserve(2 * pairsPerBucket + pairsPerBucket / 4 + 16);
+// A step of a pair on one name, with the name's hash.
+struct Event {
+    std::uint32_t pair;
+    Step step;
+    std::size_t hash;
+};
+
+// No failure, in the codes below.
+constexpr std::size_t kNoFailure = std::numeric_limits<std::size_t>::max();
+
+// A failure as 3 * pair + 0 for an illegal target, + 1 for a missing source, + 2 for a target taken.
+constexpr std::size_t failureCode(std::size_t pair, Step step) {
+    return 3 * pair + (step == Step::Arrive ? 2 : 1);
+}
+
+// The listing and the pairs cut into as many ranges as there are parts, and each range's names and events
+// sorted into the parts their hashes fall in, in order: bucket [range][part]. Range r is filled by thread r
+// alone.
+struct Parted {
+    Parted(std::size_t count, std::size_t names, std::size_t pairs)
+        : parts(count),
+          listed(count, std::vector<std::vector<Listed>>(count)),
+          events(count, std::vector<std::vector<Event>>(count)),
+          arrivals(count, std::vector<std::size_t>(count)),
+          illegalAt(count, pairs),
+          flippedListed(count) {
+        // Reserved here, as a thread of its own would keep what it freed in an arena of its own.
+        const std::size_t listedPerBucket = names / parts / parts;
+        const std::size_t pairsPerBucket = pairs / parts / parts;
+        for (std::size_t r = 0; r < parts; ++r) {
+            for (std::size_t part = 0; part < parts; ++part) {
+                listed[r][part].reserve(listedPerBucket + listedPerBucket / 8 + 16);
+                events[r][part].reserve(2 * pairsPerBucket + pairsPerBucket / 4 + 16);
+            }
         }
     }
-    RunSideBySide(parts, [&](std::size_t r) {
-        const std::size_t begin = names.size() * r / parts;
-        const std::size_t end = names.size() * (r + 1) / parts;
-        names.forRange(begin, end, [&](std::string_view name) {
+
+    // Bits above those that place a name in the table of its part.
+    std::size_t partOf(std::size_t hash) const { return (hash >> 28) & (parts - 1); }
+
+    // Range r of the listing into its parts; notes whether it holds the flipped sample (when there is one).
+    void partListing(std::size_t r, const ListedNames& names, const std::optional<std::string>& flipped) {
+        const std::size_t flippedHash = flipped ? NameSet::hashOf(*flipped) : 0;
+        names.forRange(names.size() * r / parts, names.size() * (r + 1) / parts, [&](std::string_view name) {
             const std::size_t hash = NameSet::hashOf(name);
             listed[r][partOf(hash)].push_back(Listed{name.data(), static_cast<std::uint32_t>(name.size()), hash});
-            if (hash == flippedHash && sample && name == flipped) {
+            if (flipped && hash == flippedHash && name == *flipped) {
                 flippedListed[r] = 1;
             }
         });
+    }
 
-        const std::size_t first = pairs.size() * r / parts;
+    // Range r of the pairs into events of their parts, up to the range's first illegal target.
+    void partPairs(std::size_t r, const std::vector<RenamePair>& pairs, const NameLimit& limit) {
         const std::size_t last = pairs.size() * (r + 1) / parts;
-        for (std::size_t i = first; i < last; ++i) {
+        for (std::size_t i = pairs.size() * r / parts; i < last; ++i) {
             const RenamePair& pair = pairs[i];
             if (!IsLegalName(pair.to, limit)) {
                 illegalAt[r] = i;
-                break;
+                return;
             }
             const auto index = static_cast<std::uint32_t>(i);
             const std::size_t from = NameSet::hashOf(pair.from);
@@ -151,96 +163,138 @@ std::optional<PreCheck> CheckSideBySide(FileLayer& files, int dirfd, const std::
             events[r][partOf(to)].push_back(Event{index, Step::Arrive, to});
             ++arrivals[r][partOf(to)];
         }
-    });
-
-    PreCheck check;
-    if (!sample) {
-        check.rule = ProbeCaseRule(files, dirfd, journal);
-    } else {
-        check.rule =
-            RuleFromSample(files, dirfd, flipped,
-                           std::any_of(flippedListed.begin(), flippedListed.end(), [](char seen) { return seen; }));
-    }
-    if (check.rule == CaseRule::Folded) {
-        return std::nullopt;
     }
 
-    // A failure as 3 * pair + 0 for an illegal target, + 1 for a missing source, + 2 for a target taken.
-    const std::size_t none = std::numeric_limits<std::size_t>::max();
-    std::vector<std::size_t> failedAt(parts, none);
-    RunSideBySide(parts, [&](std::size_t part) {
+    bool listsFlipped() const {
+        return std::any_of(flippedListed.begin(), flippedListed.end(), [](char seen) { return seen; });
+    }
+
+    // The part's listed names in one set, with room for every name that arrives in it.
+    NameSet listedIn(std::size_t part) const {
         std::size_t capacity = 0;
         for (std::size_t r = 0; r < parts; ++r) {
             capacity += listed[r][part].size() + arrivals[r][part];
         }
         NameSet present(capacity);
-        InsertingAhead inserting(present);
+        PrefetchingInserter inserting(present);
         for (std::size_t r = 0; r < parts; ++r) {
             for (const Listed& name : listed[r][part]) {
                 inserting.push(std::string_view(name.data, name.size), name.hash);
             }
         }
         inserting.finish();
+        return present;
+    }
 
-        // The part's events in pair order, range by range; each is played kAhead events after its slot was
-        // fetched.
-        std::size_t range = 0;
-        std::size_t next = 0;
-        const auto nextEvent = [&]() -> const Event* {
-            for (; range < parts; ++range, next = 0) {
-                if (next < events[range][part].size()) {
-                    return &events[range][part][next++];
+    // The part's events in pair order, range by range; null after the last.
+    class Events {
+    public:
+        Events(const Parted& parted, std::size_t part) : m_parted(parted), m_part(part) {}
+        const Event* next() {
+            for (; m_range < m_parted.parts; ++m_range, m_next = 0) {
+                const std::vector<Event>& bucket = m_parted.events[m_range][m_part];
+                if (m_next < bucket.size()) {
+                    return &bucket[m_next++];
                 }
             }
             return nullptr;
-        };
-        const auto play = [&](const Event& event) {
-            const RenamePair& pair = pairs[event.pair];
-            switch (event.step) {
-                case Step::Stay:
-                    return present.contains(pair.from, event.hash);
-                case Step::Leave:
-                    return present.erase(pair.from, event.hash);
-                case Step::Arrive:
-                    return present.insert(pair.to, event.hash);
-            }
-            return false;
-        };
-        std::array<const Event*, kAhead> ring{};
-        std::size_t pushed = 0;
-        std::size_t played = 0;
-        const Event* coming = nextEvent();
-        while (true) {
-            if (coming != nullptr && pushed - played < kAhead) {
-                ring[pushed % kAhead] = coming;
-                present.prefetch(coming->hash);
-                if (pushed >= kAhead / 2) {
-                    const Event* fetched = ring[(pushed - kAhead / 2) % kAhead];
-                    if (fetched->step != Step::Arrive) {
-                        present.prefetchName(fetched->hash);
-                    }
-                }
-                ++pushed;
-                coming = nextEvent();
-                continue;
-            }
-            if (played == pushed) {
-                break;
-            }
-            const Event& event = *ring[played++ % kAhead];
-            if (!play(event)) {
-                failedAt[part] = 3 * std::size_t{event.pair} + (event.step == Step::Arrive ? 2 : 1);
-                break;
-            }
         }
+
+    private:
+        const Parted& m_parted;
+        std::size_t m_part;
+        std::size_t m_range = 0;
+        std::size_t m_next = 0;
+    };
+
+    // The earliest failure of every range's illegal targets, as a failure code.
+    std::size_t firstIllegal(std::size_t pairs) const {
+        const std::size_t first = *std::min_element(illegalAt.begin(), illegalAt.end());
+        return first < pairs ? 3 * first : kNoFailure;
+    }
+
+    std::size_t parts;
+    std::vector<std::vector<std::vector<Listed>>> listed;
+    std::vector<std::vector<std::vector<Event>>> events;
+    std::vector<std::vector<std::size_t>> arrivals;
+    std::vector<std::size_t> illegalAt;  // the first illegal target of each range, or the count of pairs
+    std::vector<char> flippedListed;
+};
+
+// Plays one event over the part's names; false where the rename would fail.
+bool play(NameSet& present, const std::vector<RenamePair>& pairs, const Event& event) {
+    const RenamePair& pair = pairs[event.pair];
+    switch (event.step) {
+        case Step::Stay:
+            return present.contains(pair.from, event.hash);
+        case Step::Leave:
+            return present.erase(pair.from, event.hash);
+        case Step::Arrive:
+            return present.insert(pair.to, event.hash);
+    }
+    return false;
+}
+
+// Plays the part's events in order, each kAhead events after its slot was fetched (and the name a slot holds
+// half-way); the first failure's code, or kNoFailure.
+std::size_t playPart(const Parted& parted, std::size_t part, const std::vector<RenamePair>& pairs) {
+    NameSet present = parted.listedIn(part);
+    Parted::Events events(parted, part);
+    std::array<const Event*, kAhead> ring{};
+    std::size_t pushed = 0;
+    std::size_t played = 0;
+    for (const Event* coming = events.next(); coming != nullptr || played < pushed;) {
+        if (coming != nullptr && pushed - played < kAhead) {
+            ring[pushed % kAhead] = coming;
+            present.prefetch(coming->hash);
+            const Event* fetched = pushed >= kAhead / 2 ? ring[(pushed - kAhead / 2) % kAhead] : nullptr;
+            if (fetched != nullptr && fetched->step != Step::Arrive) {
+                present.prefetchName(fetched->hash);
+            }
+            ++pushed;
+            coming = events.next();
+            continue;
+        }
+        const Event& event = *ring[played++ % kAhead];
+        if (!play(present, pairs, event)) {
+            return failureCode(event.pair, event.step);
+        }
+    }
+    return kNoFailure;
+}
+
+}  // namespace
+
+std::optional<PreCheck> CheckSideBySide(FileLayer& files, int dirfd, const std::string& directory,
+                                        const std::vector<RenamePair>& pairs, const NameLimit& limit,
+                                        const ListedNames& names, RenameJournal* journal) {
+    const std::size_t parts = std::bit_floor(ParallelThreads());
+    if (parts < 2 || pairs.size() > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    const auto sample = names.find(HasAsciiLetter);
+    const std::optional<std::string> flipped =
+        sample ? std::optional<std::string>(FlipAsciiCase(*sample)) : std::nullopt;
+
+    Parted parted(parts, names.size(), pairs.size());
+    ParallelFor(parts, [&](std::size_t r) {
+        parted.partListing(r, names, flipped);
+        parted.partPairs(r, pairs, limit);
     });
 
-    std::size_t failure = *std::min_element(failedAt.begin(), failedAt.end());
-    const std::size_t firstIllegal = *std::min_element(illegalAt.begin(), illegalAt.end());
-    if (firstIllegal < pairs.size()) {
-        failure = std::min(failure, 3 * firstIllegal);
+    PreCheck check;
+    check.rule =
+        flipped ? RuleFromSample(files, dirfd, *flipped, parted.listsFlipped()) : ProbeCaseRule(files, dirfd, journal);
+    if (check.rule == CaseRule::Folded) {
+        return std::nullopt;
     }
-    if (failure != none) {
+
+    std::vector<std::size_t> failedAt(parts, kNoFailure);
+    ParallelFor(parts, [&](std::size_t part) { failedAt[part] = playPart(parted, part, pairs); });
+
+    const std::size_t failure =
+        std::min(*std::min_element(failedAt.begin(), failedAt.end()), parted.firstIllegal(pairs.size()));
+    if (failure != kNoFailure) {
         const int error = failure % 3 == 0 ? ENAMETOOLONG : failure % 3 == 1 ? ENOENT : EEXIST;
         check.failure = SharedCode::MakeFileError(error, SharedCode::JoinPath(directory, pairs[failure / 3].from));
     }

@@ -12,7 +12,7 @@
 namespace ordano {
 
 // Whether the batch is small against its directory, so that looking its names up costs less than a reading.
-bool SmallAgainstDirectory(FileLayer& files, int dirfd, std::size_t pairs);
+bool LookUpCheaperThanReading(FileLayer& files, int dirfd, std::size_t pairs);
 
 // The pre-check for a batch small against its directory: each name a pair mentions is looked up once, the
 // directory is not read. Nullopt where the directory may fold case (or the first source with a letter is
@@ -20,8 +20,8 @@ bool SmallAgainstDirectory(FileLayer& files, int dirfd, std::size_t pairs);
 std::optional<PreCheck> CheckByLookUp(FileLayer& files, int dirfd, const std::string& directory,
                                       const std::vector<RenamePair>& pairs, const NameLimit& limit);
 
-// Whether the held listing still describes the open directory.
-bool ListingHolds(FileLayer& files, int dirfd, const HeldListing& listing);
+// Whether the snapshot still describes the open directory.
+bool SnapshotHolds(FileLayer& files, int dirfd, const DirectorySnapshot& listing);
 
 // Names whose hashes fall in different parts never meet in a play-through. So for a large batch each part
 // plays every pair over its own names, side by side with the others, and the batch's first failure is the

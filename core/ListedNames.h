@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "HeldListing.h"
+#include "DirectorySnapshot.h"
 
 namespace ordano {
 
-// The names a pre-check plays the pairs over: those of a held listing, or of a reading made now.
+// The names a pre-check plays the pairs over: those of a snapshot, or of a reading made now.
 class ListedNames {
 public:
-    explicit ListedNames(const HeldListing& listing) : m_listing(&listing) {}
+    explicit ListedNames(const DirectorySnapshot& listing) : m_listing(&listing) {}
     explicit ListedNames(const std::vector<std::string>& read) : m_read(&read) {}
 
     std::size_t size() const { return m_listing != nullptr ? m_listing->size() : m_read->size(); }
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    const HeldListing* m_listing = nullptr;
+    const DirectorySnapshot* m_listing = nullptr;
     const std::vector<std::string>* m_read = nullptr;
 };
 

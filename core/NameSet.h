@@ -156,9 +156,9 @@ private:
 constexpr std::size_t kAhead = 16;
 
 // Inserts the names pushed, in order, each one kAhead names after its slot was fetched.
-class InsertingAhead {
+class PrefetchingInserter {
 public:
-    explicit InsertingAhead(NameSet& set) : m_set(set) {}
+    explicit PrefetchingInserter(NameSet& set) : m_set(set) {}
 
     void push(std::string_view name) { push(name, NameSet::hashOf(name)); }
     void push(std::string_view name, std::size_t hash) {

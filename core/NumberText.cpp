@@ -61,6 +61,73 @@ double TextToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+namespace {
+
+// A magnitude rounded to 15 significant digits: those digits without trailing zeros, and the power of ten of
+// the first.
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+SignificantDigits significantDigits(double magnitude) {
+    // "d.ddddddddddddddde+XX"
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = scientific.find('e');
+    SignificantDigits significant;
+    for (char c : scientific.substr(0, e)) {
+        if (c != '.') {
+            significant.digits += c;
+        }
+    }
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
+                    scientific.data() + scientific.size(), significant.exponent);
+    while (significant.digits.size() > 1 && significant.digits.back() == '0') {
+        significant.digits.pop_back();
+    }
+    return significant;
+}
+
+// "d.dddE+XX", for numbers too large or too small to be written out.
+void appendWithExponent(std::string& text, const SignificantDigits& significant) {
+    const std::string& digits = significant.digits;
+    text += digits[0];
+    if (digits.size() > 1) {
+        text += '.';
+        text.append(digits, 1);
+    }
+    text += significant.exponent < 0 ? "E-" : "E+";
+    const std::string exponentDigits = std::to_string(std::abs(significant.exponent));
+    if (exponentDigits.size() < 2) {
+        text += '0';
+    }
+    text += exponentDigits;
+}
+
+// The digits written out, with the point where the exponent puts it.
+void appendWrittenOut(std::string& text, const SignificantDigits& significant) {
+    const std::string& digits = significant.digits;
+    if (significant.exponent < 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-significant.exponent - 1), '0');
+        text += digits;
+        return;
+    }
+    const auto integerDigits = static_cast<std::size_t>(significant.exponent) + 1;
+    if (digits.size() <= integerDigits) {
+        text += digits;
+        text.append(integerDigits - digits.size(), '0');
+    } else {
+        text.append(digits, 0, integerDigits);
+        text += '.';
+        text.append(digits, integerDigits);
+    }
+}
+
+}  // namespace
+
 std::string NumberToText(double number) {
     if (std::isnan(number)) {
         return " NaN";
@@ -80,52 +147,12 @@ std::string NumberToText(double number) {
         const auto end = std::to_chars(digits + 1, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;
         return std::string(digits, end);
     }
-
-    // Round to 15 significant digits first: "d.ddddddddddddddde+XX".
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, e)) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
-                    scientific.data() + scientific.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-
+    const SignificantDigits significant = significantDigits(magnitude);
     std::string text(1, sign);
-    if (exponent < -15 || exponent >= 15) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += '.';
-            text.append(digits, 1);
-        }
-        text += exponent < 0 ? "E-" : "E+";
-        const std::string exponentDigits = std::to_string(std::abs(exponent));
-        if (exponentDigits.size() < 2) {
-            text += '0';
-        }
-        text += exponentDigits;
-    } else if (exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += digits;
+    if (significant.exponent < -15 || significant.exponent >= 15) {
+        appendWithExponent(text, significant);
     } else {
-        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= integerDigits) {
-            text += digits;
-            text.append(integerDigits - digits.size(), '0');
-        } else {
-            text.append(digits, 0, integerDigits);
-            text += '.';
-            text.append(digits, integerDigits);
-        }
+        appendWrittenOut(text, significant);
     }
     return text;
 }

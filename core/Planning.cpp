@@ -8,7 +8,7 @@
 
 #include "Naming.h"
 #include "NumberText.h"
-#include "SideBySide.h"
+#include "ParallelFor.h"
 #include "Utf8.h"
 
 namespace ordano {
@@ -38,7 +38,7 @@ bool IsLegalName(const std::string& name, const NameLimit& limit) {
 BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
     const double increment = SharedCode::TextToNumber(request.increment);
     const std::size_t count = request.entries.size();
-    const std::size_t ranges = count < kSideBySideFrom ? 1 : SideBySideThreads();
+    const std::size_t ranges = count < kParallelFrom ? 1 : ParallelThreads();
 
     // Each range starts from the number that the additions from the start reach there. An entry's number text
     // is as wide as the widest before it, at least as the starting text: that width is carried into each range.
@@ -60,7 +60,7 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
         parts[r].number = number;
     }
     if (ranges > 1) {
-        RunSideBySide(ranges, [&](std::size_t r) {
+        ParallelFor(ranges, [&](std::size_t r) {
             Range& part = parts[r];
             double value = part.number;
             for (std::size_t i = part.begin; i < part.end; ++i, value += increment) {
@@ -79,7 +79,7 @@ BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit) {
         widthBefore[r] = carried;
         carried = std::max(carried, parts[r].widest);
     }
-    RunSideBySide(ranges, [&](std::size_t r) {
+    ParallelFor(ranges, [&](std::size_t r) {
         Range& part = parts[r];
         double value = part.number;
         std::string numberText =

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DirectorySnapshot.h"
 #include "FileLayer.h"
-#include "HeldListing.h"
 
 namespace ordano {
 
@@ -24,7 +24,7 @@ struct BatchRequest {
     std::vector<std::string> entries;
     // The directory's names as the caller last read them, if it holds them; they stand in for a reading of
     // the directory while it is unchanged since.
-    std::shared_ptr<const HeldListing> listing;
+    std::shared_ptr<const DirectorySnapshot> listing;
 };
 
 struct RenamePair {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CaseRules.h"
+#include "DirectorySnapshot.h"
 #include "FileErrors.h"
 #include "FileLayer.h"
-#include "HeldListing.h"
 #include "ListedNames.h"
 #include "Planning.h"
 #include "RenameJournal.h"
@@ -27,7 +27,8 @@ struct PreCheck {
 // the listing while the directory is unchanged since it was read, and of a reading otherwise.
 // Where no name tells whether the directory folds case, the journal is made to ask.
 PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                    const NameLimit& limit, const HeldListing* listing = nullptr, RenameJournal* journal = nullptr);
+                    const NameLimit& limit, const DirectorySnapshot* listing = nullptr,
+                    RenameJournal* journal = nullptr);
 
 // The reference the faster checks answer as: the pairs played one after the other over one set of the listed
 // names.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <unordered_map>
 
 #include "NativeNames.h"
@@ -148,49 +149,59 @@ DroppedUris ParseUriList(std::string_view uriList) {
     return drop;
 }
 
-DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty,
-                  DropOrigin origin) {
-    const bool dropped = origin == DropOrigin::FileManager;
-    if (!drop.refused.empty()) {
-        return refuse("Only files on this computer can be added. This is not one of them:\r%1", {drop.refused});
-    }
-    if (drop.paths.empty()) {
-        return {};
-    }
-    if (drop.paths.size() == 1) {
-        int fd = -1;
-        if (files.openDirectory(drop.paths.front(), fd) == 0) {
-            files.closeDirectory(fd);
-            DropPlan plan;
-            plan.action = DropPlan::Action::Open;
-            plan.directory = drop.paths.front();
-            return plan;
-        }
-    }
+namespace {
 
-    const std::string directory = parentOf(drop.paths.front());
-    for (const std::string& path : drop.paths) {
-        if (parentOf(path) != directory) {
-            if (twoDirectoriesAmong(files, drop.paths)) {
-                return refuseDirectories(dropped);
-            }
-            return refuse(dropped ? "The dropped files lie in more than one directory. The target list holds the files "
-                                    "of one directory, the one the file list shows: drop the files of one directory "
-                                    "at a time."
-                                  : "The files named on the command line lie in more than one directory. The target "
-                                    "list holds the files of one directory, the one the file list shows: name the "
-                                    "files of one directory at a time.");
-        }
+// A drop of one directory opens it.
+std::optional<DropPlan> openedDirectory(FileLayer& files, const DroppedUris& drop) {
+    int fd = -1;
+    if (drop.paths.size() != 1 || files.openDirectory(drop.paths.front(), fd) != 0) {
+        return std::nullopt;
     }
-    if (directory != shownDirectory && !targetsEmpty) {
-        return refuse(dropped
-                          ? "The dropped files lie in\r%1\rbut the target list holds files of the directory the "
-                            "file list shows,\r%2\rRename or unselect those first, or drop files of that directory."
-                          : "The named files lie in\r%1\rbut the target list holds files of the directory the "
-                            "file list shows,\r%2\rRename or unselect those first, or name files of that directory.",
-                      {directory, shownDirectory});
-    }
+    files.closeDirectory(fd);
+    DropPlan plan;
+    plan.action = DropPlan::Action::Open;
+    plan.directory = drop.paths.front();
+    return plan;
+}
 
+// The refusal of files that do not all lie in directory, the first one's.
+std::optional<DropPlan> refusedSpread(FileLayer& files, const DroppedUris& drop, const std::string& directory,
+                                      bool dropped) {
+    const auto elsewhere = [&](const std::string& path) { return parentOf(path) != directory; };
+    if (std::none_of(drop.paths.begin(), drop.paths.end(), elsewhere)) {
+        return std::nullopt;
+    }
+    if (twoDirectoriesAmong(files, drop.paths)) {
+        return refuseDirectories(dropped);
+    }
+    return refuse(dropped ? "The dropped files lie in more than one directory. The target list holds the files "
+                            "of one directory, the one the file list shows: drop the files of one directory "
+                            "at a time."
+                          : "The files named on the command line lie in more than one directory. The target "
+                            "list holds the files of one directory, the one the file list shows: name the "
+                            "files of one directory at a time.");
+}
+
+// The refusal of path, a name of the directory that is not a file.
+DropPlan refuseNotAFile(const std::unordered_map<std::string, EntryKind>& kinds, const DroppedUris& drop,
+                        const std::string& path, bool dropped) {
+    const auto isDirectory = [&kinds](const std::string& other) {
+        const auto kind = kinds.find(nameOf(other));
+        return kind != kinds.end() && kind->second == EntryKind::Directory;
+    };
+    if (std::count_if(drop.paths.begin(), drop.paths.end(), isDirectory) >= 2) {
+        return refuseDirectories(dropped);
+    }
+    return refuse(dropped ? "%1\ris not a file, and only files can be added. A directory dropped on its own "
+                            "opens it."
+                          : "%1\ris not a file, and only files can be added. A directory named on its own "
+                            "opens it.",
+                  {path});
+}
+
+// The dropped files added, each a file of directory as its listing shows now.
+DropPlan addedFiles(FileLayer& files, const DroppedUris& drop, const std::string& directory,
+                    const std::string& shownDirectory, bool dropped) {
     std::vector<DirectoryEntry> entries;
     if (const int error = files.listDirectory(directory, entries); error != 0) {
         DropPlan plan = refuse({});
@@ -212,22 +223,40 @@ DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& 
             return refuse("%1\rcannot be found.", {path});
         }
         if (found->second != EntryKind::File) {
-            const auto isDirectory = [&kinds](const std::string& other) {
-                const auto kind = kinds.find(nameOf(other));
-                return kind != kinds.end() && kind->second == EntryKind::Directory;
-            };
-            if (std::count_if(drop.paths.begin(), drop.paths.end(), isDirectory) >= 2) {
-                return refuseDirectories(dropped);
-            }
-            return refuse(dropped ? "%1\ris not a file, and only files can be added. A directory dropped on its own "
-                                    "opens it."
-                                  : "%1\ris not a file, and only files can be added. A directory named on its own "
-                                    "opens it.",
-                          {path});
+            return refuseNotAFile(kinds, drop, path, dropped);
         }
         plan.names.push_back(std::move(name));
     }
     return plan;
+}
+
+}  // namespace
+
+DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty,
+                  DropOrigin origin) {
+    const bool dropped = origin == DropOrigin::FileManager;
+    if (!drop.refused.empty()) {
+        return refuse("Only files on this computer can be added. This is not one of them:\r%1", {drop.refused});
+    }
+    if (drop.paths.empty()) {
+        return {};
+    }
+    if (auto plan = openedDirectory(files, drop)) {
+        return *plan;
+    }
+    const std::string directory = parentOf(drop.paths.front());
+    if (auto plan = refusedSpread(files, drop, directory, dropped)) {
+        return *plan;
+    }
+    if (directory != shownDirectory && !targetsEmpty) {
+        return refuse(dropped
+                          ? "The dropped files lie in\r%1\rbut the target list holds files of the directory the "
+                            "file list shows,\r%2\rRename or unselect those first, or drop files of that directory."
+                          : "The named files lie in\r%1\rbut the target list holds files of the directory the "
+                            "file list shows,\r%2\rRename or unselect those first, or name files of that directory.",
+                      {directory, shownDirectory});
+    }
+    return addedFiles(files, drop, directory, shownDirectory, dropped);
 }
 
 }  // namespace ordano

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <utility>
 
-#include "SideBySide.h"
+#include "ParallelFor.h"
 
 namespace ordano {
 
@@ -251,10 +251,10 @@ std::vector<std::uint32_t> MergeRuns(const std::vector<const SortedRun*>& runs, 
         }
         return rows;
     }
-    const std::size_t threads = total < kSideBySideFrom ? 1 : pool.threads();
+    const std::size_t threads = total < kParallelFrom ? 1 : pool.threads();
     const ShareStarts starts = shareStarts(runs, threads, order);
     rows.resize(total);
-    pool.sideBySide(threads, [&](std::size_t t) { mergeShare(runs, starts, t, order, rows); });
+    pool.parallelFor(threads, [&](std::size_t t) { mergeShare(runs, starts, t, order, rows); });
     return rows;
 }
 

@@ -4,11 +4,11 @@
 
 #include <utility>
 
-#include "SideBySide.h"
+#include "ParallelFor.h"
 
 namespace ordano {
 
-SortingPool::SortingPool() : m_threads(SideBySideThreads() - 1) {}
+SortingPool::SortingPool() : m_threads(ParallelThreads() - 1) {}
 
 SortingPool::~SortingPool() {
     {
@@ -52,7 +52,7 @@ void SortingPool::finish() {
     }
 }
 
-void SortingPool::sideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
+void SortingPool::parallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
     for (std::size_t index = 1; index < count; ++index) {
         post([&work, index] { work(index); });
     }

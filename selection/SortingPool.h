@@ -33,7 +33,7 @@ public:
 
     // Runs work(0) ... work(count - 1) at once, work(0) on this thread, and returns once all have run; rethrows
     // the first exception.
-    void sideBySide(std::size_t count, const std::function<void(std::size_t)>& work);
+    void parallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 
 private:
     void work();

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "NativeNames.h"
-#include "SideBySide.h"
+#include "ParallelFor.h"
 #include "SortAndMerge.h"
 #include "SortKeys.h"
 #include "SortingPool.h"
@@ -178,7 +178,7 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     pool.finish();
     // The chunks of a large directory, freed by the sorting threads, would stay resident through the merge,
     // which makes the peak.
-    if (fileNames->size() + directoryNames->size() >= kSideBySideFrom) {
+    if (fileNames->size() + directoryNames->size() >= kParallelFrom) {
         ::malloc_trim(0);
     }
     if (error != 0) {
@@ -230,8 +230,8 @@ NameRows orderedRows(SharedNames names, const ReadOrder& order, const FilePatter
     } else {
         // Which names match, found in the order of the table, whose names lie next to each other.
         std::vector<char> matching(table.size());
-        const std::size_t ranges = table.size() < kSideBySideFrom ? 1 : SideBySideThreads();
-        RunSideBySide(ranges, [&](std::size_t r) {
+        const std::size_t ranges = table.size() < kParallelFrom ? 1 : ParallelThreads();
+        ParallelFor(ranges, [&](std::size_t r) {
             for (std::size_t i = table.size() * r / ranges; i < table.size() * (r + 1) / ranges; ++i) {
                 matching[i] = displayMatches(table[i], *pattern) ? 1 : 0;
             }
@@ -254,7 +254,7 @@ NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
     const ItemOrder order(nameOf);
     // Many names are sorted in ranges side by side.
     SortingPool pool;
-    const std::size_t ranges = table.size() < kSideBySideFrom ? 1 : pool.threads();
+    const std::size_t ranges = table.size() < kParallelFrom ? 1 : pool.threads();
     std::vector<SortedRun> runs(ranges);
     std::vector<const SortedRun*> merging;
     for (std::size_t r = 0; r < ranges; ++r) {
@@ -262,7 +262,7 @@ NameRows NaturalRows(SharedNames names, const FilePattern* pattern) {
         ReserveRun(share, table.bytes() * share / std::max<std::size_t>(table.size(), 1) + 1, runs[r]);
         merging.push_back(&runs[r]);
     }
-    pool.sideBySide(ranges, [&](std::size_t r) {
+    pool.parallelFor(ranges, [&](std::size_t r) {
         sortRange(table, table.size() * r / ranges, table.size() * (r + 1) / ranges, pattern, order, runs[r]);
     });
     NameRows result;

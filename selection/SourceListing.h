@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "DirectorySnapshot.h"
 #include "FileLayer.h"
 #include "FilePattern.h"
-#include "HeldListing.h"
 #include "NameRows.h"
 
 namespace ordano {
@@ -34,8 +34,8 @@ struct DirectoryContents {
     ReadOrder subdirectoryOrder;
 
     // Every name of the reading, for a batch in this directory.
-    std::shared_ptr<const HeldListing> listing() const {
-        return std::make_shared<const HeldListing>(HeldListing{stamp, {files, subdirectories, others}});
+    std::shared_ptr<const DirectorySnapshot> listing() const {
+        return std::make_shared<const DirectorySnapshot>(DirectorySnapshot{stamp, {files, subdirectories, others}});
     }
 };
 

@@ -123,7 +123,7 @@ NameSet& TargetList::setWithRoom(std::size_t more) const {
         const std::size_t needed = count() + more;
         m_setCapacity = needed + std::min<std::size_t>(needed / 4 + 16, 16384);
         m_set = std::make_unique<NameSet>(m_setCapacity);
-        InsertingAhead inserting(*m_set);
+        PrefetchingInserter inserting(*m_set);
         for (std::size_t row = 0; row < count(); ++row) {
             inserting.push(name(row));
         }

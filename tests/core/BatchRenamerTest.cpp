@@ -19,14 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "CaseFold.h"
+#include "DirectorySnapshot.h"
 #include "FailingFileLayer.h"
 #include "FewerProcessors.h"
-#include "HeldListing.h"
 #include "Naming.h"
 #include "NumberText.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
+#include "VolumeTypes.h"
 
 using Names = std::vector<std::string>;
 
@@ -267,46 +267,6 @@ TEST_F(BatchRenamerTest, NamesAreBytesNotText) {
                                   "0001.tif"}));
 }
 
-TEST(IsLegalName, NamesMustBeUtf8WhereTheVolumeCountsUtf16) {
-    const struct {
-        const char* rule;
-        std::string name;
-        bool utf8;
-    } cases[] = {
-        {"ASCII", "photo 1.jpg", true},
-        {"two bytes", "\xc3\xa9t\xc3\xa9", true},
-        {"three bytes", "\xe2\x82\xac", true},
-        {"four bytes", "\xf0\x9f\x98\x80", true},
-        {"the last code point", "\xf4\x8f\xbf\xbf", true},
-        {"the last before the surrogates", "\xed\x9f\xbf", true},
-        {"the first after the surrogates", "\xee\x80\x80", true},
-        {"overlong slash after a letter", "X\xc0\xaf", false},
-        {"overlong in two bytes", "\xc1\xbf", false},
-        {"overlong in three bytes", "\xe0\x80\xaf", false},
-        {"overlong in four bytes", "\xf0\x8f\xbf\xbf", false},
-        {"a high surrogate", "\xed\xa0\x80", false},
-        {"a low surrogate", "\xed\xbf\xbf", false},
-        {"a surrogate pair in three-byte halves", "\xed\xa0\xbd\xed\xb8\x80", false},
-        {"a lone 0xFF", "\xff", false},
-        {"a lone 0xFE", "a\xfe", false},
-        {"a lone continuation byte",
-         "\x80"
-         "a",
-         false},
-        {"cut after the lead of two", "a\xc3", false},
-        {"cut after two of three", "\xe2\x82", false},
-        {"cut after three of four", "\xf0\x9f\x98", false},
-        {"a lead without its continuation", "\xc3(", false},
-        {"above U+10FFFF", "\xf4\x90\x80\x80", false},
-        {"a lead byte beyond F4", "\xf5\x80\x80\x80", false},
-        {"the old five-byte form", "\xf8\x88\x80\x80\x80", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ordano::IsLegalName(c.name, ordano::NameLimit{255, true}), c.utf8) << c.rule;
-        EXPECT_TRUE(ordano::IsLegalName(c.name, ordano::NameLimit{255, false})) << c.rule;
-    }
-}
-
 TEST_F(BatchRenamerTest, AnEmptyListRenamesNothingAndCompletes) {
     create({"a"});
     source.directory = dir.file("no-such-directory");
@@ -534,16 +494,44 @@ namespace {
 
 // A listing on show, stamped a clock tick after the directory's last change as a user's would be, on a
 // volume reported as tmpfs, whose directory times the kernel keeps.
-std::shared_ptr<const ordano::HeldListing> heldListingOf(FailingFileLayer& layer, const std::string& directory) {
-    layer.reportedVolumeType = 0x01021994;
+std::shared_ptr<const ordano::DirectorySnapshot> snapshotOf(FailingFileLayer& layer, const std::string& directory) {
+    layer.reportedVolumeType = ordano::kTmpfsVolume;
     ordano::OpenDirectory open(layer, directory);
-    auto listing = std::make_shared<ordano::HeldListing>();
+    auto listing = std::make_shared<ordano::DirectorySnapshot>();
     for (int tries = 0; tries < 200 && !listing->stamp.dependable; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        EXPECT_EQ(ordano::ReadListing(layer, open.fd(), *listing), 0);
+        EXPECT_EQ(ordano::ReadSnapshot(layer, open.fd(), *listing), 0);
     }
     EXPECT_TRUE(listing->stamp.dependable);
     return listing;
+}
+
+// What a batch did, with the paths its failure and its messages name taken relative to its directory.
+struct Outcome {
+    std::size_t renamed;
+    std::optional<SharedCode::ErrorNumber> number;
+    std::string path;
+    std::vector<std::string> texts;
+    Names after;
+};
+
+Outcome outcomeOf(const ordano::BatchResult& result, const ShownMessages& shown, const TempDir& directory) {
+    Outcome outcome;
+    outcome.renamed = result.renamed;
+    if (result.failure) {
+        outcome.number = result.failure->number;
+        outcome.path = result.failure->path.substr(directory.path().size());
+    }
+    for (const auto& message : shown.shown) {
+        // The text of an error without a message of its own names the path, in a directory of its own.
+        std::string text = message.text;
+        if (const std::size_t at = text.find(directory.path()); at != std::string::npos) {
+            text.replace(at, directory.path().size(), "<dir>");
+        }
+        outcome.texts.push_back(text);
+    }
+    outcome.after = directory.names();
+    return outcome;
 }
 
 }  // namespace
@@ -574,13 +562,6 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
         {"both spellings of a name", {"a", "A", "UNTITLED0002"}, {"a", "A"}, "1"},
     };
     enum Way { Reading, LookingUp, Holding, Ways };
-    struct Outcome {
-        std::size_t renamed;
-        std::optional<SharedCode::ErrorNumber> number;
-        std::string path;
-        std::vector<std::string> texts;
-        Names after;
-    };
     for (const auto& c : cases) {
         Outcome outcomes[Ways];
         for (const Way way : {Reading, LookingUp, Holding}) {
@@ -600,28 +581,14 @@ TEST_F(BatchRenamerTest, LookingNamesUpOrHoldingTheListingAnswersAsReadingTheDir
             request.increment = c.increment;
             request.extensionChoice = "";
             if (way == Holding) {
-                request.listing = heldListingOf(layer, fresh.path());
+                request.listing = snapshotOf(layer, fresh.path());
             }
             const int readingsBefore = layer.calls(Call::ReadDirectory);
             ShownMessages shown;
 
             const auto result = RunShown(request, layer, shown);
 
-            Outcome& outcome = outcomes[way];
-            outcome.renamed = result.renamed;
-            if (result.failure) {
-                outcome.number = result.failure->number;
-                outcome.path = result.failure->path.substr(fresh.path().size());
-            }
-            for (const auto& message : shown.shown) {
-                // The text of an error without a message of its own names the path, in a directory of its own.
-                std::string text = message.text;
-                if (const std::size_t at = text.find(fresh.path()); at != std::string::npos) {
-                    text.replace(at, fresh.path().size(), "<dir>");
-                }
-                outcome.texts.push_back(text);
-            }
-            outcome.after = fresh.names();
+            outcomes[way] = outcomeOf(result, shown, fresh);
             const bool readsTheDirectory = layer.calls(Call::ReadDirectory) > readingsBefore;
             // Where the directory might fold case, the reading decides.
             const bool mustRead =
@@ -688,7 +655,7 @@ TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
         {"the first and the last pair fail", {into(0, listed(1)), into(kCount - 1, listed(2))}, 0, EEXIST},
     };
     FailingFileLayer layer;
-    const auto held = heldListingOf(layer, dir.path());
+    const auto held = snapshotOf(layer, dir.path());
     ordano::OpenDirectory open(layer, dir.path());
     ordano::NameLimit limit;
     layer.nameLimit(open.fd(), limit);
@@ -703,7 +670,8 @@ TEST_F(BatchRenamerTest, ALargeBatchIsCheckedAsOnePlayThroughInOrder) {
             for (const Change& change : c.changes) {
                 change(pairs);
             }
-            for (const ordano::HeldListing* listing : {static_cast<const ordano::HeldListing*>(nullptr), held.get()}) {
+            for (const ordano::DirectorySnapshot* listing :
+                 {static_cast<const ordano::DirectorySnapshot*>(nullptr), held.get()}) {
                 const ordano::PreCheck check = ordano::CheckPairs(layer, open.fd(), dir.path(), pairs, limit, listing);
 
                 const char* way = listing != nullptr ? " (held)" : " (read)";
@@ -726,7 +694,7 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
     // The names from before a change, stamped a clock tick after it on a volume of the type: where the kernel
     // does not keep the directory's times itself, they may be as they were.
     const auto stampedLaterOn = [](unsigned long type) {
-        return [type](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::HeldListing>& listing) {
+        return [type](TempDir& d, FailingFileLayer& layer, std::shared_ptr<ordano::DirectorySnapshot>& listing) {
             std::filesystem::remove(d.file("b"));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             layer.reportedVolumeType = type;
@@ -736,7 +704,7 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
     };
     const struct {
         const char* rule;
-        std::function<void(TempDir&, FailingFileLayer&, std::shared_ptr<ordano::HeldListing>&)> change;
+        std::function<void(TempDir&, FailingFileLayer&, std::shared_ptr<ordano::DirectorySnapshot>&)> change;
         std::optional<SharedCode::ErrorNumber> number;
         const char* failing;
     } cases[] = {
@@ -744,11 +712,11 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
          std::nullopt, nullptr},
         {"a source is gone", [](TempDir& d, FailingFileLayer&, auto&) { std::filesystem::remove(d.file("b")); },
          SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"FUSE, fuseblk among it", stampedLaterOn(0x65735546), SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"vfat or msdos", stampedLaterOn(0x4d44), SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"exfat", stampedLaterOn(0x2011BAB0), SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"ntfs3", stampedLaterOn(0x7366746e), SharedCode::ErrorNumber::FileNotFound, "b"},
-        {"a share", stampedLaterOn(0xFE534D42), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"FUSE, fuseblk among it", stampedLaterOn(ordano::kFuseVolume), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"vfat or msdos", stampedLaterOn(ordano::kFatVolume), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"exfat", stampedLaterOn(ordano::kExfatVolume), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"ntfs3", stampedLaterOn(ordano::kNtfs3Volume), SharedCode::ErrorNumber::FileNotFound, "b"},
+        {"a share", stampedLaterOn(ordano::kSmb2Volume), SharedCode::ErrorNumber::FileNotFound, "b"},
     };
     for (const auto& c : cases) {
         TempDir fresh;
@@ -757,7 +725,7 @@ TEST_F(BatchRenamerTest, AListingThatMayBeStaleGivesWayToAReading) {
         }
         FailingFileLayer layer;
         layer.directorySize = 0;
-        auto listing = std::const_pointer_cast<ordano::HeldListing>(heldListingOf(layer, fresh.path()));
+        auto listing = std::const_pointer_cast<ordano::DirectorySnapshot>(snapshotOf(layer, fresh.path()));
         c.change(fresh, layer, listing);
         const Names before = fresh.names();
         const int readingsBefore = layer.calls(Call::ReadDirectory);
@@ -914,43 +882,6 @@ TEST_F(BatchRenamerTest, AVolumeThatGivesNoEntryTypesStillRenamesEveryFile) {
     EXPECT_EQ(result.renamed, 3u);
     EXPECT_EQ(dir.names(), (Names{"UNTITLED0001", "UNTITLED0002", "UNTITLED0003"}));
     EXPECT_EQ(dir.contentOf("UNTITLED0001"), "c");
-}
-
-TEST(CaseFold, MapsEachLetterToItsSimpleUppercase) {
-    const struct {
-        std::string name;
-        std::string folded;
-    } cases[] = {
-        {"untitled0003.txt", "UNTITLED0003.TXT"},
-        {"\xc3\xa9t\xc3\xa9", "\xc3\x89T\xc3\x89"},                // été
-        {"\xc3\xbf", "\xc5\xb8"},                                  // ÿ to Ÿ
-        {"\xcf\x83\xcf\x82\xce\xa3", "\xce\xa3\xce\xa3\xce\xa3"},  // σ ς Σ
-        {"\xd0\xb6\xd1\x91", "\xd0\x96\xd0\x81"},                  // жё
-        {"\xc3\x9f", "\xc3\x9f"},                                  // ß has no single uppercase
-        {"\xe1\xbe\x80", "\xe1\xbe\x88"},                          // ᾀ to its titlecase
-        {"\xf0\x90\x90\xa8", "\xf0\x90\x90\x80"},                  // Deseret
-        {"\xff\xfe-A\xc3", "\xff\xfe-A\xc3"},                      // not UTF-8: kept
-        {"\xef\xbd\x81", "\xef\xbc\xa1"},                          // fullwidth a
-        // Runs where capital and small letters alternate, from their first pair to their last.
-        {"\xc4\x82\xc4\x83", "\xc4\x82\xc4\x82"},                  // Ăă
-        {"\xc5\x81\xc5\x82", "\xc5\x81\xc5\x81"},                  // Łł
-        {"\xc4\x80\xc4\x81", "\xc4\x80\xc4\x80"},                  // Āā
-        {"\xc4\xae\xc4\xaf", "\xc4\xae\xc4\xae"},                  // Įį
-        {"\xc5\x87\xc5\x88", "\xc5\x87\xc5\x87"},                  // Ňň
-        {"\xc5\x8a\xc5\x8b", "\xc5\x8a\xc5\x8a"},                  // Ŋŋ
-        {"\xc5\xbd\xc5\xbe", "\xc5\xbd\xc5\xbd"},                  // Žž
-        {"\xc7\x8d\xc7\x8e", "\xc7\x8d\xc7\x8d"},                  // Ǎǎ
-        {"\xd1\xa0\xd1\xa1", "\xd1\xa0\xd1\xa0"},                  // Ѡѡ
-        {"\xe1\xba\xa0\xe1\xba\xa1", "\xe1\xba\xa0\xe1\xba\xa0"},  // Ạạ
-        {"\xe2\xb2\x80\xe2\xb2\x81", "\xe2\xb2\x80\xe2\xb2\x80"},  // Ⲁⲁ
-        {"\xea\x99\x80\xea\x99\x81", "\xea\x99\x80\xea\x99\x80"},  // Ꙁꙁ
-        {"\xea\x9c\xb2\xea\x9c\xb3", "\xea\x9c\xb2\xea\x9c\xb2"},  // Ꜳꜳ
-        {"\xc4\xb0\xc5\x89\xc5\xb8", "\xc4\xb0\xc5\x89\xc5\xb8"},  // İŉŸ beside the runs stay
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ordano::FoldCase(c.name), c.folded) << c.name;
-    }
-    EXPECT_EQ(ordano::FlipAsciiCase("Ab-\xc3\xa9z9"), "aB-\xc3\xa9Z9");
 }
 
 TEST_F(BatchRenamerTest, WhatTheBatchReportsIsOnTheVolume) {

@@ -18,9 +18,10 @@
 
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
+#include "ParallelFor.h"
 #include "ShownMessages.h"
-#include "SideBySide.h"
 #include "TempDir.h"
+#include "VolumeTypes.h"
 
 using Names = std::vector<std::string>;
 using SharedCode::ErrorNumber;
@@ -150,7 +151,7 @@ TEST_F(BatchUndoTest, AnUndoMovesOnlyTheFilesTheBatchRenamed) {
         request.entries = {"f1", "f2", "f3"};
         FailingFileLayer volume;
         if (!c.inodesLast) {
-            volume.reportedVolumeType = 0x65735546;
+            volume.reportedVolumeType = ordano::kFuseVolume;
         }
         const auto undo = ordano::RecordForUndo(volume, request, RunShown(request, volume, messages));
         c.meanwhile(fresh);
@@ -302,7 +303,7 @@ TEST(UndoIdentity, OnExfatAStrangerOfTheSameSizeAndTimeIsANewcomer) {
 // A batch large enough to look its new names up beside the renames knows every file it left.
 TEST_F(BatchUndoTest, ALargeBatchKnowsEachFileItLeft) {
     Names entries;
-    for (std::size_t i = 0; i < ordano::kSideBySideFrom + 1000; ++i) {
+    for (std::size_t i = 0; i < ordano::kParallelFrom + 1000; ++i) {
         entries.push_back("f" + std::to_string(i));
         dir.touch(entries.back());
     }

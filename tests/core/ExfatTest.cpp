@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "BatchRenamer.h"
+#include "DirectorySnapshot.h"
 #include "ExfatVolume.h"
 #include "ExpectedTexts.h"
 #include "FailingFileLayer.h"
-#include "HeldListing.h"
 #include "PreCheck.h"
 #include "ShareVolumes.h"
 #include "ShownMessages.h"
@@ -296,14 +296,14 @@ TEST_F(ExfatTest, ADirectoryRemovedMidBatchIsAMissingPath) {
 
 // Its times are the driver's, kept to a few milliseconds at best: the batch reads the directory even while
 // nothing has changed since the listing a clock tick later.
-TEST_F(ExfatTest, AHeldListingIsNeverTrusted) {
+TEST_F(ExfatTest, ADirectorySnapshotIsNeverTrusted) {
     create({"a", "b"});
     files.directorySize = 0;  // no look-ups: the names are held or read
-    auto listing = std::make_shared<ordano::HeldListing>();
+    auto listing = std::make_shared<ordano::DirectorySnapshot>();
     {
         ordano::OpenDirectory open(files, work);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ASSERT_EQ(ordano::ReadListing(files, open.fd(), *listing), 0);
+        ASSERT_EQ(ordano::ReadSnapshot(files, open.fd(), *listing), 0);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     request.entries = {"a", "b"};
@@ -387,10 +387,10 @@ TEST_F(ExfatTest, ACaseOnlyRenameThatCanNeitherFinishNorGoBackNamesWhereTheFileI
     // by the spelling the volume last answered to: the kernel holds each spelling for a second of its own.
     std::filesystem::remove(work + "/untitled0001.txt");
     ordano::FileLayer real;
-    ordano::HeldListing listing;
+    ordano::DirectorySnapshot listing;
     {
         ordano::OpenDirectory dir(real, work);
-        ASSERT_EQ(ordano::ReadListing(real, dir.fd(), listing), 0);
+        ASSERT_EQ(ordano::ReadSnapshot(real, dir.fd(), listing), 0);
     }
     const ordano::Repair repair = ordano::RepairStoppedRuns(real, work, ordano::JournalNamesIn(listing));
     EXPECT_EQ(repair.putRight, (Names{"untitled0001.txt"}));

@@ -20,9 +20,9 @@
 
 #include "BatchRenamer.h"
 #include "BindfsMount.h"
+#include "DirectorySnapshot.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
-#include "HeldListing.h"
 #include "RenameJournal.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
@@ -46,11 +46,11 @@ public:
 };
 
 ordano::Repair show(ordano::FileLayer& files, const std::string& directory) {
-    ordano::HeldListing listing;
+    ordano::DirectorySnapshot listing;
     {
         ordano::OpenDirectory dir(files, directory);
         EXPECT_EQ(dir.error(), 0);
-        EXPECT_EQ(ordano::ReadListing(files, dir.fd(), listing), 0);
+        EXPECT_EQ(ordano::ReadSnapshot(files, dir.fd(), listing), 0);
     }
     return ordano::RepairStoppedRuns(files, directory, ordano::JournalNamesIn(listing));
 }

@@ -100,7 +100,7 @@ TEST(NameSetTest, RemovedNamesNeitherHideOthersNorTakeRoom) {
 TEST(NameSetTest, ATableLargerThanAHugePageHoldsEveryName) {
     const std::vector<std::string> names = Names(300'000, "IMG_");
     NameSet set(names.size());
-    InsertingAhead inserting(set);
+    PrefetchingInserter inserting(set);
     for (const std::string& name : names) {
         inserting.push(name);
     }
@@ -114,11 +114,11 @@ TEST(NameSetTest, ATableLargerThanAHugePageHoldsEveryName) {
     EXPECT_TRUE(Contains(moved, names.back()));
 }
 
-TEST(NameSetTest, InsertingAheadInsertsEveryNamePushedWhateverTheirCount) {
+TEST(NameSetTest, PrefetchingInserterInsertsEveryNamePushedWhateverTheirCount) {
     for (const std::size_t count : {std::size_t{0}, std::size_t{1}, kAhead - 1, kAhead, kAhead + 1, 5 * kAhead + 3}) {
         const std::vector<std::string> names = Names(count, "n");
         NameSet set(count + 1);
-        InsertingAhead inserting(set);
+        PrefetchingInserter inserting(set);
         for (const std::string& name : names) {
             inserting.push(name);
         }

@@ -23,12 +23,13 @@
 
 #include "BatchRenamer.h"
 #include "BindfsMount.h"
+#include "DirectorySnapshot.h"
 #include "ExfatVolume.h"
 #include "FailingFileLayer.h"
-#include "HeldListing.h"
 #include "RenameJournal.h"
 #include "ShownMessages.h"
 #include "TempDir.h"
+#include "VolumeTypes.h"
 
 using Call = FailingFileLayer::Call;
 using Names = std::vector<std::string>;
@@ -42,12 +43,11 @@ namespace {
 enum class Volume { Native, LinkThenUnlink, Placeholder, Exfat, BindfsLink, BindfsPlaceholder };
 
 constexpr std::size_t kFiles = 300;
-constexpr unsigned long kFuse = 0x65735546;
 
 // The two FUSE-like kinds are FUSE volumes in all the program asks: their type, and the calls they refuse.
 void shape(FailingFileLayer& files, Volume volume) {
     if (volume == Volume::LinkThenUnlink || volume == Volume::Placeholder) {
-        files.reportedVolumeType = kFuse;
+        files.reportedVolumeType = ordano::kFuseVolume;
     }
     if (volume != Volume::Native && volume != Volume::Exfat) {
         files.refuseNoReplace();
@@ -82,13 +82,13 @@ void killHere() {
 ordano::Repair showAgain(const std::string& directory, Volume volume = Volume::Exfat) {
     FailingFileLayer files;
     if (volume == Volume::LinkThenUnlink || volume == Volume::Placeholder) {
-        files.reportedVolumeType = kFuse;
+        files.reportedVolumeType = ordano::kFuseVolume;
     }
-    ordano::HeldListing listing;
+    ordano::DirectorySnapshot listing;
     {
         ordano::OpenDirectory dir(files, directory);
         EXPECT_EQ(dir.error(), 0);
-        EXPECT_EQ(ordano::ReadListing(files, dir.fd(), listing), 0);
+        EXPECT_EQ(ordano::ReadSnapshot(files, dir.fd(), listing), 0);
     }
     return ordano::RepairStoppedRuns(files, directory, ordano::JournalNamesIn(listing));
 }

@@ -45,7 +45,7 @@ TEST(SortingPoolTest, SideBySideRunsEachIndexOnceTheFirstOnTheCaller) {
         for (int round = 0; round < 2; ++round) {
             std::vector<std::atomic<int>> runs(pool.threads());
             std::thread::id first;
-            pool.sideBySide(pool.threads(), [&](std::size_t index) {
+            pool.parallelFor(pool.threads(), [&](std::size_t index) {
                 runs[index].fetch_add(1);
                 if (index == 0) {
                     first = std::this_thread::get_id();
@@ -87,14 +87,14 @@ TEST(SortingPoolTest, SideBySideWaitsForTheOthersWhenTheCallersShareFails) {
         const FewerProcessors fewer(processors);
         ordano::SortingPool pool;
         std::vector<std::atomic<int>> runs(pool.threads());
-        EXPECT_THROW(pool.sideBySide(pool.threads(),
-                                     [&runs](std::size_t index) {
-                                         if (index == 0) {
-                                             throw std::runtime_error("first failed");
-                                         }
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                                         runs[index].fetch_add(1);
-                                     }),
+        EXPECT_THROW(pool.parallelFor(pool.threads(),
+                                      [&runs](std::size_t index) {
+                                          if (index == 0) {
+                                              throw std::runtime_error("first failed");
+                                          }
+                                          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                          runs[index].fetch_add(1);
+                                      }),
                      std::runtime_error);
         for (std::size_t index = 1; index < runs.size(); ++index) {
             EXPECT_EQ(runs[index].load(), 1) << "index " << index << " on " << processors << " processors";

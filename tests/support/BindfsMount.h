@@ -11,6 +11,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "VolumeTypes.h"
 
 // Mounts source through bindfs at a fresh directory for the object's lifetime. Where the machine refuses,
 // mounted() is false and why() says what is missing, for a test to print after "needs a mount: ".
@@ -32,7 +33,7 @@ public:
             return;
         }
         struct statfs volume {};
-        m_mounted = ::statfs(m_path.c_str(), &volume) == 0 && volume.f_type == 0x65735546;
+        m_mounted = ::statfs(m_path.c_str(), &volume) == 0 && ordano::VolumeTypeOf(volume) == ordano::kFuseVolume;
         if (!m_mounted) {
             m_why = "bindfs through FUSE, but the mount did not appear";
         }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "VolumeTypes.h"
 
 // A fresh exFAT volume mounted through FUSE from a loop image: case-insensitive, without RENAME_NOREPLACE
 // and without hard links. Where the machine refuses the mount, mounted() is false and why() says what is
@@ -56,7 +57,7 @@ public:
             return;
         }
         struct statfs volume {};
-        m_mounted = ::statfs(m_path.c_str(), &volume) == 0 && volume.f_type == 0x65735546;
+        m_mounted = ::statfs(m_path.c_str(), &volume) == 0 && ordano::VolumeTypeOf(volume) == ordano::kFuseVolume;
         if (!m_mounted) {
             m_why = "exFAT through FUSE, but the mount did not appear";
         }

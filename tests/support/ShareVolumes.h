@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "VolumeTypes.h"
 
 // What both shares have: a server and a client of their own, started by the constructor and stopped by the
 // destructor. Where the machine refuses the mount (no FUSE, not root, a tool missing), refused() is true and
@@ -151,7 +152,7 @@ protected:
     }
     static bool isFuse(const std::string& path) {
         struct statfs volume {};
-        return ::statfs(path.c_str(), &volume) == 0 && volume.f_type == 0x65735546;
+        return ::statfs(path.c_str(), &volume) == 0 && ordano::VolumeTypeOf(volume) == ordano::kFuseVolume;
     }
     static bool run(const std::string& command) {
         return std::system(("{ " + command + "; } >/dev/null 2>&1").c_str()) == 0;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A reading of a directory kept with the stamp that tells whether the directory is unchanged since.
-#include "HeldListing.h"
+// A snapshot of a directory: its names from one reading, with the stamp that tells whether it is unchanged since.
+#include "DirectorySnapshot.h"
 
 #include <memory>
 #include <string>
@@ -47,8 +47,8 @@ bool Unchanged(const DirectoryStamp& then, const DirectoryStamp& now) {
            then.links == now.links;
 }
 
-int ReadListing(FileLayer& files, int dirfd, HeldListing& listing) {
-    listing = HeldListing{};
+int ReadSnapshot(FileLayer& files, int dirfd, DirectorySnapshot& listing) {
+    listing = DirectorySnapshot{};
     if (const int error = TakeStamp(files, dirfd, listing.stamp); error != 0) {
         return error;
     }
