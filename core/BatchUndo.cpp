@@ -33,7 +33,7 @@ UndoRecord RecordForUndo(FileLayer& files, const BatchRequest& request, const Ba
     return record;
 }
 
-UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record, const HeldListing* listing) {
+UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record, const DirectorySnapshot* listing) {
     UndoOutcome outcome;
     if (record.pairs.empty()) {
         return outcome;

@@ -51,6 +51,4 @@ struct DirectorySnapshot {
 // A snapshot of the open directory: stamped, and every name read into one table. Returns 0 or an errno value.
 int ReadSnapshot(FileLayer& files, int dirfd, DirectorySnapshot& listing);
 
-using HeldListing = DirectorySnapshot;  // old name
-
 }  // namespace ordano

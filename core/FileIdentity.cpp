@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "SideBySide.h"
+#include "ParallelFor.h"
 
 namespace ordano {
 
@@ -55,11 +55,11 @@ bool SameIdentity(const FileIdentity& then, const FileIdentity& now, bool keepsI
 int IdentitiesOf(FileLayer& files, int dirfd, const std::vector<std::string>& names,
                  std::vector<FileIdentity>& identities, std::size_t* failedAt) {
     identities.assign(names.size(), FileIdentity{});
-    const std::size_t parts = names.size() < kSideBySideFrom ? 1 : SideBySideThreads();
+    const std::size_t parts = names.size() < kParallelFrom ? 1 : ParallelThreads();
     std::mutex firstLock;
     std::size_t first = names.size();
     int firstError = 0;
-    RunSideBySide(parts, [&](std::size_t part) {
+    ParallelFor(parts, [&](std::size_t part) {
         const std::size_t end = names.size() * (part + 1) / parts;
         for (std::size_t i = names.size() * part / parts; i < end; ++i) {
             struct statx status {};

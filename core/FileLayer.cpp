@@ -18,6 +18,8 @@
 #include <memory>
 #include <sstream>
 
+#include "VolumeTypes.h"
+
 namespace ordano {
 
 namespace {
@@ -44,14 +46,14 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 // most of them.
 bool countsUtf16(unsigned long type) {
     switch (type) {
-        case 0x4d44:      // vfat, msdos
-        case 0x2011BAB0:  // exfat
-        case 0x5346544e:  // ntfs
-        case 0x7366746e:  // ntfs3
-        case 0x65735546:  // fuse
-        case 0xFF534D42:  // cifs
-        case 0xFE534D42:  // smb2
-        case 0x517B:      // smbfs
+        case kFatVolume:
+        case kExfatVolume:
+        case kNtfsVolume:
+        case kNtfs3Volume:
+        case kFuseVolume:
+        case kCifsVolume:
+        case kSmb2Volume:
+        case kSmbVolume:
             return true;
         default:
             return false;
@@ -88,7 +90,7 @@ std::string MountedTypeOf(dev_t device) {
 // another client's file made in between is replaced. Its O_EXCL creation is the server's own, atomic.
 bool ClaimsOnlyByCreation(int fd, dev_t device) {
     struct statfs volume {};
-    return ::fstatfs(fd, &volume) == 0 && static_cast<unsigned long>(volume.f_type) == 0x65735546 &&
+    return ::fstatfs(fd, &volume) == 0 && VolumeTypeOf(volume) == kFuseVolume &&
            MountedTypeOf(device) == "fuse.gvfsd-fuse";
 }
 
@@ -96,11 +98,11 @@ bool ClaimsOnlyByCreation(int fd, dev_t device) {
 
 bool IsNativeLocalVolume(unsigned long type) {
     switch (type) {
-        case 0xEF53:      // ext2, ext3, ext4
-        case 0x01021994:  // tmpfs
-        case 0x58465342:  // xfs
-        case 0x9123683E:  // btrfs
-        case 0xF2F52010:  // f2fs
+        case kExtVolume:
+        case kTmpfsVolume:
+        case kXfsVolume:
+        case kBtrfsVolume:
+        case kF2fsVolume:
             return true;
         default:
             return false;
@@ -181,7 +183,7 @@ int FileLayer::nameLimit(int dirfd, NameLimit& limit) {
         return errno;
     }
     limit.length = length > 0 ? length : 255;
-    limit.countsUtf16 = countsUtf16(static_cast<unsigned long>(volume.f_type));
+    limit.countsUtf16 = countsUtf16(VolumeTypeOf(volume));
     return 0;
 }
 
@@ -190,7 +192,7 @@ int FileLayer::volumeType(int fd, unsigned long& type) {
     if (::fstatfs(fd, &volume) != 0) {
         return errno;
     }
-    type = static_cast<unsigned long>(volume.f_type);
+    type = VolumeTypeOf(volume);
     return 0;
 }
 

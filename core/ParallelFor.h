@@ -54,12 +54,4 @@ void ParallelFor(std::size_t count, Work work) {
     }
 }
 
-// old names
-inline constexpr std::size_t kSideBySideFrom = kParallelFrom;
-inline constexpr auto& SideBySideThreads = ParallelThreads;
-template <class Work>
-void RunSideBySide(std::size_t count, Work work) {
-    ParallelFor(count, std::move(work));
-}
-
 }  // namespace ordano

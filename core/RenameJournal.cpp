@@ -19,6 +19,7 @@
 #include "CaseRules.h"
 #include "FileIdentity.h"
 #include "Planning.h"
+#include "VolumeTypes.h"
 
 namespace ordano {
 
@@ -455,12 +456,12 @@ Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& ste
 // on a block device (exFAT, FAT and NTFS through FUSE), whose device number is the device's.
 bool keepsModes(unsigned long type, dev_t device) {
     switch (type) {
-        case 0x4d44:      // vfat, msdos
-        case 0x2011BAB0:  // exfat
-        case 0x5346544e:  // ntfs
-        case 0x7366746e:  // ntfs3
+        case kFatVolume:
+        case kExfatVolume:
+        case kNtfsVolume:
+        case kNtfs3Volume:
             return false;
-        case 0x65735546:  // fuse, fuseblk
+        case kFuseVolume:
             return major(device) == 0;
         default:
             return true;
@@ -557,7 +558,7 @@ bool IsJournalName(std::string_view name) {
     return name.size() > kPrefix.size() && name.substr(0, kPrefix.size()) == kPrefix;
 }
 
-std::vector<std::string> JournalNamesIn(const HeldListing& listing) {
+std::vector<std::string> JournalNamesIn(const DirectorySnapshot& listing) {
     std::vector<std::string> journals;
     for (const SharedNames& table : listing.tables) {
         for (std::size_t i = 0; i < table->size(); ++i) {

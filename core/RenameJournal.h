@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "DirectorySnapshot.h"
 #include "FileLayer.h"
-#include "HeldListing.h"
 
 namespace ordano {
 
@@ -23,7 +23,7 @@ namespace ordano {
 bool IsJournalName(std::string_view name);
 
 // The journals among the listing's names.
-std::vector<std::string> JournalNamesIn(const HeldListing& listing);
+std::vector<std::string> JournalNamesIn(const DirectorySnapshot& listing);
 
 struct JournalStep {
     enum class Kind : std::uint8_t { Move = 1, CaseOnly = 2 };

@@ -15,8 +15,8 @@
 
 #include "CaseFold.h"
 #include "Naming.h"
+#include "ParallelFor.h"
 #include "RenameJournal.h"
-#include "SideBySide.h"
 
 namespace ordano {
 
@@ -147,8 +147,8 @@ public:
             if (m_pending) {
                 m_pendingIdentity = IdentityOf(status);
             }
-        } else if (rung != RenameRung::Unknown && !m_follower.joinable() && m_pairs.size() >= kSideBySideFrom &&
-                   SideBySideThreads() > 1) {
+        } else if (rung != RenameRung::Unknown && !m_follower.joinable() && m_pairs.size() >= kParallelFrom &&
+                   ParallelThreads() > 1) {
             m_follower = std::thread([this] { follow(); });
         }
     }
@@ -282,7 +282,8 @@ void endBatch(FileLayer& files, int dirfd, const std::string& directory, RenameJ
 
 RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
                                     const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                    const HeldListing* listing, const std::optional<SharedCode::FileError>& afterLast,
+                                    const DirectorySnapshot* listing,
+                                    const std::optional<SharedCode::FileError>& afterLast,
                                     std::vector<FileIdentity>* identities) {
     RenameOutcome outcome;
     RenameJournal journal(files, dirfd);
@@ -336,7 +337,7 @@ SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::stri
 }
 
 RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs,
-                          const HeldListing* listing) {
+                          const DirectorySnapshot* listing) {
     RenameOutcome outcome;
     if (pairs.empty()) {
         return outcome;

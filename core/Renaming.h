@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "DirectorySnapshot.h"
 #include "FileErrors.h"
 #include "FileIdentity.h"
 #include "FileLayer.h"
-#include "HeldListing.h"
 #include "Planning.h"
 #include "PreCheck.h"
 
@@ -30,7 +30,7 @@ struct RenameOutcome {
 // in a directory that folds case goes through a temporary name; a pair whose names are the same stays and
 // counts as renamed.
 RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs,
-                          const HeldListing* listing = nullptr);
+                          const DirectorySnapshot* listing = nullptr);
 
 // The file error for a rename of from that failed with osError: a name the volume refuses (EINVAL, ENOENT,
 // EILSEQ while the source and the directory are still there) is illegal; a vanished directory is a missing
@@ -44,7 +44,8 @@ SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::stri
 // rung looks the file up anyway where that is free, and else looked up beside the renames while they go on.
 RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
                                     const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                    const HeldListing* listing, const std::optional<SharedCode::FileError>& afterLast,
+                                    const DirectorySnapshot* listing,
+                                    const std::optional<SharedCode::FileError>& afterLast,
                                     std::vector<FileIdentity>* identities = nullptr);
 
 }  // namespace ordano

@@ -37,7 +37,7 @@ TEST(SortingPoolTest, EveryJobRunsOnceBeforeFinishReturns) {
     }
 }
 
-TEST(SortingPoolTest, SideBySideRunsEachIndexOnceTheFirstOnTheCaller) {
+TEST(SortingPoolTest, ParallelForRunsEachIndexOnceTheFirstOnTheCaller) {
     for (const std::size_t processors : processorCounts()) {
         const FewerProcessors fewer(processors);
         ordano::SortingPool pool;
@@ -82,7 +82,7 @@ TEST(SortingPoolTest, AJobsExceptionReachesTheCallerOnceTheOthersHaveRun) {
 }
 
 // Its own share failing, the caller still waits for the others, which use what it holds.
-TEST(SortingPoolTest, SideBySideWaitsForTheOthersWhenTheCallersShareFails) {
+TEST(SortingPoolTest, ParallelForWaitsForTheOthersWhenTheCallersShareFails) {
     for (const std::size_t processors : processorCounts()) {
         const FewerProcessors fewer(processors);
         ordano::SortingPool pool;

@@ -6,6 +6,7 @@
 #include "BindMount.h"
 #include "DriveList.h"
 #include "FormFixture.h"
+#include "VolumeTypes.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ void BrowsingTest::aBatchChecksItsNamesAgainstTheListingOnShow() {
     QVERIFY(f.ready());
     // On a volume whose directory times the kernel keeps, listed a clock tick after the last change; a
     // directory too small for the batch to look its names up.
-    f.fileLayer.reportedVolumeType = 0x01021994;
+    f.fileLayer.reportedVolumeType = ordano::kTmpfsVolume;
     f.fileLayer.directorySize = 0;
     QTest::qWait(20);
     QTest::mouseClick(Controls(f.form).FiltSt, Qt::LeftButton);

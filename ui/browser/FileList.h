@@ -38,7 +38,7 @@ public:
     QString displayName(std::size_t row) const;
     const NameRows& names() const { return m_model->files(); }
     // Every name of the directory as last read; null when that failed.
-    std::shared_ptr<const HeldListing> listing() const { return m_listing; }
+    std::shared_ptr<const DirectorySnapshot> listing() const { return m_listing; }
     bool isSelected(std::size_t row) const;
     // Ascending.
     std::vector<std::size_t> selectedRows() const;
@@ -66,7 +66,7 @@ private:
     std::string m_path;
     QString m_patternText = QStringLiteral("*.*");
     FilePattern m_pattern{m_patternText};
-    std::shared_ptr<const HeldListing> m_listing;
+    std::shared_ptr<const DirectorySnapshot> m_listing;
 };
 
 }  // namespace ordano

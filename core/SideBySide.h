@@ -1,5 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-// old name
-#pragma once
-
-#include "ParallelFor.h"
