@@ -81,6 +81,19 @@ test_locales() {
     [ $missing = 0 ] || "${as_root[@]}" locale-gen >/dev/null
 }
 
+# Each layer includes from itself and the layers below only: ui -> selection -> core.
+check_layers() {
+    local found
+    found=$(grep -rnE '#include "(selection|ui|app|resources)/' core; grep -rnE '#include "(ui|app)/' selection;
+        grep -rnE '#include "app/' ui) || true
+    if [ -n "$found" ]; then
+        echo "$found" >&2
+        echo "layers: the includes above reach up a layer." >&2
+        return 1
+    fi
+    echo "layers: every include points down."
+}
+
 check_format() {
     local file unformatted=0
     while IFS= read -r -d '' file; do
@@ -182,6 +195,7 @@ case "$mode" in
     test)
         test_locales
         check_format
+        check_layers
         build build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDANO_WERROR=ON
         run_tests build/ci
         check_tidy build/ci

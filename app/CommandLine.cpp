@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the program's arguments and writes the texts of --help, --version and a usage error.
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCoreApplication>
 
-#include "NativeNames.h"
-#include "Version.h"
+#include "resources/Version.h"
+#include "selection/NativeNames.h"
 
 namespace ordano {
 

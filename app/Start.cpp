@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start of the program: a missing display told in the program's words, and the main window made.
-#include "Start.h"
+#include "app/Start.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,8 +11,8 @@
 #include <mutex>
 #include <vector>
 
-#include "SelectForm.h"
-#include "Translations.h"
+#include "ui/Translations.h"
+#include "ui/windows/SelectForm.h"
 
 namespace ordano {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FileLayer.h"
-#include "MessageService.h"
+#include "core/FileLayer.h"
+#include "ui/MessageService.h"
 
 class SelectForm;
 

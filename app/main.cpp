@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "FileLayer.h"
-#include "Form1.h"
-#include "MessageService.h"
-#include "SelectForm.h"
-#include "Start.h"
-#include "Translations.h"
-#include "Version.h"
-#include "WindowPlacing.h"
+#include "app/CommandLine.h"
+#include "app/Start.h"
+#include "core/FileLayer.h"
+#include "resources/Version.h"
+#include "ui/MessageService.h"
+#include "ui/Translations.h"
+#include "ui/WindowPlacing.h"
+#include "ui/windows/Form1.h"
+#include "ui/windows/SelectForm.h"
 
 namespace {
 

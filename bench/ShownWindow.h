@@ -4,10 +4,10 @@
 
 #include <QTest>
 
-#include "FileLayer.h"
-#include "MessageService.h"
-#include "SelectForm.h"
-#include "WindowControls.h"
+#include "core/FileLayer.h"
+#include "tests/support/WindowControls.h"
+#include "ui/MessageService.h"
+#include "ui/windows/SelectForm.h"
 
 struct ShownWindow {
     ordano::FileLayer files;

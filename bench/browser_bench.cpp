@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "FileList.h"
-#include "FilePattern.h"
-#include "NaturalOrder.h"
-#include "SourceListing.h"
+#include "selection/FilePattern.h"
+#include "selection/NaturalOrder.h"
+#include "selection/SourceListing.h"
+#include "ui/browser/FileList.h"
 
-#include "BenchFiles.h"
-#include "FreshProcess.h"
+#include "bench/BenchFiles.h"
+#include "bench/FreshProcess.h"
 
 namespace {
 

@@ -29,18 +29,18 @@
 #include <string>
 #include <vector>
 
-#include "BenchFiles.h"
-#include "DirectoryList.h"
-#include "ExfatVolume.h"
-#include "FileKeys.h"
-#include "MediaFiles.h"
-#include "ParallelFor.h"
-#include "SelectForm.h"
-#include "ShownWindow.h"
-#include "TargetList.h"
-#include "TargetListBox.h"
-#include "TargetOrdering.h"
-#include "VolumeTypes.h"
+#include "bench/BenchFiles.h"
+#include "bench/ShownWindow.h"
+#include "core/ParallelFor.h"
+#include "core/VolumeTypes.h"
+#include "selection/FileKeys.h"
+#include "selection/TargetList.h"
+#include "tests/support/ExfatVolume.h"
+#include "tests/support/MediaFiles.h"
+#include "ui/TargetListBox.h"
+#include "ui/TargetOrdering.h"
+#include "ui/browser/DirectoryList.h"
+#include "ui/windows/SelectForm.h"
 
 namespace {
 

@@ -34,11 +34,11 @@
 #include <thread>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "BatchUndo.h"
-#include "DirectorySnapshot.h"
+#include "core/BatchRenamer.h"
+#include "core/BatchUndo.h"
+#include "core/DirectorySnapshot.h"
 
-#include "BenchFiles.h"
+#include "bench/BenchFiles.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "FileErrors.h"
+#include "core/BatchRenamer.h"
+#include "core/FileErrors.h"
 
 namespace {
 

@@ -35,17 +35,17 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
-#include "DirectoryList.h"
-#include "FileLayer.h"
-#include "FileList.h"
-#include "SelectForm.h"
-#include "ShownWindow.h"
-#include "TargetList.h"
-#include "TargetListBox.h"
+#include "bench/ShownWindow.h"
+#include "core/FileLayer.h"
+#include "selection/TargetList.h"
+#include "ui/Controls.h"
+#include "ui/TargetListBox.h"
+#include "ui/browser/DirectoryList.h"
+#include "ui/browser/FileList.h"
+#include "ui/windows/SelectForm.h"
 
-#include "BenchFiles.h"
-#include "FreshProcess.h"
+#include "bench/BenchFiles.h"
+#include "bench/FreshProcess.h"
 
 namespace {
 

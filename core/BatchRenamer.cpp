@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch: plan, pre-check, renames, in that order.
-#include "BatchRenamer.h"
+#include "core/BatchRenamer.h"
 
 #include <cerrno>
 #include <utility>
 
-#include "Naming.h"
+#include "core/Naming.h"
 
 namespace ordano {
 

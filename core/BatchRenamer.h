@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "FileErrors.h"
-#include "FileIdentity.h"
-#include "FileLayer.h"
-#include "Planning.h"
-#include "PreCheck.h"
-#include "Renaming.h"
+#include "core/FileErrors.h"
+#include "core/FileIdentity.h"
+#include "core/FileLayer.h"
+#include "core/Planning.h"
+#include "core/PreCheck.h"
+#include "core/Renaming.h"
 
 namespace ordano {
 

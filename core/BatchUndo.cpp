@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Taking the most recent batch back, only where its files are still the ones it renamed.
-#include "BatchUndo.h"
+#include "core/BatchUndo.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "FileIdentity.h"
+#include "core/BatchRenamer.h"
+#include "core/FileIdentity.h"
 
 namespace ordano {
 

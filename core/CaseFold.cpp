@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Case folding of names: the Unicode mapping table and its look-up.
-#include "CaseFold.h"
+#include "core/CaseFold.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
-#include "Utf8.h"
+#include "core/Utf8.h"
 
 namespace ordano {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a directory folds case: from a listed name, or by the probe.
-#include "CaseRules.h"
+#include "core/CaseRules.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 
-#include "CaseFold.h"
+#include "core/CaseFold.h"
 
 namespace ordano {
 

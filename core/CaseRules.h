@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "FileLayer.h"
-#include "RenameJournal.h"
+#include "core/FileLayer.h"
+#include "core/RenameJournal.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A snapshot of a directory: its names from one reading, with the stamp that tells whether it is unchanged since.
-#include "DirectorySnapshot.h"
+#include "core/DirectorySnapshot.h"
 
 #include <memory>
 #include <string>

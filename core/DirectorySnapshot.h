@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "FileLayer.h"
-#include "NameTable.h"
+#include "core/FileLayer.h"
+#include "core/NameTable.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pre-checks that answer as the in-order one does, faster: by look-up, and side by side.
-#include "FasterPreChecks.h"
+#include "core/FasterPreChecks.h"
 
 #include <algorithm>
 #include <array>
@@ -11,10 +11,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "CaseFold.h"
-#include "NameSet.h"
-#include "Naming.h"
-#include "ParallelFor.h"
+#include "core/CaseFold.h"
+#include "core/NameSet.h"
+#include "core/Naming.h"
+#include "core/ParallelFor.h"
 
 namespace ordano {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PreCheck.h"
+#include "core/PreCheck.h"
 
 namespace ordano {
 

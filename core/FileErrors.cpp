@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file-error numbers, their messages, and the failure a file call reports.
-#include "FileErrors.h"
+#include "core/FileErrors.h"
 
 #include <cerrno>
 #include <cstring>

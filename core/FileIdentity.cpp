@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What tells a file from the one that later takes its name.
-#include "FileIdentity.h"
+#include "core/FileIdentity.h"
 
 #include <sys/sysmacros.h>
 
 #include <mutex>
 
-#include "ParallelFor.h"
+#include "core/ParallelFor.h"
 
 namespace ordano {
 

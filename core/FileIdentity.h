@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FileLayer.h"
+#include "core/FileLayer.h"
 
 namespace ordano {
 

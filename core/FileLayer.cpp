@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every call the program makes to the file system, and the rungs of a move that never replaces.
-#include "FileLayer.h"
+#include "core/FileLayer.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,7 +18,7 @@
 #include <memory>
 #include <sstream>
 
-#include "VolumeTypes.h"
+#include "core/VolumeTypes.h"
 
 namespace ordano {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DirectorySnapshot.h"
+#include "core/DirectorySnapshot.h"
 
 namespace ordano {
 

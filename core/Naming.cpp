@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a target name: the padded number, the extension, the name and its path.
-#include "Naming.h"
+#include "core/Naming.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 namespace SharedCode {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of a batch: each entry's target name, and the first that is not a legal name.
-#include "Planning.h"
+#include "core/Planning.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "Naming.h"
-#include "NumberText.h"
-#include "ParallelFor.h"
-#include "Utf8.h"
+#include "core/Naming.h"
+#include "core/NumberText.h"
+#include "core/ParallelFor.h"
+#include "core/Utf8.h"
 
 namespace ordano {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "DirectorySnapshot.h"
-#include "FileLayer.h"
+#include "core/DirectorySnapshot.h"
+#include "core/FileLayer.h"
 
 namespace ordano {
 

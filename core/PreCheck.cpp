@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check before a batch moves anything, and the in-order reference the faster checks answer as.
-#include "PreCheck.h"
+#include "core/PreCheck.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 
-#include "CaseFold.h"
-#include "FasterPreChecks.h"
-#include "NameSet.h"
-#include "Naming.h"
-#include "ParallelFor.h"
+#include "core/CaseFold.h"
+#include "core/FasterPreChecks.h"
+#include "core/NameSet.h"
+#include "core/Naming.h"
+#include "core/ParallelFor.h"
 
 namespace ordano {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "CaseRules.h"
-#include "DirectorySnapshot.h"
-#include "FileErrors.h"
-#include "FileLayer.h"
-#include "ListedNames.h"
-#include "Planning.h"
-#include "RenameJournal.h"
+#include "core/CaseRules.h"
+#include "core/DirectorySnapshot.h"
+#include "core/FileErrors.h"
+#include "core/FileLayer.h"
+#include "core/ListedNames.h"
+#include "core/Planning.h"
+#include "core/RenameJournal.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of the rename under way, and putting right what a stopped batch left.
-#include "RenameJournal.h"
+#include "core/RenameJournal.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,11 +15,11 @@
 #include <limits>
 #include <optional>
 
-#include "CaseFold.h"
-#include "CaseRules.h"
-#include "FileIdentity.h"
-#include "Planning.h"
-#include "VolumeTypes.h"
+#include "core/CaseFold.h"
+#include "core/CaseRules.h"
+#include "core/FileIdentity.h"
+#include "core/Planning.h"
+#include "core/VolumeTypes.h"
 
 namespace ordano {
 

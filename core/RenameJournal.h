@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "DirectorySnapshot.h"
-#include "FileLayer.h"
+#include "core/DirectorySnapshot.h"
+#include "core/FileLayer.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The renames of a batch: one by one, case-only in two steps, and what a failure leaves.
-#include "Renaming.h"
+#include "core/Renaming.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,10 +13,10 @@
 #include <functional>
 #include <thread>
 
-#include "CaseFold.h"
-#include "Naming.h"
-#include "ParallelFor.h"
-#include "RenameJournal.h"
+#include "core/CaseFold.h"
+#include "core/Naming.h"
+#include "core/ParallelFor.h"
+#include "core/RenameJournal.h"
 
 namespace ordano {
 

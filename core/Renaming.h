@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "DirectorySnapshot.h"
-#include "FileErrors.h"
-#include "FileIdentity.h"
-#include "FileLayer.h"
-#include "Planning.h"
-#include "PreCheck.h"
+#include "core/DirectorySnapshot.h"
+#include "core/FileErrors.h"
+#include "core/FileIdentity.h"
+#include "core/FileLayer.h"
+#include "core/Planning.h"
+#include "core/PreCheck.h"
 
 namespace ordano {
 

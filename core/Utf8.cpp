@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 read and written strictly, and the length of a name as a volume that counts UTF-16 sees it.
-#include "Utf8.h"
+#include "core/Utf8.h"
 
 namespace ordano {
 

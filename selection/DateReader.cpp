@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "DateReaderProtocol.h"
-#include "DateTaken.h"
+#include "selection/DateReaderProtocol.h"
+#include "selection/DateTaken.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One date reader process, as the program drives it: started, handed files, waited for, killed.
-#include "DateReaderProcess.h"
+#include "selection/DateReaderProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "DateReaderProtocol.h"
-#include "DateTaken.h"
-#include "FileLayer.h"
+#include "core/FileLayer.h"
+#include "selection/DateReaderProtocol.h"
+#include "selection/DateTaken.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the date taken of photos and movies through Exiv2; run only in the date reader's own process.
-#include "DateTaken.h"
+#include "selection/DateTaken.h"
 
 #include <algorithm>
 #include <chrono>

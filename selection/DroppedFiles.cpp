@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a drop of files or the command line asks for: the rules that open a directory or add its files.
-#include "DroppedFiles.h"
+#include "selection/DroppedFiles.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <unordered_map>
 
-#include "NativeNames.h"
-#include "NormalisedPath.h"
+#include "selection/NativeNames.h"
+#include "selection/NormalisedPath.h"
 
 namespace ordano {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FileLayer.h"
+#include "core/FileLayer.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the files of the target list, read side by side; the dates taken through date reader processes.
-#include "FileKeys.h"
+#include "selection/FileKeys.h"
 
 #include <sys/eventfd.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <numeric>
 #include <utility>
 
-#include "DateReaderProcess.h"
-#include "ParallelFor.h"
+#include "core/ParallelFor.h"
+#include "selection/DateReaderProcess.h"
 
 namespace ordano {
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "DateTaken.h"
-#include "FileLayer.h"
+#include "core/FileLayer.h"
+#include "selection/DateTaken.h"
 
 namespace ordano {
 

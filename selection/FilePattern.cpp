@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file filter of the file list.
-#include "FilePattern.h"
+#include "selection/FilePattern.h"
 
 #include <QList>
 
-#include "NaturalOrder.h"
+#include "selection/NaturalOrder.h"
 
 namespace ordano {
 

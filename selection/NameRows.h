@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NameTable.h"
+#include "core/NameTable.h"
 
 namespace ordano {
 

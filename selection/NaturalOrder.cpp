@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The natural order of names: numbers by value, letters without case, as their sort keys.
-#include "NaturalOrder.h"
+#include "selection/NaturalOrder.h"
 
-#include "Utf8.h"
+#include "core/Utf8.h"
 
 namespace ordano {
 

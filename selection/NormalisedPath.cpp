@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A path made absolute and plain without a look at the file system.
-#include "NormalisedPath.h"
+#include "selection/NormalisedPath.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts beside the target list, made for the rows shown.
-#include "NumberList.h"
+#include "selection/NumberList.h"
 
 #include <cmath>
 
-#include "Naming.h"
-#include "NumberText.h"
+#include "core/Naming.h"
+#include "core/NumberText.h"
 
 namespace ordano {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting a run of keyed names, and merging sorted runs into one order.
-#include "SortAndMerge.h"
+#include "selection/SortAndMerge.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <utility>
 
-#include "ParallelFor.h"
+#include "core/ParallelFor.h"
 
 namespace ordano {
 

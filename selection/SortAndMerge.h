@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "SortKeys.h"
-#include "SortingPool.h"
+#include "selection/SortKeys.h"
+#include "selection/SortingPool.h"
 
 namespace ordano {
 

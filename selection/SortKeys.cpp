@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys that put names in natural order, and the order of two keyed names.
-#include "SortKeys.h"
+#include "selection/SortKeys.h"
 
 #include <QString>
 #include <algorithm>
 #include <cstring>
 
-#include "NativeNames.h"
-#include "NaturalOrder.h"
+#include "selection/NativeNames.h"
+#include "selection/NaturalOrder.h"
 
 namespace ordano {
 

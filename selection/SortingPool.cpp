@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The threads a listing sorts and merges on, kept from its first job until the listing is done.
-#include "SortingPool.h"
+#include "selection/SortingPool.h"
 
 #include <utility>
 
-#include "ParallelFor.h"
+#include "core/ParallelFor.h"
 
 namespace ordano {
 

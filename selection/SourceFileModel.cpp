@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The model of the source browser's file list: display names over native ones.
-#include "SourceFileModel.h"
+#include "selection/SourceFileModel.h"
 
-#include "DragData.h"
-#include "NativeNames.h"
+#include "selection/DragData.h"
+#include "selection/NativeNames.h"
 
 namespace ordano {
 

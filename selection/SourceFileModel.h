@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "NameRows.h"
+#include "selection/NameRows.h"
 
 namespace ordano {
 

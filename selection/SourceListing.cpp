@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A directory's reading, sorted in natural order while it is read.
-#include "SourceListing.h"
+#include "selection/SourceListing.h"
 
 #include <dirent.h>
 #include <malloc.h>
@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "NativeNames.h"
-#include "ParallelFor.h"
-#include "SortAndMerge.h"
-#include "SortKeys.h"
-#include "SortingPool.h"
+#include "core/ParallelFor.h"
+#include "selection/NativeNames.h"
+#include "selection/SortAndMerge.h"
+#include "selection/SortKeys.h"
+#include "selection/SortingPool.h"
 
 namespace ordano {
 

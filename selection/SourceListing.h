@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "DirectorySnapshot.h"
-#include "FileLayer.h"
-#include "FilePattern.h"
-#include "NameRows.h"
+#include "core/DirectorySnapshot.h"
+#include "core/FileLayer.h"
+#include "selection/FilePattern.h"
+#include "selection/NameRows.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list of the files the next batch renames.
-#include "TargetList.h"
+#include "selection/TargetList.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,8 +8,8 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "DragData.h"
-#include "NativeNames.h"
+#include "selection/DragData.h"
+#include "selection/NativeNames.h"
 
 namespace ordano {
 

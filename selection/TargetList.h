@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "NameRows.h"
-#include "NameSet.h"
+#include "core/NameSet.h"
+#include "selection/NameRows.h"
 
 namespace ordano {
 

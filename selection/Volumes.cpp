@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The volumes a user would browse, from the mount table.
-#include "Volumes.h"
+#include "selection/Volumes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <map>
 #include <string_view>
 
-#include "FileLayer.h"
-#include "NativeNames.h"
-#include "NaturalOrder.h"
+#include "core/FileLayer.h"
+#include "selection/NativeNames.h"
+#include "selection/NaturalOrder.h"
 
 namespace ordano {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FileLayer.h"
+#include "core/FileLayer.h"
 
 namespace ordano {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers are told of the program's own widgets: a role set by hand, and a text panel's lines.
-#include "Accessibility.h"
+#include "ui/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QVariant>
 
-#include "TextPanel.h"
+#include "ui/TextPanel.h"
 
 namespace ordano {
 

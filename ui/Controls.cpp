@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window's design: command button, text box, list box, hint line and its watcher.
-#include "Controls.h"
+#include "ui/Controls.h"
 
 #include <QAbstractScrollArea>
 #include <QDrag>

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "UniformListView.h"
+#include "ui/UniformListView.h"
 
 class QAbstractScrollArea;
 class QDropEvent;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Controls as the windows' design places them: rectangles in twips or from the design table, fonts, colours.
-#include "DesignPlaces.h"
+#include "ui/DesignPlaces.h"
 
 #include <QPalette>
 

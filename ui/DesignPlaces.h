@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "MainWindowDesign.h"
+#include "resources/design/MainWindowDesign.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The target list's history: the edits Ctrl+Z takes back and Ctrl+Y makes again, above the batch's own undo.
-#include "EditHistory.h"
+#include "ui/EditHistory.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "TargetEdits.h"
+#include "ui/TargetEdits.h"
 
 namespace ordano {
 

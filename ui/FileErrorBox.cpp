@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one way a file error reaches the user: the message box of its number.
-#include "FileErrorBox.h"
+#include "ui/FileErrorBox.h"
 
-#include "NativeNames.h"
-#include "SharedTexts.h"
+#include "selection/NativeNames.h"
+#include "ui/SharedTexts.h"
 
 namespace ordano {
 

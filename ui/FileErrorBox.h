@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "FileErrors.h"
-#include "MessageService.h"
+#include "core/FileErrors.h"
+#include "ui/MessageService.h"
 
 namespace ordano {
 

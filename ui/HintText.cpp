@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the hint line.
-#include "HintText.h"
+#include "ui/HintText.h"
 
 #include <QCoreApplication>
 #include <iterator>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures with text, in the language of the window.
-#include "LanguagePictures.h"
+#include "ui/LanguagePictures.h"
 
 #include <QFile>
 
-#include "Translations.h"
+#include "ui/Translations.h"
 
 namespace ordano {
 

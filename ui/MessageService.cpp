@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program tells the user: message boxes and the beep, through a service that tests can answer.
-#include "MessageService.h"
+#include "ui/MessageService.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "DialogOfMainWindow.h"
-#include "NativeNames.h"
+#include "selection/NativeNames.h"
+#include "ui/windows/DialogOfMainWindow.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Messages for a window that may not be on the screen yet: each comes over it, in turn, once it is.
-#include "MessagesOverWindow.h"
+#include "ui/MessagesOverWindow.h"
 
 #include <QEvent>
 #include <QTimer>

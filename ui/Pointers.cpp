@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse pointers: the design's pointer numbers, and the busy pointer while a window works.
-#include "Pointers.h"
+#include "ui/Pointers.h"
 
 namespace ordano {
 

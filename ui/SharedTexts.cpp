@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's and the selection's texts, in the user's language.
-#include "SharedTexts.h"
+#include "ui/SharedTexts.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 
-#include "NativeNames.h"
+#include "selection/NativeNames.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bitmap drawn stretched over a widget, at the screen's scale.
-#include "StretchedPicture.h"
+#include "ui/StretchedPicture.h"
 
 #include <QIcon>
 #include <QPainter>

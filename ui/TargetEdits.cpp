@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The edits of the target list that the history takes back and makes again.
-#include "TargetEdits.h"
+#include "ui/TargetEdits.h"
 
 #include <algorithm>
 #include <numeric>

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "NameRows.h"
-#include "TargetList.h"
+#include "selection/NameRows.h"
+#include "selection/TargetList.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The target list box: drags within it, drops on it, its keys and menu.
-#include "TargetListBox.h"
+#include "ui/TargetListBox.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DragData.h"
+#include "selection/DragData.h"
 
 namespace ordano {
 

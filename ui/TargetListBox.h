@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstddef>
 
-#include "Controls.h"
+#include "ui/Controls.h"
 
 namespace ordano {
 

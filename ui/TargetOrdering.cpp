@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ordering the target list by what its files know: the context menu, its keys and the progress of a reading.
-#include "TargetOrdering.h"
+#include "ui/TargetOrdering.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,10 +20,10 @@
 #include <string_view>
 #include <utility>
 
-#include "Accessibility.h"
-#include "SourceListing.h"
-#include "TargetList.h"
-#include "TargetListBox.h"
+#include "selection/SourceListing.h"
+#include "selection/TargetList.h"
+#include "ui/Accessibility.h"
+#include "ui/TargetListBox.h"
 
 namespace ordano {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "FileKeys.h"
+#include "selection/FileKeys.h"
 
 class QAction;
 class QFrame;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A panel that lines are printed to, one below the other, and that screen readers read as a label.
-#include "TextPanel.h"
+#include "ui/TextPanel.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "Accessibility.h"
+#include "ui/Accessibility.h"
 
 namespace ordano {
 

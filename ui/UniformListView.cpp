@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A list view that places its rows by arithmetic.
-#include "UniformListView.h"
+#include "ui/UniformListView.h"
 
 #include <QAccessible>
 #include <QCursor>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard in every window: the focus shown from the start, and Enter and Escape that no control used.
-#include "WindowKeys.h"
+#include "ui/WindowKeys.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on the screen: the program's icon, centring by the frame, showing in front.
-#include "WindowPlacing.h"
+#include "ui/WindowPlacing.h"
 
 #include <QDir>
 #include <QEvent>

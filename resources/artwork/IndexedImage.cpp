@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reduction of a picture to an indexed one of 256 colours.
-#include "IndexedImage.h"
+#include "resources/artwork/IndexedImage.h"
 
 #include <algorithm>
 #include <array>

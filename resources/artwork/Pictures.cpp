@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of the background, the splash and the icon, in each language.
-#include "Pictures.h"
+#include "resources/artwork/Pictures.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "IndexedImage.h"
-#include "MainWindowDesign.h"
-#include "Version.h"
+#include "resources/Version.h"
+#include "resources/artwork/IndexedImage.h"
+#include "resources/design/MainWindowDesign.h"
 
 namespace ordano::artwork {
 

@@ -9,8 +9,8 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "IndexedImage.h"
-#include "Pictures.h"
+#include "resources/artwork/IndexedImage.h"
+#include "resources/artwork/Pictures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Scripts that drive the real window find its controls through it (scripts/display.sh).
 #include <cstdio>
 
-#include "MainWindowDesign.h"
+#include "resources/design/MainWindowDesign.h"
 
 int main() {
     for (const ordano::design::Control& control : ordano::design::kMainWindow) {

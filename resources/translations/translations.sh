@@ -21,7 +21,7 @@ sources=()
 while IFS= read -r -d '' file; do
     sources+=("$file")
 done < <(find ui app resources/artwork \( -name '*.cpp' -o -name '*.h' \) -type f -print0 | sort -z)
-includes=(-I ui -I ui/browser -I ui/windows -I selection -I core -I app -I resources/artwork -I resources/design)
+includes=(-I .)
 
 run_lupdate() {  # lupdate options, then the .ts files
     "$lupdate" -silent -locations none -no-ui-lines "${includes[@]}" "${sources[@]}" "$@"

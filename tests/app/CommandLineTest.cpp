@@ -10,18 +10,18 @@
 #include <utility>
 #include <vector>
 
-#include "CommandLine.h"
-#include "Controls.h"
-#include "DirectoryList.h"
-#include "FileLayer.h"
-#include "FileList.h"
-#include "NumberList.h"
-#include "RecordingMessages.h"
-#include "SelectForm.h"
-#include "Start.h"
-#include "TargetList.h"
-#include "TempDir.h"
-#include "WindowControls.h"
+#include "app/CommandLine.h"
+#include "app/Start.h"
+#include "core/FileLayer.h"
+#include "selection/NumberList.h"
+#include "selection/TargetList.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WindowControls.h"
+#include "ui/Controls.h"
+#include "ui/browser/DirectoryList.h"
+#include "ui/browser/FileList.h"
+#include "ui/windows/SelectForm.h"
 
 namespace {
 

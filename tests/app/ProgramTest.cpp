@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "Version.h"
+#include "resources/Version.h"
 
 namespace {
 

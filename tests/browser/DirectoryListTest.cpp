@@ -4,9 +4,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "BrowserTest.h"
-#include "DirectoryList.h"
-#include "TempDir.h"
+#include "tests/browser/BrowserTest.h"
+#include "tests/support/TempDir.h"
+#include "ui/browser/DirectoryList.h"
 
 // A shown directory list on a temporary tree: sub10, sub2 and a hidden .git beside a file. A test goes on only
 // once it is up: QVERIFY(t.ready()).

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "BindMount.h"
-#include "BrowserTest.h"
-#include "DriveList.h"
-#include "ExfatVolume.h"
-#include "FailingFileLayer.h"
-#include "TempDir.h"
+#include "tests/browser/BrowserTest.h"
+#include "tests/support/BindMount.h"
+#include "tests/support/ExfatVolume.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/TempDir.h"
+#include "ui/browser/DriveList.h"
 
 using ordano::DriveList;
 using ordano::Volume;

@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "BrowserTest.h"
-#include "FileList.h"
-#include "TempDir.h"
+#include "tests/browser/BrowserTest.h"
+#include "tests/support/TempDir.h"
+#include "ui/browser/FileList.h"
 
 using Rows = std::vector<std::size_t>;
 using Steps = std::vector<std::pair<int, int>>;  // a row (-1: the Down key) and the modifiers held

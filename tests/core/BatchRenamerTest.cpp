@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch on real directories: names, checks, failures, and the accelerated checks against the reference.
-#include "BatchRenamer.h"
-#include "ExpectedTexts.h"
+#include "core/BatchRenamer.h"
+#include "tests/support/ExpectedTexts.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,14 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "DirectorySnapshot.h"
-#include "FailingFileLayer.h"
-#include "FewerProcessors.h"
-#include "Naming.h"
-#include "NumberText.h"
-#include "ShownMessages.h"
-#include "TempDir.h"
-#include "VolumeTypes.h"
+#include "core/DirectorySnapshot.h"
+#include "core/Naming.h"
+#include "core/NumberText.h"
+#include "core/VolumeTypes.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/FewerProcessors.h"
+#include "tests/support/ShownMessages.h"
+#include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
 

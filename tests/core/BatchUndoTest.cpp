@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Taking a batch back.
-#include "BatchUndo.h"
+#include "core/BatchUndo.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "ExfatVolume.h"
-#include "FailingFileLayer.h"
-#include "ParallelFor.h"
-#include "ShownMessages.h"
-#include "TempDir.h"
-#include "VolumeTypes.h"
+#include "core/ParallelFor.h"
+#include "core/VolumeTypes.h"
+#include "tests/support/ExfatVolume.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/ShownMessages.h"
+#include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
 using SharedCode::ErrorNumber;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Case folding of names: each letter to its simple uppercase, bytes that are no UTF-8 kept.
-#include "CaseFold.h"
+#include "core/CaseFold.h"
 
 #include <gtest/gtest.h>
 

@@ -16,15 +16,15 @@
 #include <thread>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "DirectorySnapshot.h"
-#include "ExfatVolume.h"
-#include "ExpectedTexts.h"
-#include "FailingFileLayer.h"
-#include "PreCheck.h"
-#include "ShareVolumes.h"
-#include "ShownMessages.h"
-#include "TempDir.h"
+#include "core/BatchRenamer.h"
+#include "core/DirectorySnapshot.h"
+#include "core/PreCheck.h"
+#include "tests/support/ExfatVolume.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/ShareVolumes.h"
+#include "tests/support/ShownMessages.h"
+#include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
 using Call = FailingFileLayer::Call;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file-error numbers and their texts.
-#include "FileErrors.h"
+#include "core/FileErrors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer, and each rung of the move that never replaces.
-#include "FileLayer.h"
+#include "core/FileLayer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "FailingFileLayer.h"
-#include "TempDir.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
 using Call = FailingFileLayer::Call;

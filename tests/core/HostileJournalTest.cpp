@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "BindfsMount.h"
-#include "DirectorySnapshot.h"
-#include "ExfatVolume.h"
-#include "FailingFileLayer.h"
-#include "RenameJournal.h"
-#include "ShownMessages.h"
-#include "TempDir.h"
+#include "core/BatchRenamer.h"
+#include "core/DirectorySnapshot.h"
+#include "core/RenameJournal.h"
+#include "tests/support/BindfsMount.h"
+#include "tests/support/ExfatVolume.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/ShownMessages.h"
+#include "tests/support/TempDir.h"
 
 using Call = FailingFileLayer::Call;
 using Kind = ordano::JournalStep::Kind;

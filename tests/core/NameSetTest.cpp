@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "NameSet.h"
+#include "core/NameSet.h"
 
 namespace ordano {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names back to back in one buffer, their ends kept in fewer bits than the bytes they may add up to.
-#include "NameTable.h"
+#include "core/NameTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a target name.
-#include "Naming.h"
+#include "core/Naming.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 using namespace SharedCode;
 

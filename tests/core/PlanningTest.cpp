@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The legal names of the plan: within the volume's limit, and UTF-8 where the volume counts UTF-16.
-#include "Planning.h"
+#include "core/Planning.h"
 
 #include <gtest/gtest.h>
 

@@ -21,15 +21,15 @@
 #include <thread>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "BindfsMount.h"
-#include "DirectorySnapshot.h"
-#include "ExfatVolume.h"
-#include "FailingFileLayer.h"
-#include "RenameJournal.h"
-#include "ShownMessages.h"
-#include "TempDir.h"
-#include "VolumeTypes.h"
+#include "core/BatchRenamer.h"
+#include "core/DirectorySnapshot.h"
+#include "core/RenameJournal.h"
+#include "core/VolumeTypes.h"
+#include "tests/support/BindfsMount.h"
+#include "tests/support/ExfatVolume.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/ShownMessages.h"
+#include "tests/support/TempDir.h"
 
 using Call = FailingFileLayer::Call;
 using Names = std::vector<std::string>;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "CaseFold.h"
-#include "ExfatVolume.h"
-#include "FailingFileLayer.h"
-#include "ShownMessages.h"
-#include "TempDir.h"
+#include "core/BatchRenamer.h"
+#include "core/CaseFold.h"
+#include "tests/support/ExfatVolume.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/ShownMessages.h"
+#include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
 

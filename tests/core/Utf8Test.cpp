@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Utf8.h"
+#include "core/Utf8.h"
 
 namespace ordano {
 namespace {

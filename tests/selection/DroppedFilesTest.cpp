@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "DroppedFiles.h"
-#include "TempDir.h"
+#include "selection/DroppedFiles.h"
+#include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
 using ordano::DropPlan;

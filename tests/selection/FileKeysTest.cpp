@@ -22,12 +22,12 @@
 #include <thread>
 #include <vector>
 
-#include "ChildProcesses.h"
-#include "FailingFileLayer.h"
-#include "FewerProcessors.h"
-#include "FileKeys.h"
-#include "MediaFiles.h"
-#include "TempDir.h"
+#include "selection/FileKeys.h"
+#include "tests/support/ChildProcesses.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/FewerProcessors.h"
+#include "tests/support/MediaFiles.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

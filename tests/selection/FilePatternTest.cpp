@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "FilePattern.h"
+#include "selection/FilePattern.h"
 
 namespace {
 

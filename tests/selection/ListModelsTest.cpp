@@ -5,9 +5,9 @@
 #include <QTest>
 #include <memory>
 
-#include "NumberList.h"
-#include "SourceFileModel.h"
-#include "TargetList.h"
+#include "selection/NumberList.h"
+#include "selection/SourceFileModel.h"
+#include "selection/TargetList.h"
 
 using Names = std::vector<std::string>;
 using Rows = std::vector<std::size_t>;

@@ -9,7 +9,7 @@
 #include <clocale>
 #include <random>
 
-#include "NaturalOrder.h"
+#include "selection/NaturalOrder.h"
 
 using namespace Qt::StringLiterals;
 

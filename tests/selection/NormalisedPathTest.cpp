@@ -2,7 +2,7 @@
 // Paths made absolute and plain without a look at the file system.
 #include <gtest/gtest.h>
 
-#include "NormalisedPath.h"
+#include "selection/NormalisedPath.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Naming.h"
-#include "NumberList.h"
+#include "core/Naming.h"
+#include "selection/NumberList.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "FewerProcessors.h"
-#include "SortingPool.h"
+#include "selection/SortingPool.h"
+#include "tests/support/FewerProcessors.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "FailingFileLayer.h"
-#include "FewerProcessors.h"
-#include "NativeNames.h"
-#include "NaturalOrder.h"
-#include "SourceListing.h"
-#include "TempDir.h"
+#include "selection/NativeNames.h"
+#include "selection/NaturalOrder.h"
+#include "selection/SourceListing.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/FewerProcessors.h"
+#include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
 using namespace Qt::StringLiterals;

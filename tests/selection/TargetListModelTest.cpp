@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "TargetList.h"
+#include "selection/TargetList.h"
 
 using Names = std::vector<std::string>;
 using Rows = std::vector<std::size_t>;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TargetList.h"
+#include "selection/TargetList.h"
 
 using Names = std::vector<std::string>;
 

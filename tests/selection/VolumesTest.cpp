@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "FailingFileLayer.h"
-#include "TempDir.h"
-#include "Volumes.h"
+#include "selection/Volumes.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
 using namespace Qt::StringLiterals;

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "TempDir.h"
-#include "VolumeTypes.h"
+#include "core/VolumeTypes.h"
+#include "tests/support/TempDir.h"
 
 // Mounts source through bindfs at a fresh directory for the object's lifetime. Where the machine refuses,
 // mounted() is false and why() says what is missing, for a test to print after "needs a mount: ".

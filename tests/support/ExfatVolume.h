@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "TempDir.h"
-#include "VolumeTypes.h"
+#include "core/VolumeTypes.h"
+#include "tests/support/TempDir.h"
 
 // A fresh exFAT volume mounted through FUSE from a loop image: case-insensitive, without RENAME_NOREPLACE
 // and without hard links. Where the machine refuses the mount, mounted() is false and why() says what is

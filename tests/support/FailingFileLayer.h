@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "FileLayer.h"
+#include "core/FileLayer.h"
 
 // The real file layer, except that any of its calls can be made to fail, chosen by call and by count, and
 // an action can run just before a chosen call, as another program would at the worst moment.

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "FileKeys.h"
+#include "selection/FileKeys.h"
 
 // Small real photos and movies, made by the tests, with the dates their formats record.
 namespace media {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MessageService.h"
+#include "ui/MessageService.h"
 
 // Records every message instead of showing it, as if the user pressed OK at once, answers every question with
 // `answer`, and counts the beeps.

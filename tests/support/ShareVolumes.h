@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
-#include "VolumeTypes.h"
+#include "core/VolumeTypes.h"
+#include "tests/support/TempDir.h"
 
 // What both shares have: a server and a client of their own, started by the constructor and stopped by the
 // destructor. Where the machine refuses the mount (no FUSE, not root, a tool missing), refused() is true and

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "FileErrors.h"
+#include "core/BatchRenamer.h"
+#include "core/FileErrors.h"
 
 // What the window shows of a batch: the text of its failure under "DISK ERROR", and whether it completed.
 struct ShownMessages {

@@ -9,17 +9,17 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "AboutWindow.h"
-#include "Controls.h"
-#include "DirectoryList.h"
-#include "DriveList.h"
-#include "Extension.h"
-#include "FileList.h"
-#include "Form1.h"
-#include "SelectForm.h"
-#include "StretchedPicture.h"
-#include "TargetListBox.h"
-#include "TextPanel.h"
+#include "ui/Controls.h"
+#include "ui/StretchedPicture.h"
+#include "ui/TargetListBox.h"
+#include "ui/TextPanel.h"
+#include "ui/browser/DirectoryList.h"
+#include "ui/browser/DriveList.h"
+#include "ui/browser/FileList.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Extension.h"
+#include "ui/windows/Form1.h"
+#include "ui/windows/SelectForm.h"
 
 // The window's control of that name and kind; a missing one ends the program, naming it.
 template <typename Control>

@@ -12,11 +12,11 @@
 #include <QTest>
 #include <memory>
 
-#include "AboutWindow.h"
-#include "Extension.h"
-#include "FormFixture.h"
-#include "LanguageRows.h"
-#include "Translations.h"
+#include "tests/ui/FormFixture.h"
+#include "tests/ui/LanguageRows.h"
+#include "ui/Translations.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Extension.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <cstring>
 #include <filesystem>
-#include "BindMount.h"
-#include "DriveList.h"
-#include "FormFixture.h"
-#include "VolumeTypes.h"
+#include "core/VolumeTypes.h"
+#include "tests/support/BindMount.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/browser/DriveList.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the files: SELECT and UNSELECT, with and without Shift, and names that are not UTF-8.
 #include <QTest>
-#include "FormFixture.h"
+#include "tests/ui/FormFixture.h"
 
 class ChoosingTest : public QObject {
     Q_OBJECT

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "tests/ui/FormFixture.h"
 
 // Drags and drops as the lists receive them (offscreen QDrag::exec returns at once), and what they carry.
 inline constexpr Qt::DropActions kFileManagerActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;

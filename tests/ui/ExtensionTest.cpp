@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "AboutWindow.h"
-#include "ExpectedTexts.h"
-#include "Extension.h"
-#include "FormFixture.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Extension.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message box of a file error.
-#include "FileErrorBox.h"
+#include "ui/FileErrorBox.h"
 
 #include <gtest/gtest.h>
 
-#include "RecordingMessages.h"
+#include "tests/support/RecordingMessages.h"
 
 using namespace SharedCode;
 

@@ -17,11 +17,11 @@
 #include <iterator>
 #include <map>
 
-#include "ChildProcesses.h"
-#include "FormFixture.h"
-#include "HeldFile.h"
-#include "MediaFiles.h"
-#include "TargetOrdering.h"
+#include "tests/support/ChildProcesses.h"
+#include "tests/support/MediaFiles.h"
+#include "tests/ui/FormFixture.h"
+#include "tests/ui/HeldFile.h"
+#include "ui/TargetOrdering.h"
 
 namespace {
 

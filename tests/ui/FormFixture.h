@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
-#include "DirectoryList.h"
-#include "FailingFileLayer.h"
-#include "FileList.h"
-#include "NumberList.h"
-#include "OwnedWindow.h"
-#include "RecordingMessages.h"
-#include "SelectForm.h"
-#include "TargetList.h"
-#include "TargetListBox.h"
-#include "TempDir.h"
-#include "WindowControls.h"
+#include "selection/NumberList.h"
+#include "selection/TargetList.h"
+#include "tests/support/FailingFileLayer.h"
+#include "tests/support/OwnedWindow.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WindowControls.h"
+#include "ui/Controls.h"
+#include "ui/TargetListBox.h"
+#include "ui/browser/DirectoryList.h"
+#include "ui/browser/FileList.h"
+#include "ui/windows/SelectForm.h"
 
 using Names = std::vector<std::string>;
 

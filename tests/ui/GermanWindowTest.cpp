@@ -7,13 +7,13 @@
 #include <QTest>
 #include <memory>
 
-#include "AboutWindow.h"
-#include "Contact.h"
-#include "Extension.h"
-#include "FileErrorBox.h"
-#include "FileErrors.h"
-#include "FormFixture.h"
-#include "Translations.h"
+#include "core/FileErrors.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/FileErrorBox.h"
+#include "ui/Translations.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Contact.h"
+#include "ui/windows/Extension.h"
 
 class GermanWindowTest : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <future>
 
-#include "FailingFileLayer.h"
+#include "tests/support/FailingFileLayer.h"
 
 // Blocks the reading of one file until released, so that a reading lasts as long as a test needs.
 struct HeldFile {

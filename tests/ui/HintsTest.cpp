@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QTest>
-#include "AboutWindow.h"
-#include "FormFixture.h"
-#include "HintText.h"
-#include "MainWindowDesign.h"
+#include "resources/design/MainWindowDesign.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/HintText.h"
+#include "ui/windows/AboutWindow.h"
 
 class HintsTest : public QObject {
     Q_OBJECT

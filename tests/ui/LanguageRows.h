@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "Translations.h"
+#include "ui/Translations.h"
 
 inline void AddLanguageRows() {
     QTest::addColumn<QString>("language");

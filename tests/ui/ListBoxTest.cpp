@@ -7,7 +7,7 @@
 #include <QTest>
 #include <functional>
 
-#include "Controls.h"
+#include "ui/Controls.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QStyleFactory>
 #include <QTest>
-#include "DriveList.h"
-#include "FormFixture.h"
-#include "HintText.h"
-#include "MainWindowDesign.h"
-#include "Version.h"
+#include "resources/Version.h"
+#include "resources/design/MainWindowDesign.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/HintText.h"
+#include "ui/browser/DriveList.h"
 
 class MainWindowLookTest : public QObject {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-#include "FormFixture.h"
-#include "MainWindowDesign.h"
+#include "resources/design/MainWindowDesign.h"
+#include "tests/ui/FormFixture.h"
 
 class NumberPreviewTest : public QObject {
     Q_OBJECT

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ExfatVolume.h"
-#include "Extension.h"
-#include "FormFixture.h"
-#include "OwnedWindow.h"
-#include "RecordingMessages.h"
-#include "RenameJournal.h"
+#include "core/RenameJournal.h"
+#include "tests/support/ExfatVolume.h"
+#include "tests/support/OwnedWindow.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/windows/Extension.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "DragEvents.h"
-#include "DriveList.h"
-#include "FormFixture.h"
+#include "tests/ui/DragEvents.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/browser/DriveList.h"
 
 class TargetOrderTest : public QObject {
     Q_OBJECT

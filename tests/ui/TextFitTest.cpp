@@ -12,17 +12,17 @@
 #include <limits>
 #include <memory>
 
-#include "AboutWindow.h"
-#include "Contact.h"
-#include "Extension.h"
-#include "Form1.h"
-#include "FormFixture.h"
-#include "HintText.h"
-#include "LanguageRows.h"
-#include "OwnedWindow.h"
-#include "Pictures.h"
-#include "TargetOrdering.h"
-#include "Translations.h"
+#include "resources/artwork/Pictures.h"
+#include "tests/support/OwnedWindow.h"
+#include "tests/ui/FormFixture.h"
+#include "tests/ui/LanguageRows.h"
+#include "ui/HintText.h"
+#include "ui/TargetOrdering.h"
+#include "ui/Translations.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Contact.h"
+#include "ui/windows/Extension.h"
+#include "ui/windows/Form1.h"
 
 namespace {
 

@@ -8,20 +8,20 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
-#include "AboutWindow.h"
-#include "Contact.h"
-#include "DroppedFiles.h"
-#include "Extension.h"
-#include "FileErrorBox.h"
-#include "FileErrors.h"
-#include "Form1.h"
-#include "FormFixture.h"
-#include "HintText.h"
-#include "LanguageRows.h"
-#include "NativeNames.h"
-#include "OwnedWindow.h"
-#include "SharedTexts.h"
-#include "Translations.h"
+#include "core/FileErrors.h"
+#include "selection/DroppedFiles.h"
+#include "selection/NativeNames.h"
+#include "tests/support/OwnedWindow.h"
+#include "tests/ui/FormFixture.h"
+#include "tests/ui/LanguageRows.h"
+#include "ui/FileErrorBox.h"
+#include "ui/HintText.h"
+#include "ui/SharedTexts.h"
+#include "ui/Translations.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Contact.h"
+#include "ui/windows/Extension.h"
+#include "ui/windows/Form1.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "DragEvents.h"
-#include "DriveList.h"
-#include "ExpectedTexts.h"
-#include "Extension.h"
-#include "FormFixture.h"
-#include "TargetEdits.h"
-#include "TargetOrdering.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/ui/DragEvents.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/TargetEdits.h"
+#include "ui/TargetOrdering.h"
+#include "ui/browser/DriveList.h"
+#include "ui/windows/Extension.h"
 
 namespace {
 

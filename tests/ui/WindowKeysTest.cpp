@@ -3,9 +3,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
-#include "AboutWindow.h"
-#include "DriveList.h"
-#include "FormFixture.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/browser/DriveList.h"
+#include "ui/windows/AboutWindow.h"
 
 class WindowKeysTest : public QObject {
     Q_OBJECT

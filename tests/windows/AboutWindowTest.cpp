@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "AboutWindow.h"
-#include "Contact.h"
-#include "FileLayer.h"
-#include "OwnedWindow.h"
-#include "RecordingMessages.h"
-#include "SelectForm.h"
-#include "TextPanel.h"
-#include "Version.h"
-#include "WindowControls.h"
+#include "core/FileLayer.h"
+#include "resources/Version.h"
+#include "tests/support/OwnedWindow.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/WindowControls.h"
+#include "ui/TextPanel.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Contact.h"
+#include "ui/windows/SelectForm.h"
 
 namespace {
 

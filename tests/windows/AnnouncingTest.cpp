@@ -6,11 +6,11 @@
 #include <QTest>
 #include <vector>
 
-#include "DriveList.h"
-#include "FormFixture.h"
-#include "HeldFile.h"
-#include "TargetOrdering.h"
-#include "Volumes.h"
+#include "selection/Volumes.h"
+#include "tests/ui/FormFixture.h"
+#include "tests/ui/HeldFile.h"
+#include "ui/TargetOrdering.h"
+#include "ui/browser/DriveList.h"
 
 namespace {
 

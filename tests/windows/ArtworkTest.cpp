@@ -7,9 +7,9 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
-#include "DesignPlaces.h"
-#include "Pictures.h"
-#include "Translations.h"
+#include "resources/artwork/Pictures.h"
+#include "ui/DesignPlaces.h"
+#include "ui/Translations.h"
 
 namespace {
 

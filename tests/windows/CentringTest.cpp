@@ -5,15 +5,15 @@
 #include <QTest>
 #include <QWindow>
 
-#include "AboutWindow.h"
-#include "Controls.h"
-#include "Extension.h"
-#include "FileLayer.h"
-#include "Form1.h"
-#include "OwnedWindow.h"
-#include "RecordingMessages.h"
-#include "SelectForm.h"
-#include "WindowControls.h"
+#include "core/FileLayer.h"
+#include "tests/support/OwnedWindow.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/WindowControls.h"
+#include "ui/Controls.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Extension.h"
+#include "ui/windows/Form1.h"
+#include "ui/windows/SelectForm.h"
 
 // Run under a window manager, which reports each frame only after its window is shown.
 class CentringTest : public QObject {

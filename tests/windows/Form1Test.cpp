@@ -5,9 +5,9 @@
 #include <QTest>
 #include <memory>
 
-#include "Form1.h"
-#include "OwnedWindow.h"
-#include "WindowControls.h"
+#include "tests/support/OwnedWindow.h"
+#include "tests/support/WindowControls.h"
+#include "ui/windows/Form1.h"
 
 // A moment the tests give the splash in place of its own, to see what its end does without waiting for it.
 constexpr int kShortMoment = 50;  // milliseconds

@@ -10,14 +10,14 @@
 #include <array>
 #include <functional>
 
-#include "AboutWindow.h"
-#include "Controls.h"
-#include "Extension.h"
-#include "FileLayer.h"
-#include "MessageService.h"
-#include "RecordingMessages.h"
-#include "SelectForm.h"
-#include "WindowControls.h"
+#include "core/FileLayer.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/WindowControls.h"
+#include "ui/Controls.h"
+#include "ui/MessageService.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/Extension.h"
+#include "ui/windows/SelectForm.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The directory list of the browser.
-#include "DirectoryList.h"
+#include "ui/browser/DirectoryList.h"
 
 #include <QAbstractListModel>
 #include <QKeyEvent>
@@ -8,10 +8,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "NativeNames.h"
-#include "NormalisedPath.h"
-#include "SourceListing.h"
-#include "Volumes.h"
+#include "selection/NativeNames.h"
+#include "selection/NormalisedPath.h"
+#include "selection/SourceListing.h"
+#include "selection/Volumes.h"
 
 namespace ordano {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "FileLayer.h"
-#include "SourceListing.h"
-#include "UniformListView.h"
+#include "core/FileLayer.h"
+#include "selection/SourceListing.h"
+#include "ui/UniformListView.h"
 
 namespace ordano {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drive list of the browser, following volumes as they come and go.
-#include "DriveList.h"
+#include "ui/browser/DriveList.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Volumes.h"
+#include "selection/Volumes.h"
 
 class QSocketNotifier;
 

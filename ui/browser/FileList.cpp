@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The source browser's file list.
-#include "FileList.h"
+#include "ui/browser/FileList.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <algorithm>
 
-#include "Controls.h"
-#include "DragData.h"
-#include "NativeNames.h"
-#include "SourceListing.h"
+#include "selection/DragData.h"
+#include "selection/NativeNames.h"
+#include "selection/SourceListing.h"
+#include "ui/Controls.h"
 
 namespace ordano {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "FileLayer.h"
-#include "FilePattern.h"
-#include "SourceFileModel.h"
-#include "SourceListing.h"
-#include "UniformListView.h"
+#include "core/FileLayer.h"
+#include "selection/FilePattern.h"
+#include "selection/SourceFileModel.h"
+#include "selection/SourceListing.h"
+#include "ui/UniformListView.h"
 
 namespace ordano {
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About window.
-#include "AboutWindow.h"
+#include "ui/windows/AboutWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
 
-#include "Contact.h"
-#include "DesignPlaces.h"
-#include "DialogOfMainWindow.h"
-#include "TextPanel.h"
-#include "WindowKeys.h"
-#include "WindowPlacing.h"
+#include "ui/DesignPlaces.h"
+#include "ui/TextPanel.h"
+#include "ui/WindowKeys.h"
+#include "ui/WindowPlacing.h"
+#include "ui/windows/Contact.h"
+#include "ui/windows/DialogOfMainWindow.h"
 
 using ordano::TwipsRect;
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About window's contact lines, read from the resource and translated.
-#include "Contact.h"
+#include "ui/windows/Contact.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <iterator>
 
-#include "TextPanel.h"
+#include "ui/TextPanel.h"
 
 namespace ordano {
 

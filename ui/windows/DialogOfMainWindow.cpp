@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps a dialog with its main window.
-#include "DialogOfMainWindow.h"
+#include "ui/windows/DialogOfMainWindow.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The extension dialog.
-#include "Extension.h"
+#include "ui/windows/Extension.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <utility>
 
-#include "Controls.h"
-#include "DesignPlaces.h"
-#include "DialogOfMainWindow.h"
-#include "NativeNames.h"
-#include "WindowKeys.h"
-#include "WindowPlacing.h"
+#include "selection/NativeNames.h"
+#include "ui/Controls.h"
+#include "ui/DesignPlaces.h"
+#include "ui/WindowKeys.h"
+#include "ui/WindowPlacing.h"
+#include "ui/windows/DialogOfMainWindow.h"
 
 namespace {
 

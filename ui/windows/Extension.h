@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "BatchRenamer.h"
+#include "core/BatchRenamer.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window, and its hand-over to the main window.
-#include "Form1.h"
+#include "ui/windows/Form1.h"
 
 #include <QCloseEvent>
 #include <utility>
 
-#include "LanguagePictures.h"
-#include "Pictures.h"
-#include "StretchedPicture.h"
-#include "WindowPlacing.h"
+#include "resources/artwork/Pictures.h"
+#include "ui/LanguagePictures.h"
+#include "ui/StretchedPicture.h"
+#include "ui/WindowPlacing.h"
 
 namespace {
 constexpr QSize kInterior(300, 200);  // designed at 4488 x 3000 twips

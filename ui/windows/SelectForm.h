@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "BatchRenamer.h"
-#include "BatchUndo.h"
-#include "DroppedFiles.h"
-#include "FileErrors.h"
-#include "RenameJournal.h"
+#include "core/BatchRenamer.h"
+#include "core/BatchUndo.h"
+#include "core/FileErrors.h"
+#include "core/RenameJournal.h"
+#include "selection/DroppedFiles.h"
 
 class AboutWindow;
 class Extension;
