@@ -236,11 +236,14 @@ struct PairRenaming {
     int rename(std::size_t i, const RenamePair& pair, std::string& hiddenAs) {
         const bool caseOnly = isCaseOnly(pair);
         if (!recording && !caseOnly) {
-            // A volume that should take the flag but refuses it is found before a lower rung is tried.
-            const int error = files.moveOnTopRung(dirfd, pair.from, pair.to, recording);
-            if (error != 0 || !recording) {
+            // A volume that should take the flag but refuses it is found before a lower rung is tried; from then
+            // on the steps are recorded.
+            bool refused = false;
+            const int error = files.moveOnTopRung(dirfd, pair.from, pair.to, refused);
+            if (error != 0 || !refused) {
                 return error;
             }
+            recording = true;
         }
         if (!journal.isOpen()) {
             if (const int error = journal.open(); error != 0) {
