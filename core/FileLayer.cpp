@@ -96,6 +96,11 @@ bool ClaimsOnlyByCreation(int fd, dev_t device) {
 
 }  // namespace
 
+bool ShowsNoLinks(int fd, dev_t device) {
+    struct statfs volume {};
+    return ::fstatfs(fd, &volume) == 0 && VolumeTypeOf(volume) == kFuseVolume && MountedTypeOf(device) == "fuse.sshfs";
+}
+
 bool IsNativeLocalVolume(unsigned long type) {
     switch (type) {
         case kExtVolume:

@@ -45,6 +45,10 @@ enum class RenameRung { Unknown, NoReplace, LinkThenUnlink, Placeholder };
 // and report times from elsewhere or cached; FAT-type volumes keep no inodes and times only to two seconds.
 bool IsNativeLocalVolume(unsigned long type);
 
+// Whether the open file's volume makes hard links but shows every name as a file of one link with a number of
+// its own (sshfs: SFTP carries neither), so that two names of one file look like two files.
+bool ShowsNoLinks(int fd, dev_t device);
+
 // The modification time the placeholder rung gives the empty file it claims a name with, so that the next run
 // can tell it from a user's empty file where the volume shows every file with one mode: 1980-01-02 12:34:56
 // UTC, a time no clock sets a new file to. A FAT volume keeps it in local time, shifted by whole quarters of

@@ -300,6 +300,7 @@ struct Scene {
     dev_t device = 0;
     bool keepsInodes = false;
     bool keepsModes = true;
+    bool showsNoLinks = false;  // two names of one file look like two files
     timespec journalWritten{};  // the journal's last change: its last step
 };
 
@@ -348,6 +349,36 @@ bool linkedByTheStep(const Found& a, const Found& b, const Scene& scene) {
            sameFile(a, b, scene) && ofTheStep(a.status.st_ctim, scene);
 }
 
+// The most of each file read to tell two names of one file apart where the volume shows no links.
+constexpr off_t kMostCompared = off_t{64} << 20;
+
+// Where the volume shows no links, the two names a link of the step left: each a file of one link in all the
+// volume shows, of the same size and time, holding the same bytes (read no further than kMostCompared).
+bool linkedUnseen(FileLayer& files, const Scene& scene, const JournalStep& step, const Found& from, const Found& to) {
+    if (!scene.showsNoLinks || !regularHere(from, scene) || !regularHere(to, scene) || from.status.st_nlink != 1 ||
+        to.status.st_nlink != 1 || from.status.st_size != to.status.st_size || from.status.st_size > kMostCompared ||
+        from.status.st_mtim.tv_sec != to.status.st_mtim.tv_sec ||
+        from.status.st_mtim.tv_nsec != to.status.st_mtim.tv_nsec) {
+        return false;
+    }
+    int a = -1;
+    int b = -1;
+    bool same = files.openFileAt(scene.dirfd, step.from, a) == 0 && files.openFileAt(scene.dirfd, step.to, b) == 0;
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    std::string first;
+    std::string second;
+    for (off_t at = 0; same && at < from.status.st_size; at += static_cast<off_t>(kChunk)) {
+        same = files.readAt(a, first, at, kChunk) == 0 && files.readAt(b, second, at, kChunk) == 0 && !first.empty() &&
+               first == second;
+    }
+    for (const int fd : {a, b}) {
+        if (fd >= 0) {
+            files.closeFd(fd);
+        }
+    }
+    return same;
+}
+
 // A file set aside under a temporary name: a regular file of one name.
 bool setAside(const Found& found, const Scene& scene) {
     return regularHere(found, scene) && found.status.st_nlink == 1;
@@ -370,7 +401,8 @@ Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
         }
         return from.present ? Done{Outcome::PutRight, step.from} : Done{Outcome::Unaccounted, step.from};
     }
-    if (from.present && to.present && linkedByTheStep(from, to, scene)) {
+    if (from.present && to.present &&
+        (linkedByTheStep(from, to, scene) || linkedUnseen(files, scene, step, from, to))) {
         // Finished, not taken back: a batch still at work on another mount unlinks from next and finds it gone,
         // which leaves the file where it was going.
         return files.unlink(scene.dirfd, step.from) == 0 ? Done{Outcome::PutRight, step.to}
@@ -407,7 +439,8 @@ Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& st
         }
         return from.present ? Done{Outcome::PutRight, step.from} : Done{Outcome::Unaccounted, step.from};
     }
-    if (from.present && to.present && linkedByTheStep(from, to, scene)) {
+    if (from.present && to.present &&
+        (linkedByTheStep(from, to, scene) || linkedUnseen(files, scene, step, from, to))) {
         return files.unlink(scene.dirfd, step.from) == 0 ? Done{Outcome::PutRight, step.to}
                                                          : Done{Outcome::Unaccounted, step.to};
     }
@@ -752,6 +785,7 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
     scene.device = self.st_dev;
     scene.keepsInodes = KeepsInodes(files, dir.fd());
     scene.keepsModes = keepsModes(type, self.st_dev);
+    scene.showsNoLinks = ShowsNoLinks(dir.fd(), self.st_dev);
     bool changed = false;
     for (const std::string& name : names) {
         if (!IsJournalName(name) || !mayHoldJournals(files, dir.fd(), type, name)) {

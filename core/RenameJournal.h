@@ -109,7 +109,8 @@ constexpr int kJournalStillForSeconds = 5 * 60;
 //       last step: a stranger cannot give a user's file mode 0); under a case-only rename's names, also one
 //       made within those seconds, as the file would stay hidden otherwise: it held nothing;
 //     * removes one of exactly two names of one file, when the second name was made within seconds of the
-//       journal's last step: the file keeps the other name;
+//       journal's last step: the file keeps the other name; where the volume shows no links (sshfs), the two
+//       names of the step holding the same size, time and bytes count as such: the bytes keep the other name;
 //     * moves a file under a temporary name of the program's form back to its recorded name, never replacing:
 //       only the program gives such names, and no file is overwritten.
 //    So whatever a journal says, no file with content loses its last name, no file is replaced, and no file a

@@ -2,8 +2,11 @@
 // The batch on network shares served and mounted on this machine: SMB through GVfs's FUSE bridge, and sshfs.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -17,7 +20,9 @@
 #include <vector>
 
 #include "core/BatchRenamer.h"
+#include "core/DirectorySnapshot.h"
 #include "core/Naming.h"
+#include "core/RenameJournal.h"
 #include "tests/support/ExfatVolume.h"
 #include "tests/support/ExpectedTexts.h"
 #include "tests/support/FailingFileLayer.h"
@@ -213,6 +218,86 @@ TEST_P(ShareTest, AnotherProgramTakingTheTargetJustBeforeTheClaimKeepsItsFile) {
     EXPECT_EQ(TempDir::namesAt(work), (Names{"UNTITLED0001", "UNTITLED0002", "b"}));
     EXPECT_EQ(TempDir::contentAt(work, "UNTITLED0002"), "UNTITLED0002");
     EXPECT_EQ(TempDir::contentAt(work, "b"), "b");
+}
+
+// A batch killed within a step, as a crash or a kill -9 leaves it on the share: the next showing leaves each file
+// under its old or its new name exactly once, whole, and no name of the program's own. A claim stopped before it
+// was given the program's time is the one thing it may leave, empty and told of.
+TEST_P(ShareTest, AKillWithinAStepIsPutRightByTheNextShowing) {
+    constexpr int kFiles = 30;
+    const auto before = [](Call call, int n) {
+        return [=](FailingFileLayer& layer) { layer.before(call, n, [] { ::raise(SIGKILL); }); };
+    };
+    const auto after = [](Call call, int n) {
+        return [=](FailingFileLayer& layer) { layer.after(call, n, [] { ::raise(SIGKILL); }); };
+    };
+    const struct {
+        const char* moment;
+        Share share;
+        std::function<void(FailingFileLayer&)> arm;
+    } cases[] = {
+        {"between link and unlink", Share::Sshfs, before(Call::Unlink, 20)},
+        {"the steps recorded ahead", Share::Sshfs, after(Call::WriteAt, 2)},
+        {"after the claim", Share::Smb, after(Call::SetTimes, 20)},
+        {"the claim made, its time not given", Share::Smb, after(Call::CreateExclusive, 20)},
+        {"the step taken", Share::Smb, after(Call::Rename, 20)},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        if (c.share != GetParam()) {
+            continue;
+        }
+        const std::string directory = SharedCode::JoinPath(work, "kill" + std::to_string(++row));
+        std::filesystem::create_directory(directory);
+        Names olds;
+        Names news;
+        for (int i = 1; i <= kFiles; ++i) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%04d", i);
+            olds.push_back("IMG_" + std::string(number) + ".jpg");
+            news.push_back("UNTITLED" + std::string(number) + ".jpg");
+            TempDir::touchAt(directory, olds.back());
+        }
+        request.directory = directory;
+        request.entries = olds;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            FailingFileLayer layer;
+            c.arm(layer);
+            ShownMessages shown;
+            RunShown(request, layer, shown);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << c.moment;
+
+        ordano::DirectorySnapshot snapshot;
+        {
+            ordano::OpenDirectory dir(files, directory);
+            ASSERT_EQ(ordano::ReadSnapshot(files, dir.fd(), snapshot), 0) << c.moment;
+        }
+        const ordano::Repair repair = ordano::RepairStoppedRuns(files, directory, ordano::JournalNamesIn(snapshot));
+
+        EXPECT_TRUE(repair.stillHidden.empty() && repair.strangers.empty() && repair.waiting.empty()) << c.moment;
+        std::size_t left = 0;
+        for (std::size_t i = 0; i < olds.size(); ++i) {
+            const std::string underOld = TempDir::contentAt(directory, olds[i]);
+            const std::string underNew = TempDir::contentAt(directory, news[i]);
+            const bool told =
+                std::find(repair.unaccounted.begin(), repair.unaccounted.end(), news[i]) != repair.unaccounted.end();
+            if (underOld == olds[i] && underNew.empty() && told) {
+                ++left;  // the claim stopped before its time
+                continue;
+            }
+            EXPECT_NE(underOld == olds[i], underNew == olds[i]) << c.moment << ": " << olds[i];
+        }
+        const Names present = TempDir::namesAt(directory);
+        EXPECT_EQ(present.size(), static_cast<std::size_t>(kFiles) + left) << c.moment;
+        for (const std::string& name : present) {
+            EXPECT_NE(name.rfind(".ordano-", 0), 0u) << c.moment << ": " << name;
+        }
+    }
 }
 
 // The characters SMB reserves: the share refuses them, and the batch says the name is illegal with nothing moved.
