@@ -123,7 +123,7 @@ measure() {
         rm -rf "${served:?}/$dir"
         printf '%-6s %-5s system calls a file:' "$kind" "$mode"
         # Columns: % time, seconds, usecs/call, calls, errors (often empty), syscall.
-        awk -v n="$traced" '$NF ~ /^(linkat|unlinkat|renameat2?|rename|openat|close|pwrite64|write|newfstatat|fstat|statx|fsync|fdatasync|syncfs|flock|getdents64|fstatfs|statfs)$/ {
+        awk -v n="$traced" '$NF ~ /^(linkat|unlinkat|renameat2?|rename|openat|close|pwrite64|write|newfstatat|fstat|statx|utimensat|fsync|fdatasync|syncfs|flock|getdents64|fstatfs|statfs)$/ {
                  if ($4 / n >= 0.01) printf " %s %.2f", $NF, $4 / n; total += $4 }
              END { printf "; in all %.2f\n", total / n }' "$work/strace.$kind.$mode"
     done
