@@ -514,7 +514,8 @@ int FileLayer::linkThenUnlink(int dirfd, const std::string& from, const std::str
     if (!sameFile(old, renamed)) {
         return 0;  // another file took the old name; ours has the new one
     }
-    unlink(dirfd, to);
+    // Best effort: the unlink's error is the one told either way.
+    static_cast<void>(unlink(dirfd, to));
     return error;
 }
 
@@ -526,7 +527,8 @@ int FileLayer::claimName(int dirfd, const std::string& name, struct stat& made, 
     const int error = statFd(fd, made);
     closeFd(fd);
     if (error != 0) {
-        unlink(dirfd, name);
+        // Best effort: the claim failed already, and an empty placeholder holds nothing to lose.
+        static_cast<void>(unlink(dirfd, name));
         return error;
     }
     // Without its time the placeholder is still safe to rename onto; only a stop would leave it for the next
@@ -561,7 +563,8 @@ int FileLayer::ontoPlaceholder(int dirfd, const std::string& from, const std::st
     }
     const int error = rename(dirfd, from, to);
     if (error != 0 && untouched(Attributes::Fresh)) {
-        unlink(dirfd, to);
+        // Best effort: the rename's error is the one told.
+        static_cast<void>(unlink(dirfd, to));
     }
     return error;
 }

@@ -105,9 +105,12 @@ std::optional<Decoded> decode(std::string_view slot) {
     return decoded;
 }
 
+// Empty where the machine cannot be named.
 std::string hostName() {
     char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
+    if (::gethostname(host, sizeof host - 1) != 0) {
+        return {};
+    }
     return host;
 }
 
@@ -361,7 +364,7 @@ struct Done {
 };
 
 // A move from from to to that stopped after its claim: a placeholder under to, or to linked to from.
-Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
+[[nodiscard]] Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found from = look(files, scene.dirfd, step.from);
     const Found to = look(files, scene.dirfd, step.to);
     if (placeholder(to, scene)) {
@@ -398,7 +401,7 @@ Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
 // Only what that step leaves is looked for, as names may pass from one step to another; and an empty file
 // without the mark under the target is named only when made during the step, as other steps' files may be
 // empty.
-Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& step) {
+[[nodiscard]] Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found from = look(files, scene.dirfd, step.from);
     const Found to = look(files, scene.dirfd, step.to);
     if (placeholder(to, scene)) {
@@ -427,7 +430,7 @@ Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& st
 }
 
 // A case-only rename from from through aside to to, in a directory that takes from and to for one name.
-Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& step) {
+[[nodiscard]] Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found aside = look(files, scene.dirfd, step.aside);
     const Found slot = look(files, scene.dirfd, step.from);
     if (!aside.present) {
@@ -497,8 +500,8 @@ bool headerBegun(std::string_view content, long pid) {
 
 // What the open journal holds, read no further than the size seen for its name and checked whole: a journal
 // of the process pid, or the start of its header.
-std::optional<Contents> openedContents(FileLayer& files, int fd, const struct stat& seen, long pid,
-                                       const NameLimit& limit) {
+[[nodiscard]] std::optional<Contents> openedContents(FileLayer& files, int fd, const struct stat& seen, long pid,
+                                                     const NameLimit& limit) {
     struct stat opened {};
     std::string content;
     if (files.statFd(fd, opened) != 0 || opened.st_ino != seen.st_ino || opened.st_dev != seen.st_dev ||
@@ -516,7 +519,8 @@ std::optional<Contents> openedContents(FileLayer& files, int fd, const struct st
 }
 
 // Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
-Reading readJournal(FileLayer& files, const Scene& scene, const std::string& name, const NameLimit& limit, int& fd) {
+[[nodiscard]] Reading readJournal(FileLayer& files, const Scene& scene, const std::string& name, const NameLimit& limit,
+                                  int& fd) {
     Reading reading;
     const std::optional<long> named = processOf(name, kPrefix);
     struct stat& seen = reading.status;
@@ -595,7 +599,7 @@ int RenameJournal::open() {
     if (error == 0) {
         // Of mode 0 until now, the mark of a journal stopped before its header; a volume that keeps no modes
         // ignores or refuses this, and loses nothing by it.
-        (void)m_files.changeMode(m_fd, 0600);
+        static_cast<void>(m_files.changeMode(m_fd, 0600));
         error = m_files.lockFile(m_fd);
         // A volume without locks leaves the process number in the header to tell.
         if (error == ENOLCK || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
@@ -662,10 +666,11 @@ void RenameJournal::remove() {
     // is closed, and a stop in between would leave that name for good.
     m_files.closeFd(m_fd);
     m_fd = -1;
+    // A journal that stays is one whose writer is gone: the next run's repair removes it.
     if (inPlace) {
-        m_files.unlink(m_dirfd, m_name);
+        static_cast<void>(m_files.unlink(m_dirfd, m_name));
     } else if (!moved.empty()) {
-        m_files.unlink(AT_FDCWD, moved);
+        static_cast<void>(m_files.unlink(AT_FDCWD, moved));
     }
 }
 
@@ -728,7 +733,8 @@ void actOn(FileLayer& files, const Scene& scene, const std::string& name, const 
     struct stat now {};
     if (done.outcome != Outcome::StillHidden && files.statAt(scene.dirfd, name, now, false) == 0 &&
         now.st_ino == reading.status.st_ino && now.st_dev == reading.status.st_dev) {
-        files.unlink(scene.dirfd, name);
+        // A journal left in place is read again by the next run, which finds nothing more to do.
+        static_cast<void>(files.unlink(scene.dirfd, name));
     }
 }
 
@@ -773,7 +779,8 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
         }
     }
     if (changed) {
-        files.syncDirectory(dir.fd());
+        // Best effort: a repair lost with the volume is made again by the next run, from the journal.
+        static_cast<void>(files.syncDirectory(dir.fd()));
     }
     return repair;
 }

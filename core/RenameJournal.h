@@ -47,12 +47,12 @@ public:
     const std::string& name() const { return m_name; }
     // Creates the journal and makes it durable before anything it will describe happens. Returns 0 or an errno
     // value.
-    int open();
+    [[nodiscard]] int open();
     // Records the step about to be taken, in place of the record before.
-    int record(const JournalStep& step);
+    [[nodiscard]] int record(const JournalStep& step);
     // Records the moves about to be taken, in their order, in one write: as many of steps as one record holds
     // (at least the first, at most kMostStepsAhead), their number given in taken.
-    int recordAhead(std::span<const JournalStep> steps, std::size_t& taken);
+    [[nodiscard]] int recordAhead(std::span<const JournalStep> steps, std::size_t& taken);
     // The batch has ended and left nothing to put right: the journal goes.
     void remove();
     // The batch has ended with a file under a name of the program's own: the journal stays for the next run.
@@ -114,6 +114,7 @@ constexpr int kJournalStillForSeconds = 5 * 60;
 //       only the program gives such names, and no file is overwritten.
 //    So whatever a journal says, no file with content loses its last name, no file is replaced, and no file a
 //    user named is moved.
-Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const std::vector<std::string>& names);
+[[nodiscard]] Repair RepairStoppedRuns(FileLayer& files, const std::string& directory,
+                                       const std::vector<std::string>& names);
 
 }  // namespace ordano

@@ -51,7 +51,7 @@ public:
     void submit(std::size_t index, int fd, KeyValue otherwise);
 
     // The answer for the file handed over first.
-    Result collect();
+    [[nodiscard]] Result collect();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -64,13 +64,13 @@ private:
         bool sent;
     };
 
-    Result pop(Answer answer, KeyValue taken);
-    bool sendUnsent();
+    [[nodiscard]] Result pop(Answer answer, KeyValue taken);
+    [[nodiscard]] bool sendUnsent();
     // Starts the reader and waits until it is ready; otherwise what to answer for the file. A reader that cannot
     // be started is not tried again.
-    std::optional<Answer> start();
+    [[nodiscard]] std::optional<Answer> start();
     void stop();
-    bool send(const date_reader::Request& request, int fd) const;
+    [[nodiscard]] bool send(const date_reader::Request& request, int fd) const;
     // The reply numbered number (0 for the reader's first, that it is ready).
     Wait wait(date_reader::Reply& reply, std::uint64_t number, Clock::time_point deadline) const;
 

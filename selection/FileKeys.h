@@ -65,9 +65,9 @@ private:
 // one for each thread, each given at most kDateReadTime for a file and replaced when it takes longer or
 // ends; only a regular file is opened, never through a link. nullopt once progress is cancelled: every
 // thread stops at once.
-std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::string& directory,
-                                                  const std::vector<std::string>& names, FileKey key,
-                                                  KeyProgress& progress);
+[[nodiscard]] std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::string& directory,
+                                                                const std::vector<std::string>& names, FileKey key,
+                                                                KeyProgress& progress);
 
 // The indices of keys in the order of their keys; equal keys keep their order.
 std::vector<std::size_t> OrderOfKeys(const std::vector<KeyValue>& keys);

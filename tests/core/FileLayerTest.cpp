@@ -256,8 +256,9 @@ TEST(ListDirectory, AReadThatThrowsClosesTheDirectory) {
                              std::filesystem::directory_iterator());
     };
     const auto before = openDescriptors();
-    EXPECT_THROW(files.readDirectory(dirfd, [](std::vector<ordano::RawEntry>&) { throw std::bad_alloc(); }),
-                 std::bad_alloc);
+    EXPECT_THROW(
+        static_cast<void>(files.readDirectory(dirfd, [](std::vector<ordano::RawEntry>&) { throw std::bad_alloc(); })),
+        std::bad_alloc);
     EXPECT_EQ(openDescriptors(), before);
     files.closeFd(dirfd);
 }

@@ -96,7 +96,8 @@ SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& message
     if (const int error = Dir1->setPath(start); error != 0) {
         // A window made ahead of its showing tells of it once it is shown.
         m_overWindow->show([this, error, start] { showDirectoryError(error, start); });
-        Dir1->setPath("/");
+        // The error told is the first one; the root is only where the browser starts instead.
+        static_cast<void>(Dir1->setPath("/"));
     }
     Drive1->setFocus();
 }
