@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/UniqueFd.h"
 #include "core/VolumeTypes.h"
 
 namespace ordano {
@@ -274,15 +275,15 @@ int FileLayer::realPath(const std::string& path, std::string& resolved) {
 }
 
 int FileLayer::readFile(const std::string& path, std::string& content) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
         return errno;
     }
     content.clear();
     char buffer[16384];
     int error = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n > 0) {
             content.append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0) {
@@ -292,7 +293,6 @@ int FileLayer::readFile(const std::string& path, std::string& content) {
             break;
         }
     }
-    ::close(fd);
     return error;
 }
 
@@ -384,21 +384,21 @@ int FileLayer::readNames(int dirfd, std::vector<std::string>& names) {
 }
 
 int FileLayer::listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {
-    int dirfd = -1;
-    if (const int error = openDirectoryFd(path, dirfd); error != 0) {
+    UniqueFd dirfd(*this);
+    if (const int error = openDirectoryFd(path, dirfd.out()); error != 0) {
         return error;
     }
     std::vector<RawEntry> raw;
-    const int error = readEntries(dirfd, raw);
+    const int error = readEntries(dirfd.get(), raw);
     entries.reserve(entries.size() + raw.size());
     for (RawEntry& entry : raw) {
-        const unsigned char type = resolvedType(dirfd, entry);
+        const unsigned char type = resolvedType(dirfd.get(), entry);
         const EntryKind kind = type == DT_REG   ? EntryKind::File
                                : type == DT_DIR ? EntryKind::Directory
                                                 : EntryKind::Other;
         entries.push_back(DirectoryEntry{std::move(entry.name), kind});
     }
-    closeFd(dirfd);
+    dirfd.reset();
     return error;
 }
 
@@ -520,12 +520,12 @@ int FileLayer::linkThenUnlink(int dirfd, const std::string& from, const std::str
 }
 
 int FileLayer::claimName(int dirfd, const std::string& name, struct stat& made, bool& marked) {
-    int fd = -1;
-    if (const int error = createExclusive(dirfd, name, fd); error != 0) {
+    UniqueFd fd(*this);
+    if (const int error = createExclusive(dirfd, name, fd.out()); error != 0) {
         return error;
     }
-    const int error = statFd(fd, made);
-    closeFd(fd);
+    const int error = statFd(fd.get(), made);
+    fd.reset();
     if (error != 0) {
         // Best effort: the claim failed already, and an empty placeholder holds nothing to lose.
         static_cast<void>(unlink(dirfd, name));

@@ -520,7 +520,7 @@ bool headerBegun(std::string_view content, long pid) {
 
 // Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
 [[nodiscard]] Reading readJournal(FileLayer& files, const Scene& scene, const std::string& name, const NameLimit& limit,
-                                  int& fd) {
+                                  UniqueFd& fd) {
     Reading reading;
     const std::optional<long> named = processOf(name, kPrefix);
     struct stat& seen = reading.status;
@@ -536,14 +536,14 @@ bool headerBegun(std::string_view content, long pid) {
     }
     const bool early = modeZero || seen.st_size < kJournalSize;
     Writer writer{*named, {}};
-    if (files.openFileAt(scene.dirfd, name, fd) == 0) {
-        std::optional<Contents> contents = openedContents(files, fd, seen, *named, limit);
+    if (files.openFileAt(scene.dirfd, name, fd.out()) == 0) {
+        std::optional<Contents> contents = openedContents(files, fd.get(), seen, *named, limit);
         if (!contents || (early && !contents->steps.empty())) {
             return reading;
         }
         writer = contents->writer;
         reading.steps = std::move(contents->steps);
-        if (files.lockFile(fd) == EWOULDBLOCK) {
+        if (files.lockFile(fd.get()) == EWOULDBLOCK) {
             reading.verdict = Verdict::Held;
             return reading;
         }
@@ -575,39 +575,32 @@ std::vector<std::string> JournalNamesIn(const DirectorySnapshot& listing) {
     return journals;
 }
 
-RenameJournal::~RenameJournal() {
-    if (m_fd >= 0) {
-        m_files.closeFd(m_fd);
-    }
-}
-
 int RenameJournal::open() {
     const std::string base = std::string(kPrefix) + std::to_string(::getpid()) + "-";
     int error = EEXIST;
     for (long n = 0; n < kFreshNames && error == EEXIST; ++n) {
         m_name = base + std::to_string(n);
-        error = m_files.createOwnFile(m_dirfd, m_name, m_fd);
+        error = m_files.createOwnFile(m_dirfd, m_name, m_fd.out());
     }
     if (error != 0) {
-        m_fd = -1;
         return error;
     }
     // Both slots are taken now, so that no later step needs room the volume may not have.
     std::string header = std::string(kMagic) + writer();
     header.resize(static_cast<std::size_t>(kJournalSize), '\0');
-    error = m_files.writeAt(m_fd, header, 0);
+    error = m_files.writeAt(m_fd.get(), header, 0);
     if (error == 0) {
         // Of mode 0 until now, the mark of a journal stopped before its header; a volume that keeps no modes
         // ignores or refuses this, and loses nothing by it.
-        static_cast<void>(m_files.changeMode(m_fd, 0600));
-        error = m_files.lockFile(m_fd);
+        static_cast<void>(m_files.changeMode(m_fd.get(), 0600));
+        error = m_files.lockFile(m_fd.get());
         // A volume without locks leaves the process number in the header to tell.
         if (error == ENOLCK || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
             error = 0;
         }
     }
     if (error == 0) {
-        error = m_files.syncFd(m_fd);
+        error = m_files.syncFd(m_fd.get());
     }
     if (error == 0) {
         error = m_files.syncDirectory(m_dirfd);
@@ -641,31 +634,30 @@ int RenameJournal::recordAhead(std::span<const JournalStep> steps, std::size_t& 
     }
     // The whole slot, so that nothing of an earlier record follows this one.
     bytes.resize(static_cast<std::size_t>(kSlotSize), '\0');
-    return m_files.writeAt(m_fd, bytes, kSlotSize * static_cast<off_t>(1 + m_sequence % 2));
+    return m_files.writeAt(m_fd.get(), bytes, kSlotSize * static_cast<off_t>(1 + m_sequence % 2));
 }
 
 void RenameJournal::remove() {
-    if (m_fd < 0) {
+    if (!m_fd.valid()) {
         return;
     }
     struct stat own {};
     struct stat named {};
-    const bool known = m_files.statFd(m_fd, own) == 0;
+    const bool known = m_files.statFd(m_fd.get(), own) == 0;
     const bool inPlace = known && m_files.statAt(m_dirfd, m_name, named, false) == 0 && named.st_dev == own.st_dev &&
                          named.st_ino == own.st_ino;
     // Another program moved it, with the files or the directory: it goes from where it is now.
     std::string moved;
     struct stat there {};
     if (!inPlace && known && own.st_nlink > 0 &&
-        (m_files.realPath("/proc/self/fd/" + std::to_string(m_fd), moved) != 0 ||
+        (m_files.realPath("/proc/self/fd/" + std::to_string(m_fd.get()), moved) != 0 ||
          m_files.statAt(AT_FDCWD, moved, there, false) != 0 || there.st_dev != own.st_dev ||
          there.st_ino != own.st_ino)) {
         moved.clear();
     }
     // Closed first: a FUSE volume keeps an open file that is unlinked under a hidden name of its own until it
     // is closed, and a stop in between would leave that name for good.
-    m_files.closeFd(m_fd);
-    m_fd = -1;
+    m_fd.reset();
     // A journal that stays is one whose writer is gone: the next run's repair removes it.
     if (inPlace) {
         static_cast<void>(m_files.unlink(m_dirfd, m_name));
@@ -675,10 +667,7 @@ void RenameJournal::remove() {
 }
 
 void RenameJournal::keep() {
-    if (m_fd >= 0) {
-        m_files.closeFd(m_fd);
-        m_fd = -1;
-    }
+    m_fd.reset();
 }
 
 namespace {
@@ -712,7 +701,7 @@ namespace {
 
 // Puts right the rename the journal records, whose writer is gone, and removes the journal unless a file stays
 // hidden.
-void actOn(FileLayer& files, const Scene& scene, const std::string& name, const Reading& reading, int& fd,
+void actOn(FileLayer& files, const Scene& scene, const std::string& name, const Reading& reading, UniqueFd& fd,
            Repair& repair) {
     Done done;
     if (reading.steps.size() == 1) {
@@ -727,9 +716,7 @@ void actOn(FileLayer& files, const Scene& scene, const std::string& name, const 
         }
     }
     // Closed before it goes, as the batch does with its own.
-    if (fd >= 0) {
-        files.closeFd(std::exchange(fd, -1));
-    }
+    fd.reset();
     struct stat now {};
     if (done.outcome != Outcome::StillHidden && files.statAt(scene.dirfd, name, now, false) == 0 &&
         now.st_ino == reading.status.st_ino && now.st_dev == reading.status.st_dev) {
@@ -763,7 +750,7 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
         if (!IsJournalName(name) || !mayHoldJournals(files, dir.fd(), type, name)) {
             continue;
         }
-        int fd = -1;
+        UniqueFd fd(files);
         const Reading reading = readJournal(files, scene, name, limit, fd);
         if (reading.verdict == Verdict::Stranger) {
             repair.strangers.push_back(name);
@@ -773,9 +760,6 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
             scene.journalWritten = reading.status.st_mtim;
             actOn(files, scene, name, reading, fd, repair);
             changed = true;
-        }
-        if (fd >= 0) {
-            files.closeFd(fd);
         }
     }
     if (changed) {

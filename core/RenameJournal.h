@@ -12,6 +12,7 @@
 
 #include "core/DirectorySnapshot.h"
 #include "core/FileLayer.h"
+#include "core/UniqueFd.h"
 
 namespace ordano {
 
@@ -38,12 +39,11 @@ constexpr std::size_t kMostStepsAhead = 64;
 
 class RenameJournal {
 public:
-    RenameJournal(FileLayer& files, int dirfd) : m_files(files), m_dirfd(dirfd) {}
-    ~RenameJournal();
+    RenameJournal(FileLayer& files, int dirfd) : m_files(files), m_dirfd(dirfd), m_fd(files) {}
     RenameJournal(const RenameJournal&) = delete;
     RenameJournal& operator=(const RenameJournal&) = delete;
 
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd.valid(); }
     const std::string& name() const { return m_name; }
     // Creates the journal and makes it durable before anything it will describe happens. Returns 0 or an errno
     // value.
@@ -61,7 +61,7 @@ public:
 private:
     FileLayer& m_files;
     int m_dirfd;
-    int m_fd = -1;
+    UniqueFd m_fd;
     std::string m_name;
     std::uint64_t m_sequence = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer, and each rung of the move that never replaces.
 #include "core/FileLayer.h"
+#include "core/UniqueFd.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/FailingFileLayer.h"
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -251,14 +253,42 @@ TEST(ListDirectory, AReadThatThrowsClosesTheDirectory) {
     ordano::FileLayer files;
     int dirfd = -1;
     ASSERT_EQ(files.openDirectoryFd(dir.path(), dirfd), 0);
-    const auto openDescriptors = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
-    const auto before = openDescriptors();
+    const long before = OpenDescriptors();
     EXPECT_THROW(
         static_cast<void>(files.readDirectory(dirfd, [](std::vector<ordano::RawEntry>&) { throw std::bad_alloc(); })),
         std::bad_alloc);
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(OpenDescriptors(), before);
     files.closeFd(dirfd);
+}
+
+// A layer that tells which descriptors it was asked to close.
+class ClosingLayer : public ordano::FileLayer {
+public:
+    void closeFd(int fd) override {
+        closed.push_back(fd);
+        FileLayer::closeFd(fd);
+    }
+    std::vector<int> closed;
+};
+
+// Each descriptor goes through the layer that made it exactly once, whoever holds it by then.
+TEST(UniqueFd, ClosesEachDescriptorOnceThroughItsLayer) {
+    TempDir dir;
+    ClosingLayer files;
+    int first = -1;
+    int second = -1;
+    {
+        ordano::UniqueFd held(files);
+        ASSERT_EQ(files.openDirectoryFd(dir.path(), held.out()), 0);
+        first = held.get();
+        ordano::UniqueFd taker(std::move(held));
+        EXPECT_FALSE(held.valid());
+        ASSERT_EQ(files.openDirectoryFd(dir.path(), taker.out()), 0);  // closes the first
+        second = taker.get();
+        EXPECT_EQ(files.closed, std::vector<int>{first});
+        ordano::UniqueFd other(files);
+        other = std::move(taker);
+        EXPECT_EQ(files.closed, std::vector<int>{first});
+    }
+    EXPECT_EQ(files.closed, (std::vector<int>{first, second}));
 }
