@@ -353,17 +353,25 @@ int FileLayer::openDirectory(const std::string& path, int& fd) {
     }
     struct stat status {};
     if (statFd(fd, status) == 0) {
-        const auto [known, fresh] = m_rungs.try_emplace(DirectoryId{status.st_dev, status.st_ino}, RenameRung::Unknown);
-        if (fresh && ClaimsOnlyByCreation(fd, status.st_dev)) {
-            known->second = RenameRung::Placeholder;
+        const DirectoryId id{status.st_dev, status.st_ino};
+        bool fresh = false;
+        {
+            const std::lock_guard lock(m_rungsLock);
+            fresh = !m_rungs.contains(id);
         }
-        m_open[fd] = &known->second;
+        const RenameRung first =
+            fresh && ClaimsOnlyByCreation(fd, status.st_dev) ? RenameRung::Placeholder : RenameRung::Unknown;
+        const std::lock_guard lock(m_rungsLock);
+        m_open[fd] = &m_rungs.try_emplace(id, first).first->second;
     }
     return 0;
 }
 
 void FileLayer::closeDirectory(int fd) {
-    m_open.erase(fd);
+    {
+        const std::lock_guard lock(m_rungsLock);
+        m_open.erase(fd);
+    }
     closeFd(fd);
 }
 
@@ -431,32 +439,44 @@ int FileLayer::syncDirectory(int dirfd) {
 }
 
 RenameRung FileLayer::rungOf(int dirfd) const {
+    const std::lock_guard lock(m_rungsLock);
     const auto open = m_open.find(dirfd);
     return open == m_open.end() ? RenameRung::Unknown : *open->second;
 }
 
-int FileLayer::moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to) {
+RenameRung* FileLayer::rememberedRung(int dirfd, RenameRung& rung) const {
+    const std::lock_guard lock(m_rungsLock);
     const auto open = m_open.find(dirfd);
     RenameRung* remembered = open == m_open.end() ? nullptr : open->second;
-    RenameRung rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
-    const int error = climbDown(dirfd, rung, from, to);
+    rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
+    return remembered;
+}
+
+void FileLayer::remember(RenameRung* remembered, RenameRung rung) {
     if (remembered != nullptr) {
+        const std::lock_guard lock(m_rungsLock);
         *remembered = rung;
     }
+}
+
+int FileLayer::moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to) {
+    RenameRung rung = RenameRung::Unknown;
+    RenameRung* remembered = rememberedRung(dirfd, rung);
+    const int error = climbDown(dirfd, rung, from, to);
+    remember(remembered, rung);
     return error;
 }
 
 int FileLayer::moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused) {
-    const auto open = m_open.find(dirfd);
-    RenameRung* remembered = open == m_open.end() ? nullptr : open->second;
-    const RenameRung rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
+    RenameRung rung = RenameRung::Unknown;
+    RenameRung* remembered = rememberedRung(dirfd, rung);
     refused = rung != RenameRung::Unknown && rung != RenameRung::NoReplace;
     if (refused) {
         return 0;
     }
     const int error = renameNoReplace(dirfd, from, to);
-    if (error == 0 && remembered != nullptr) {
-        *remembered = RenameRung::NoReplace;
+    if (error == 0) {
+        remember(remembered, RenameRung::NoReplace);
     }
     refused = rung == RenameRung::Unknown && refusesNoReplace(error);
     return refused ? 0 : error;

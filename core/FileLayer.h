@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,13 @@ bool IsPlaceholderTime(time_t modified);
 // The program's one seam to the file system. Every virtual call is one system call (or one read of a
 // directory or a file), returns 0 or an errno value, and may be overridden by a test to fail; the other
 // members are built on them only.
+//
+// Threads: the virtual calls and the members built on them alone keep nothing of their own, and may run on
+// any number of threads at once; the listing, the pre-check, the identities and the date reading call them
+// from worker threads, so an override must be as safe (FailingFileLayer counts atomically). Only the members
+// of the rename ladder remember something (which rung works in each directory: openDirectory,
+// closeDirectory, moveWithoutReplacing, moveOnTopRung, rungOf); a lock keeps those maps whole, never held
+// across a call to the volume, so a directory is best renamed in by one thread at a time, as a batch does.
 class FileLayer {
 public:
     virtual ~FileLayer() = default;
@@ -168,9 +176,14 @@ private:
     [[nodiscard]] int climbDown(int dirfd, RenameRung& rung, const std::string& from, const std::string& to);
     [[nodiscard]] int linkThenUnlink(int dirfd, const std::string& from, const std::string& to);
     [[nodiscard]] int ontoPlaceholder(int dirfd, const std::string& from, const std::string& to);
+    // The rung remembered for the open directory (nullptr for one not opened by openDirectory), its value in
+    // rung; and the rung to remember there.
+    RenameRung* rememberedRung(int dirfd, RenameRung& rung) const;
+    void remember(RenameRung* remembered, RenameRung rung);
 
-    std::map<DirectoryId, RenameRung> m_rungs;
-    std::map<int, RenameRung*> m_open;  // open directory descriptor -> the rung of its directory
+    mutable std::mutex m_rungsLock;             // over m_rungs and m_open, never held across a call to the volume
+    std::map<DirectoryId, RenameRung> m_rungs;  // never shrinks: m_open points into it
+    std::map<int, RenameRung*> m_open;          // open directory descriptor -> the rung of its directory
 };
 
 // Closes the directory when it goes out of scope.

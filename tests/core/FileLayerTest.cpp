@@ -12,6 +12,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/FailingFileLayer.h"
@@ -291,4 +292,39 @@ TEST(UniqueFd, ClosesEachDescriptorOnceThroughItsLayer) {
         EXPECT_EQ(files.closed, std::vector<int>{first});
     }
     EXPECT_EQ(files.closed, (std::vector<int>{first, second}));
+}
+
+// Directories opened, renamed in and closed on several threads at once, on one layer: each remembers its own
+// rung, and the maps behind it stay whole (ThreadSanitizer sees any access outside the lock).
+TEST(MoveWithoutReplacing, DirectoriesOnThreadsAtOnceEachKeepTheirRung) {
+    TempDir dir;
+    constexpr std::size_t kThreads = 4;
+    constexpr int kMoves = 200;
+    for (std::size_t t = 0; t < kThreads; ++t) {
+        dir.mkdir(std::to_string(t));
+        dir.touch(std::to_string(t) + "/a");
+    }
+    FailingFileLayer files;
+    files.refuseNoReplace();  // every directory climbs down to the second rung
+    std::vector<int> failures(kThreads, 0);
+    std::vector<RenameRung> rungs(kThreads, RenameRung::Unknown);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kMoves; ++i) {
+                const ordano::OpenDirectory open(files, dir.file(std::to_string(t)));
+                const bool even = i % 2 == 0;
+                if (open.error() != 0 ||
+                    files.moveWithoutReplacing(open.fd(), even ? "a" : "b", even ? "b" : "a") != 0) {
+                    ++failures[t];
+                }
+                rungs[t] = files.rungOf(open.fd());
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+    EXPECT_EQ(rungs, std::vector<RenameRung>(kThreads, RenameRung::LinkThenUnlink));
 }
