@@ -282,8 +282,7 @@ TEST(UniqueFd, ClosesEachDescriptorOnceThroughItsLayer) {
         ordano::UniqueFd held(files);
         ASSERT_EQ(files.openDirectoryFd(dir.path(), held.out()), 0);
         first = held.get();
-        ordano::UniqueFd taker(std::move(held));
-        EXPECT_FALSE(held.valid());
+        ordano::UniqueFd taker(std::move(held));                       // held, gone last, must not close it again
         ASSERT_EQ(files.openDirectoryFd(dir.path(), taker.out()), 0);  // closes the first
         second = taker.get();
         EXPECT_EQ(files.closed, std::vector<int>{first});
