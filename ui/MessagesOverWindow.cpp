@@ -3,7 +3,7 @@
 #include "ui/MessagesOverWindow.h"
 
 #include <QEvent>
-#include <QTimer>
+#include <QMetaObject>
 #include <QWidget>
 #include <utility>
 
@@ -24,7 +24,7 @@ void MessagesOverWindow::show(std::function<void()> message) {
 bool MessagesOverWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_window && event->type() == QEvent::Show && !m_waiting.empty()) {
         // Over the window, once it is on the screen.
-        QTimer::singleShot(0, this, &MessagesOverWindow::showWaiting);
+        QMetaObject::invokeMethod(this, "showWaiting", Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showWaiting();
+    Q_INVOKABLE void showWaiting();
 
     QWidget& m_window;
     std::deque<std::function<void()>> m_waiting;
