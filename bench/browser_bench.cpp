@@ -59,17 +59,17 @@ int round(const std::string& directory) {
     ordano::FileLayer files;
     ordano::NameRows listed;
     auto start = std::chrono::steady_clock::now();
-    ordano::ReadSourceFiles(files, directory, pattern, listed);
+    static_cast<void>(ordano::ReadSourceFiles(files, directory, pattern, listed));  // the figures count what was read
     figures[kRead] = millisecondsSince(start);
     figures[kListed] = static_cast<double>(listed.size());
 
     ordano::FileList list(files);
     list.resize(200, 160);
     list.show();
-    list.load("/", QStringLiteral("*.*"));
+    static_cast<void>(list.load("/", QStringLiteral("*.*")));  // only to show another directory first
     QApplication::processEvents();
     start = std::chrono::steady_clock::now();
-    list.load(directory, QStringLiteral("*.*"));
+    static_cast<void>(list.load(directory, QStringLiteral("*.*")));  // the figures count the rows
     list.grab();
     figures[kLoad] = millisecondsSince(start);
     figures[kRows] = static_cast<double>(list.count());

@@ -104,7 +104,7 @@ int benchOrder(const std::string& root, std::size_t count) {
     SelectForm& form = shown.form;
     ordano::FileLayer& files = shown.files;
     const MainWindowControls& controls = shown.controls;
-    controls.Dir1->setPath(directory);
+    static_cast<void>(controls.Dir1->setPath(directory));  // a wrong listing fails the check below
     QApplication::processEvents();
 
     std::vector<double> alone;

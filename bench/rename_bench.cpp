@@ -217,7 +217,7 @@ double timePreCheck(const std::string& directory, const std::vector<std::string>
     ordano::FileLayer files;
     ordano::OpenDirectory dir(files, directory);
     ordano::NameLimit limit;
-    files.nameLimit(dir.fd(), limit);
+    static_cast<void>(files.nameLimit(dir.fd(), limit));  // the default limit where the volume tells none
     // Timed with the planning that forms the names it checks, as a batch does it.
     const auto start = std::chrono::steady_clock::now();
     const ordano::BatchPlan plan = ordano::PlanBatch({"UNTITLED", "000001", "1", "*", directory, names, {}}, limit);

@@ -138,11 +138,11 @@ int roundFolders(const std::string& root) {
         return 1;
     }
     const MainWindowControls& controls = shown.controls;
-    controls.Dir1->setPath(root);
+    static_cast<void>(controls.Dir1->setPath(root));  // a failed listing shows in the figures
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    controls.Dir1->setPath(root + "/home");
+    static_cast<void>(controls.Dir1->setPath(root + "/home"));  // a failed listing shows in the figures
     controls.Dir1->repaint();
     controls.NameList->repaint();
     const double opened = milliseconds(timer);
@@ -194,13 +194,13 @@ int roundFiles(const std::string& root) {
     SelectForm& form = shown.form;
     const MainWindowControls& controls = shown.controls;
     double figures[kFigures] = {};
-    controls.Dir1->setPath(root);
+    static_cast<void>(controls.Dir1->setPath(root));  // a failed listing shows in the figures
     controls.IncrementValue->setText(QStringLiteral("1"));
     QApplication::processEvents();
 
     QElapsedTimer timer;
     timer.start();
-    controls.Dir1->setPath(root + "/photos");
+    static_cast<void>(controls.Dir1->setPath(root + "/photos"));  // a failed listing shows in the figures
     controls.NameList->repaint();
     figures[kListing] = milliseconds(timer);
     figures[kListed] = static_cast<double>(controls.NameList->count());
@@ -300,7 +300,7 @@ int benchMemory(int count) {
     const MainWindowControls& controls = shown.controls;
     QApplication::processEvents();
     const double base = residentMebibytes();
-    controls.Dir1->setPath(root + "/photos");
+    static_cast<void>(controls.Dir1->setPath(root + "/photos"));  // a failed listing shows in the figures
     QApplication::processEvents();
     const double listed = heapMebibytes();
     form.AddToRenlist(true);
@@ -347,7 +347,7 @@ int roundWindow(const std::string& root, std::size_t count) {
     const MainWindowControls& controls = shown.controls;
     PaintCounter targets(controls.RenFiles->viewport());
     PaintCounter numbers(controls.List1->viewport());
-    controls.Dir1->setPath(root + "/photos");
+    static_cast<void>(controls.Dir1->setPath(root + "/photos"));  // a failed listing shows in the figures
     QTest::qWait(200);
     targets.paints = 0;
     numbers.paints = 0;

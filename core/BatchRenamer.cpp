@@ -23,7 +23,8 @@ BatchResult RunBatch(const BatchRequest& request, FileLayer& files) {
         outcome.failure = SharedCode::MakeFileError(dir.error(), request.directory, true);
     } else {
         NameLimit limit;
-        files.nameLimit(dir.fd(), limit);
+        // Where the volume tells no limit, 255 bytes stand; a longer name then fails at its rename.
+        static_cast<void>(files.nameLimit(dir.fd(), limit));
         plan = PlanBatch(request, limit);
         std::optional<FileError> illegal;
         if (plan.illegalAt) {

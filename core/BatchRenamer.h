@@ -31,6 +31,6 @@ struct BatchResult {
 };
 
 // Renames the entries in list order to prefix + number + "." + extension; see RenamePairs.
-BatchResult RunBatch(const BatchRequest& request, FileLayer& files);
+[[nodiscard]] BatchResult RunBatch(const BatchRequest& request, FileLayer& files);
 
 }  // namespace ordano

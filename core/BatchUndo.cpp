@@ -27,7 +27,8 @@ UndoRecord RecordForUndo(FileLayer& files, const BatchRequest& request, const Ba
     if (!unknown.empty()) {
         OpenDirectory dir(files, record.directory);
         if (dir.error() == 0) {
-            IdentitiesOf(files, dir.fd(), unknown, record.identities);
+            // A name not looked up keeps an empty identity, which no file matches.
+            static_cast<void>(IdentitiesOf(files, dir.fd(), unknown, record.identities));
         }
     }
     return record;
@@ -49,7 +50,8 @@ UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record, const Directory
             }
             std::vector<FileIdentity> now;
             std::size_t gone = 0;
-            IdentitiesOf(files, dir.fd(), names, now, &gone);
+            // Only the names before gone are compared; the rename of the one at gone reports its error.
+            static_cast<void>(IdentitiesOf(files, dir.fd(), names, now, &gone));
             for (std::size_t i = 0; i < gone; ++i) {
                 if (i >= record.identities.size() || !SameIdentity(record.identities[i], now[i], keepsInodes)) {
                     outcome.stranger = record.pairs[i].from;

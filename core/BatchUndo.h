@@ -33,6 +33,7 @@ struct UndoOutcome {
 // runs the pairs through the same check and the same no-replace rename as the batch (RenamePairs). A name gone
 // stops the check there, as a missing source stops a batch. A listing of the directory made since the batch
 // spares the check a reading of it while the directory is unchanged since.
-UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record, const DirectorySnapshot* listing = nullptr);
+[[nodiscard]] UndoOutcome TakeBack(FileLayer& files, const UndoRecord& record,
+                                   const DirectorySnapshot* listing = nullptr);
 
 }  // namespace ordano

@@ -22,7 +22,7 @@ bool same(const timespec& a, const timespec& b) {
 int TakeStamp(FileLayer& files, int dirfd, DirectoryStamp& stamp) {
     // File times are taken from this clock, so a change after this reading is stamped no earlier than it.
     timespec now{};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const bool clockRead = ::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0;
     struct stat status {};
     if (const int error = files.statFd(dirfd, status); error != 0) {
         return error;
@@ -37,7 +37,8 @@ int TakeStamp(FileLayer& files, int dirfd, DirectoryStamp& stamp) {
     stamp.changed = status.st_ctim;
     stamp.size = status.st_size;
     stamp.links = status.st_nlink;
-    stamp.dependable = IsNativeLocalVolume(type) && earlier(status.st_mtim, now) && earlier(status.st_ctim, now);
+    stamp.dependable =
+        clockRead && IsNativeLocalVolume(type) && earlier(status.st_mtim, now) && earlier(status.st_ctim, now);
     return 0;
 }
 

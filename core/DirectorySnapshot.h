@@ -28,7 +28,7 @@ struct DirectoryStamp {
 };
 
 // Returns 0 or an errno value.
-int TakeStamp(FileLayer& files, int dirfd, DirectoryStamp& stamp);
+[[nodiscard]] int TakeStamp(FileLayer& files, int dirfd, DirectoryStamp& stamp);
 
 // Whether the directory stamped now is the one stamped then, unchanged, by a stamp that can tell.
 bool Unchanged(const DirectoryStamp& then, const DirectoryStamp& now);
@@ -49,6 +49,6 @@ struct DirectorySnapshot {
 };
 
 // A snapshot of the open directory: stamped, and every name read into one table. Returns 0 or an errno value.
-int ReadSnapshot(FileLayer& files, int dirfd, DirectorySnapshot& listing);
+[[nodiscard]] int ReadSnapshot(FileLayer& files, int dirfd, DirectorySnapshot& listing);
 
 }  // namespace ordano

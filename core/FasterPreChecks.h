@@ -17,8 +17,8 @@ bool LookUpCheaperThanReading(FileLayer& files, int dirfd, std::size_t pairs);
 // The pre-check for a batch small against its directory: each name a pair mentions is looked up once, the
 // directory is not read. Nullopt where the directory may fold case (or the first source with a letter is
 // missing); the reading decides then.
-std::optional<PreCheck> CheckByLookUp(FileLayer& files, int dirfd, const std::string& directory,
-                                      const std::vector<RenamePair>& pairs, const NameLimit& limit);
+[[nodiscard]] std::optional<PreCheck> CheckByLookUp(FileLayer& files, int dirfd, const std::string& directory,
+                                                    const std::vector<RenamePair>& pairs, const NameLimit& limit);
 
 // Whether the snapshot still describes the open directory.
 bool SnapshotHolds(FileLayer& files, int dirfd, const DirectorySnapshot& listing);
@@ -27,8 +27,8 @@ bool SnapshotHolds(FileLayer& files, int dirfd, const DirectorySnapshot& listing
 // plays every pair over its own names, side by side with the others, and the batch's first failure is the
 // earliest of the parts' first failures. Nullopt where the directory folds case; the play in order decides
 // then.
-std::optional<PreCheck> CheckSideBySide(FileLayer& files, int dirfd, const std::string& directory,
-                                        const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                        const ListedNames& names, RenameJournal* journal);
+[[nodiscard]] std::optional<PreCheck> CheckSideBySide(FileLayer& files, int dirfd, const std::string& directory,
+                                                      const std::vector<RenamePair>& pairs, const NameLimit& limit,
+                                                      const ListedNames& names, RenameJournal* journal);
 
 }  // namespace ordano

@@ -38,9 +38,9 @@ struct FileError {
 std::optional<std::string_view> FileErrorMessage(ErrorNumber number);
 
 // The error number for an errno value; ENOENT means a missing directory when directoryMissing is set.
-ErrorNumber FileErrorNumber(int osError, bool directoryMissing);
+[[nodiscard]] ErrorNumber FileErrorNumber(int osError, bool directoryMissing);
 
-FileError MakeFileError(int osError, std::string path, bool directoryMissing = false);
+[[nodiscard]] FileError MakeFileError(int osError, std::string path, bool directoryMissing = false);
 
 // The text a user sees for any file error: the message of a recognised number; for any other, the operating
 // system's description, a blank line and the path.

@@ -43,8 +43,8 @@ bool SameIdentity(const FileIdentity& then, const FileIdentity& now, bool keepsI
 // The identities of the named entries of the open directory, in their order; side by side for many names.
 // An entry that cannot be looked up keeps an empty identity. Returns 0 or the first errno value met, with
 // the index of its name in failedAt when given.
-int IdentitiesOf(FileLayer& files, int dirfd, const std::vector<std::string>& names,
-                 std::vector<FileIdentity>& identities, std::size_t* failedAt = nullptr);
+[[nodiscard]] int IdentitiesOf(FileLayer& files, int dirfd, const std::vector<std::string>& names,
+                               std::vector<FileIdentity>& identities, std::size_t* failedAt = nullptr);
 
 // Whether the open directory's volume keeps inode numbers for as long as a file lives.
 bool KeepsInodes(FileLayer& files, int dirfd);

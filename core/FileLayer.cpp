@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/UniqueFd.h"
 #include "core/VolumeTypes.h"
 
 namespace ordano {
@@ -279,15 +280,15 @@ int FileLayer::realPath(const std::string& path, std::string& resolved) {
 }
 
 int FileLayer::readFile(const std::string& path, std::string& content) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
         return errno;
     }
     content.clear();
     char buffer[16384];
     int error = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n > 0) {
             content.append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0) {
@@ -297,7 +298,6 @@ int FileLayer::readFile(const std::string& path, std::string& content) {
             break;
         }
     }
-    ::close(fd);
     return error;
 }
 
@@ -358,17 +358,25 @@ int FileLayer::openDirectory(const std::string& path, int& fd) {
     }
     struct stat status {};
     if (statFd(fd, status) == 0) {
-        const auto [known, fresh] = m_rungs.try_emplace(DirectoryId{status.st_dev, status.st_ino}, RenameRung::Unknown);
-        if (fresh && ClaimsOnlyByCreation(fd, status.st_dev)) {
-            known->second = RenameRung::Placeholder;
+        const DirectoryId id{status.st_dev, status.st_ino};
+        bool fresh = false;
+        {
+            const std::lock_guard lock(m_rungsLock);
+            fresh = !m_rungs.contains(id);
         }
-        m_open[fd] = &known->second;
+        const RenameRung first =
+            fresh && ClaimsOnlyByCreation(fd, status.st_dev) ? RenameRung::Placeholder : RenameRung::Unknown;
+        const std::lock_guard lock(m_rungsLock);
+        m_open[fd] = &m_rungs.try_emplace(id, first).first->second;
     }
     return 0;
 }
 
 void FileLayer::closeDirectory(int fd) {
-    m_open.erase(fd);
+    {
+        const std::lock_guard lock(m_rungsLock);
+        m_open.erase(fd);
+    }
     closeFd(fd);
 }
 
@@ -389,21 +397,21 @@ int FileLayer::readNames(int dirfd, std::vector<std::string>& names) {
 }
 
 int FileLayer::listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries) {
-    int dirfd = -1;
-    if (const int error = openDirectoryFd(path, dirfd); error != 0) {
+    UniqueFd dirfd(*this);
+    if (const int error = openDirectoryFd(path, dirfd.out()); error != 0) {
         return error;
     }
     std::vector<RawEntry> raw;
-    const int error = readEntries(dirfd, raw);
+    const int error = readEntries(dirfd.get(), raw);
     entries.reserve(entries.size() + raw.size());
     for (RawEntry& entry : raw) {
-        const unsigned char type = resolvedType(dirfd, entry);
+        const unsigned char type = resolvedType(dirfd.get(), entry);
         const EntryKind kind = type == DT_REG   ? EntryKind::File
                                : type == DT_DIR ? EntryKind::Directory
                                                 : EntryKind::Other;
         entries.push_back(DirectoryEntry{std::move(entry.name), kind});
     }
-    closeFd(dirfd);
+    dirfd.reset();
     return error;
 }
 
@@ -436,32 +444,44 @@ int FileLayer::syncDirectory(int dirfd) {
 }
 
 RenameRung FileLayer::rungOf(int dirfd) const {
+    const std::lock_guard lock(m_rungsLock);
     const auto open = m_open.find(dirfd);
     return open == m_open.end() ? RenameRung::Unknown : *open->second;
 }
 
-int FileLayer::moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to) {
+RenameRung* FileLayer::rememberedRung(int dirfd, RenameRung& rung) const {
+    const std::lock_guard lock(m_rungsLock);
     const auto open = m_open.find(dirfd);
     RenameRung* remembered = open == m_open.end() ? nullptr : open->second;
-    RenameRung rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
-    const int error = climbDown(dirfd, rung, from, to);
+    rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
+    return remembered;
+}
+
+void FileLayer::remember(RenameRung* remembered, RenameRung rung) {
     if (remembered != nullptr) {
+        const std::lock_guard lock(m_rungsLock);
         *remembered = rung;
     }
+}
+
+int FileLayer::moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to) {
+    RenameRung rung = RenameRung::Unknown;
+    RenameRung* remembered = rememberedRung(dirfd, rung);
+    const int error = climbDown(dirfd, rung, from, to);
+    remember(remembered, rung);
     return error;
 }
 
 int FileLayer::moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused) {
-    const auto open = m_open.find(dirfd);
-    RenameRung* remembered = open == m_open.end() ? nullptr : open->second;
-    const RenameRung rung = remembered != nullptr ? *remembered : RenameRung::Unknown;
+    RenameRung rung = RenameRung::Unknown;
+    RenameRung* remembered = rememberedRung(dirfd, rung);
     refused = rung != RenameRung::Unknown && rung != RenameRung::NoReplace;
     if (refused) {
         return 0;
     }
     const int error = renameNoReplace(dirfd, from, to);
-    if (error == 0 && remembered != nullptr) {
-        *remembered = RenameRung::NoReplace;
+    if (error == 0) {
+        remember(remembered, RenameRung::NoReplace);
     }
     refused = rung == RenameRung::Unknown && refusesNoReplace(error);
     return refused ? 0 : error;
@@ -519,19 +539,21 @@ int FileLayer::linkThenUnlink(int dirfd, const std::string& from, const std::str
     if (!sameFile(old, renamed)) {
         return 0;  // another file took the old name; ours has the new one
     }
-    unlink(dirfd, to);
+    // Best effort: the unlink's error is the one told either way.
+    static_cast<void>(unlink(dirfd, to));
     return error;
 }
 
 int FileLayer::claimName(int dirfd, const std::string& name, struct stat& made, bool& marked) {
-    int fd = -1;
-    if (const int error = createExclusive(dirfd, name, fd); error != 0) {
+    UniqueFd fd(*this);
+    if (const int error = createExclusive(dirfd, name, fd.out()); error != 0) {
         return error;
     }
-    const int error = statFd(fd, made);
-    closeFd(fd);
+    const int error = statFd(fd.get(), made);
+    fd.reset();
     if (error != 0) {
-        unlink(dirfd, name);
+        // Best effort: the claim failed already, and an empty placeholder holds nothing to lose.
+        static_cast<void>(unlink(dirfd, name));
         return error;
     }
     // Without its time the placeholder is still safe to rename onto; only a stop would leave it for the next
@@ -566,7 +588,8 @@ int FileLayer::ontoPlaceholder(int dirfd, const std::string& from, const std::st
     }
     const int error = rename(dirfd, from, to);
     if (error != 0 && untouched(Attributes::Fresh)) {
-        unlink(dirfd, to);
+        // Best effort: the rename's error is the one told.
+        static_cast<void>(unlink(dirfd, to));
     }
     return error;
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,78 +60,85 @@ bool IsPlaceholderTime(time_t modified);
 // The program's one seam to the file system. Every virtual call is one system call (or one read of a
 // directory or a file), returns 0 or an errno value, and may be overridden by a test to fail; the other
 // members are built on them only.
+//
+// Threads: the virtual calls and the members built on them alone keep nothing of their own, and may run on
+// any number of threads at once; the listing, the pre-check, the identities and the date reading call them
+// from worker threads, so an override must be as safe (FailingFileLayer counts atomically). Only the members
+// of the rename ladder remember something (which rung works in each directory: openDirectory,
+// closeDirectory, moveWithoutReplacing, moveOnTopRung, rungOf); a lock keeps those maps whole, never held
+// across a call to the volume, so a directory is best renamed in by one thread at a time, as a batch does.
 class FileLayer {
 public:
     virtual ~FileLayer() = default;
 
-    virtual int openDirectoryFd(const std::string& path, int& fd);
+    [[nodiscard]] virtual int openDirectoryFd(const std::string& path, int& fd);
     virtual void closeFd(int fd);
     // Every entry of the open directory but "." and "..", handed to take a batch at a time while the read goes
     // on, all on this thread.
-    virtual int readDirectory(int dirfd, const EntryBatches& take);
-    virtual int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks);
-    virtual int statFd(int fd, struct stat& status);
+    [[nodiscard]] virtual int readDirectory(int dirfd, const EntryBatches& take);
+    [[nodiscard]] virtual int statAt(int dirfd, const std::string& name, struct stat& status, bool followLinks);
+    [[nodiscard]] virtual int statFd(int fd, struct stat& status);
     // statx of the entry itself, never through a link. FUSE and network volumes answer from the attributes the
     // kernel holds for a while: Fresh asks the volume past them (AT_STATX_FORCE_SYNC), Held takes them even when
     // their time is up (AT_STATX_DONT_SYNC), costing the volume no round trip where the name was looked up.
     enum class Attributes { AsStat, Fresh, Held };
-    virtual int statxAt(int dirfd, const std::string& name, struct statx& status, Attributes attributes);
-    virtual int nameLimit(int dirfd, NameLimit& limit);
+    [[nodiscard]] virtual int statxAt(int dirfd, const std::string& name, struct statx& status, Attributes attributes);
+    [[nodiscard]] virtual int nameLimit(int dirfd, NameLimit& limit);
     // The magic number of the volume that holds the open file (statfs f_type).
-    virtual int volumeType(int fd, unsigned long& type);
-    virtual int renameNoReplace(int dirfd, const std::string& from, const std::string& to);
-    virtual int link(int dirfd, const std::string& from, const std::string& to);
-    virtual int unlink(int dirfd, const std::string& name);
-    virtual int rename(int dirfd, const std::string& from, const std::string& to);
+    [[nodiscard]] virtual int volumeType(int fd, unsigned long& type);
+    [[nodiscard]] virtual int renameNoReplace(int dirfd, const std::string& from, const std::string& to);
+    [[nodiscard]] virtual int link(int dirfd, const std::string& from, const std::string& to);
+    [[nodiscard]] virtual int unlink(int dirfd, const std::string& name);
+    [[nodiscard]] virtual int rename(int dirfd, const std::string& from, const std::string& to);
     // Creates an empty file of mode 0 that must not exist yet (O_CREAT | O_EXCL) and opens it for writing; the
     // descriptor is closed with closeFd.
-    virtual int createExclusive(int dirfd, const std::string& name, int& fd);
+    [[nodiscard]] virtual int createExclusive(int dirfd, const std::string& name, int& fd);
     // The same for a file of the program's own that it reads and writes; it too is made of mode 0, which marks
     // it as one not yet written, until changeMode gives it its mode.
-    virtual int createOwnFile(int dirfd, const std::string& name, int& fd);
+    [[nodiscard]] virtual int createOwnFile(int dirfd, const std::string& name, int& fd);
     // Writes all of bytes at offset.
-    virtual int writeAt(int fd, std::string_view bytes, off_t offset);
-    virtual int syncFd(int fd);
+    [[nodiscard]] virtual int writeAt(int fd, std::string_view bytes, off_t offset);
+    [[nodiscard]] virtual int syncFd(int fd);
     // Writes out everything of the volume that holds the open file (syncfs).
-    virtual int syncVolume(int fd);
+    [[nodiscard]] virtual int syncVolume(int fd);
     // An exclusive lock on the open file (flock) that ends when it is closed; EWOULDBLOCK while another
     // descriptor holds it.
-    virtual int lockFile(int fd);
-    virtual int currentDirectory(std::string& path);
-    virtual int realPath(const std::string& path, std::string& resolved);
-    virtual int readFile(const std::string& path, std::string& content);
+    [[nodiscard]] virtual int lockFile(int fd);
+    [[nodiscard]] virtual int currentDirectory(std::string& path);
+    [[nodiscard]] virtual int realPath(const std::string& path, std::string& resolved);
+    [[nodiscard]] virtual int readFile(const std::string& path, std::string& content);
     // A descriptor for reading the file, to be closed with closeFd: for a file that is watched, not read.
-    virtual int openFile(const std::string& path, int& fd);
+    [[nodiscard]] virtual int openFile(const std::string& path, int& fd);
     // A descriptor for reading the entry of the open directory, never through a symbolic link and without
     // waiting (O_NOFOLLOW | O_NONBLOCK), to be closed with closeFd.
-    virtual int openFileAt(int dirfd, const std::string& name, int& fd);
+    [[nodiscard]] virtual int openFileAt(int dirfd, const std::string& name, int& fd);
     // Reads at most size bytes from offset into bytes, fewer only where the file ends.
-    virtual int readAt(int fd, std::string& bytes, off_t offset, std::size_t size);
+    [[nodiscard]] virtual int readAt(int fd, std::string& bytes, off_t offset, std::size_t size);
     // Gives the open file the permissions mode (fchmod).
-    virtual int changeMode(int fd, mode_t mode);
+    [[nodiscard]] virtual int changeMode(int fd, mode_t mode);
     // Sets the entry's access and modification times, never through a link (utimensat).
-    virtual int setTimesAt(int dirfd, const std::string& name, time_t time);
+    [[nodiscard]] virtual int setTimesAt(int dirfd, const std::string& name, time_t time);
     // 0 when this process may create and remove entries of the open directory (faccessat W_OK | X_OK).
-    virtual int mayWrite(int dirfd);
+    [[nodiscard]] virtual int mayWrite(int dirfd);
 
     // A directory opened here remembers which rung of the rename ladder works in it until it is closed, and
     // so does the layer, for the next time the same directory is opened.
-    int openDirectory(const std::string& path, int& fd);
+    [[nodiscard]] int openDirectory(const std::string& path, int& fd);
     void closeDirectory(int fd);
 
     // Every entry of the open directory but "." and "..", appended at once.
-    int readEntries(int dirfd, std::vector<RawEntry>& entries);
-    int readNames(int dirfd, std::vector<std::string>& names);
+    [[nodiscard]] int readEntries(int dirfd, std::vector<RawEntry>& entries);
+    [[nodiscard]] int readNames(int dirfd, std::vector<std::string>& names);
     // What the entry leads to, through a symbolic link and where the read gave no type: DT_REG, DT_DIR, or
     // DT_UNKNOWN for anything else.
     unsigned char resolvedType(int dirfd, const RawEntry& entry);
     // The entries with their kinds; where the directory read gives no type, each entry is examined.
-    int listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
+    [[nodiscard]] int listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
     // True when the open directory has been removed meanwhile.
     bool directoryRemoved(int dirfd);
-    int exists(int dirfd, const std::string& name, bool& found);
+    [[nodiscard]] int exists(int dirfd, const std::string& name, bool& found);
     // Makes the renames within the open directory durable: fsync on it, or syncfs where the volume refuses that.
-    int syncDirectory(int dirfd);
+    [[nodiscard]] int syncDirectory(int dirfd);
 
     // Renames within the directory, never replacing an existing name (EEXIST); a symbolic link is renamed
     // itself. The ladder, best first:
@@ -157,24 +165,29 @@ public:
     // empty file of kPlaceholderTime renamed onto it. No call closes that on such a volume: the only atomic
     // claim it offers is O_EXCL creation, and none moves a file onto a name only while that name still holds a
     // given file.
-    int moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to);
+    [[nodiscard]] int moveWithoutReplacing(int dirfd, const std::string& from, const std::string& to);
     // The third rung's claim: an empty file of mode 0 under name, closed, then given kPlaceholderTime (marked
     // tells whether the volume took it).
-    int claimName(int dirfd, const std::string& name, struct stat& made, bool& marked);
+    [[nodiscard]] int claimName(int dirfd, const std::string& name, struct stat& made, bool& marked);
     // The top rung alone: renames without replacing where the volume takes RENAME_NOREPLACE; where it refuses
     // the flag, or a lower rung is known to be needed, nothing happens and refused is set.
-    int moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused);
+    [[nodiscard]] int moveOnTopRung(int dirfd, const std::string& from, const std::string& to, bool& refused);
     // The rung that worked last in the open directory; Unknown before its first rename.
     RenameRung rungOf(int dirfd) const;
 
 private:
     using DirectoryId = std::pair<dev_t, ino_t>;
-    int climbDown(int dirfd, RenameRung& rung, const std::string& from, const std::string& to);
-    int linkThenUnlink(int dirfd, const std::string& from, const std::string& to);
-    int ontoPlaceholder(int dirfd, const std::string& from, const std::string& to);
+    [[nodiscard]] int climbDown(int dirfd, RenameRung& rung, const std::string& from, const std::string& to);
+    [[nodiscard]] int linkThenUnlink(int dirfd, const std::string& from, const std::string& to);
+    [[nodiscard]] int ontoPlaceholder(int dirfd, const std::string& from, const std::string& to);
+    // The rung remembered for the open directory (nullptr for one not opened by openDirectory), its value in
+    // rung; and the rung to remember there.
+    RenameRung* rememberedRung(int dirfd, RenameRung& rung) const;
+    void remember(RenameRung* remembered, RenameRung rung);
 
-    std::map<DirectoryId, RenameRung> m_rungs;
-    std::map<int, RenameRung*> m_open;  // open directory descriptor -> the rung of its directory
+    mutable std::mutex m_rungsLock;             // over m_rungs and m_open, never held across a call to the volume
+    std::map<DirectoryId, RenameRung> m_rungs;  // never shrinks: m_open points into it
+    std::map<int, RenameRung*> m_open;          // open directory descriptor -> the rung of its directory
 };
 
 // Closes the directory when it goes out of scope.

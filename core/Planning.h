@@ -40,7 +40,7 @@ struct BatchPlan {
 
 // The targets of the request's entries in list order, each checked as it is formed: the plan stops at the first
 // one the volume cannot take, so that its memory stays within the entries times the longest legal name.
-BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit);
+[[nodiscard]] BatchPlan PlanBatch(const BatchRequest& request, const NameLimit& limit);
 
 // Whether the name is one the volume can hold: not empty, ".", ".." or longer than the limit, and free of
 // "/" and NUL; valid UTF-8 where the volume counts UTF-16 units.

@@ -61,7 +61,7 @@ struct Keyed {
 
 // One pair played over present: 0, or the errno value its rename would meet, in the order the rename itself
 // finds them.
-int playPair(NameSet& present, const RenamePair& pair, const NameLimit& limit, Keyed from, Keyed to) {
+[[nodiscard]] int playPair(NameSet& present, const RenamePair& pair, const NameLimit& limit, Keyed from, Keyed to) {
     if (!IsLegalName(pair.to, limit)) {
         return ENAMETOOLONG;
     }
@@ -84,7 +84,8 @@ struct Failure {
 // pair's names are hashed and their slots fetched kAhead pairs early, and the source's name half-way. The set
 // may be left half-updated by a failure.
 template <class Key>
-Failure playInOrder(NameSet& present, const std::vector<RenamePair>& pairs, const NameLimit& limit, Key key) {
+[[nodiscard]] Failure playInOrder(NameSet& present, const std::vector<RenamePair>& pairs, const NameLimit& limit,
+                                  Key key) {
     struct Hashes {
         std::size_t from = 0;
         std::size_t to = 0;

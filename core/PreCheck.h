@@ -26,13 +26,14 @@ struct PreCheck {
 // source, an illegal name). A few pairs in a large directory look their names up; else the names are those of
 // the listing while the directory is unchanged since it was read, and of a reading otherwise.
 // Where no name tells whether the directory folds case, the journal is made to ask.
-PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                    const NameLimit& limit, const DirectorySnapshot* listing = nullptr,
-                    RenameJournal* journal = nullptr);
+[[nodiscard]] PreCheck CheckPairs(FileLayer& files, int dirfd, const std::string& directory,
+                                  const std::vector<RenamePair>& pairs, const NameLimit& limit,
+                                  const DirectorySnapshot* listing = nullptr, RenameJournal* journal = nullptr);
 
 // The reference the faster checks answer as: the pairs played one after the other over one set of the listed
 // names.
-PreCheck CheckInOrder(FileLayer& files, int dirfd, const std::string& directory, const std::vector<RenamePair>& pairs,
-                      const NameLimit& limit, const ListedNames& names, RenameJournal* journal);
+[[nodiscard]] PreCheck CheckInOrder(FileLayer& files, int dirfd, const std::string& directory,
+                                    const std::vector<RenamePair>& pairs, const NameLimit& limit,
+                                    const ListedNames& names, RenameJournal* journal);
 
 }  // namespace ordano

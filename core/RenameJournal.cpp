@@ -105,9 +105,12 @@ std::optional<Decoded> decode(std::string_view slot) {
     return decoded;
 }
 
+// Empty where the machine cannot be named.
 std::string hostName() {
     char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
+    if (::gethostname(host, sizeof host - 1) != 0) {
+        return {};
+    }
     return host;
 }
 
@@ -392,7 +395,7 @@ struct Done {
 };
 
 // A move from from to to that stopped after its claim: a placeholder under to, or to linked to from.
-Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
+[[nodiscard]] Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found from = look(files, scene.dirfd, step.from);
     const Found to = look(files, scene.dirfd, step.to);
     if (placeholder(to, scene)) {
@@ -430,7 +433,7 @@ Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
 // Only what that step leaves is looked for, as names may pass from one step to another; and an empty file
 // without the mark under the target is named only when made during the step, as other steps' files may be
 // empty.
-Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& step) {
+[[nodiscard]] Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found from = look(files, scene.dirfd, step.from);
     const Found to = look(files, scene.dirfd, step.to);
     if (placeholder(to, scene)) {
@@ -460,7 +463,7 @@ Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& st
 }
 
 // A case-only rename from from through aside to to, in a directory that takes from and to for one name.
-Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& step) {
+[[nodiscard]] Done repairCaseOnly(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found aside = look(files, scene.dirfd, step.aside);
     const Found slot = look(files, scene.dirfd, step.from);
     if (!aside.present) {
@@ -530,8 +533,8 @@ bool headerBegun(std::string_view content, long pid) {
 
 // What the open journal holds, read no further than the size seen for its name and checked whole: a journal
 // of the process pid, or the start of its header.
-std::optional<Contents> openedContents(FileLayer& files, int fd, const struct stat& seen, long pid,
-                                       const NameLimit& limit) {
+[[nodiscard]] std::optional<Contents> openedContents(FileLayer& files, int fd, const struct stat& seen, long pid,
+                                                     const NameLimit& limit) {
     struct stat opened {};
     std::string content;
     if (files.statFd(fd, opened) != 0 || opened.st_ino != seen.st_ino || opened.st_dev != seen.st_dev ||
@@ -549,7 +552,8 @@ std::optional<Contents> openedContents(FileLayer& files, int fd, const struct st
 }
 
 // Reads and checks the journal, holding fd open on it; decides whether it may be acted on now.
-Reading readJournal(FileLayer& files, const Scene& scene, const std::string& name, const NameLimit& limit, int& fd) {
+[[nodiscard]] Reading readJournal(FileLayer& files, const Scene& scene, const std::string& name, const NameLimit& limit,
+                                  UniqueFd& fd) {
     Reading reading;
     const std::optional<long> named = processOf(name, kPrefix);
     struct stat& seen = reading.status;
@@ -565,14 +569,14 @@ Reading readJournal(FileLayer& files, const Scene& scene, const std::string& nam
     }
     const bool early = modeZero || seen.st_size < kJournalSize;
     Writer writer{*named, {}};
-    if (files.openFileAt(scene.dirfd, name, fd) == 0) {
-        std::optional<Contents> contents = openedContents(files, fd, seen, *named, limit);
+    if (files.openFileAt(scene.dirfd, name, fd.out()) == 0) {
+        std::optional<Contents> contents = openedContents(files, fd.get(), seen, *named, limit);
         if (!contents || (early && !contents->steps.empty())) {
             return reading;
         }
         writer = contents->writer;
         reading.steps = std::move(contents->steps);
-        if (files.lockFile(fd) == EWOULDBLOCK) {
+        if (files.lockFile(fd.get()) == EWOULDBLOCK) {
             reading.verdict = Verdict::Held;
             return reading;
         }
@@ -604,39 +608,32 @@ std::vector<std::string> JournalNamesIn(const DirectorySnapshot& listing) {
     return journals;
 }
 
-RenameJournal::~RenameJournal() {
-    if (m_fd >= 0) {
-        m_files.closeFd(m_fd);
-    }
-}
-
 int RenameJournal::open() {
     const std::string base = std::string(kPrefix) + std::to_string(::getpid()) + "-";
     int error = EEXIST;
     for (long n = 0; n < kFreshNames && error == EEXIST; ++n) {
         m_name = base + std::to_string(n);
-        error = m_files.createOwnFile(m_dirfd, m_name, m_fd);
+        error = m_files.createOwnFile(m_dirfd, m_name, m_fd.out());
     }
     if (error != 0) {
-        m_fd = -1;
         return error;
     }
     // Both slots are taken now, so that no later step needs room the volume may not have.
     std::string header = std::string(kMagic) + writer();
     header.resize(static_cast<std::size_t>(kJournalSize), '\0');
-    error = m_files.writeAt(m_fd, header, 0);
+    error = m_files.writeAt(m_fd.get(), header, 0);
     if (error == 0) {
         // Of mode 0 until now, the mark of a journal stopped before its header; a volume that keeps no modes
         // ignores or refuses this, and loses nothing by it.
-        (void)m_files.changeMode(m_fd, 0600);
-        error = m_files.lockFile(m_fd);
+        static_cast<void>(m_files.changeMode(m_fd.get(), 0600));
+        error = m_files.lockFile(m_fd.get());
         // A volume without locks leaves the process number in the header to tell.
         if (error == ENOLCK || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
             error = 0;
         }
     }
     if (error == 0) {
-        error = m_files.syncFd(m_fd);
+        error = m_files.syncFd(m_fd.get());
     }
     if (error == 0) {
         error = m_files.syncDirectory(m_dirfd);
@@ -670,43 +667,40 @@ int RenameJournal::recordAhead(std::span<const JournalStep> steps, std::size_t& 
     }
     // The whole slot, so that nothing of an earlier record follows this one.
     bytes.resize(static_cast<std::size_t>(kSlotSize), '\0');
-    return m_files.writeAt(m_fd, bytes, kSlotSize * static_cast<off_t>(1 + m_sequence % 2));
+    return m_files.writeAt(m_fd.get(), bytes, kSlotSize * static_cast<off_t>(1 + m_sequence % 2));
 }
 
 void RenameJournal::remove() {
-    if (m_fd < 0) {
+    if (!m_fd.valid()) {
         return;
     }
     struct stat own {};
     struct stat named {};
-    const bool known = m_files.statFd(m_fd, own) == 0;
+    const bool known = m_files.statFd(m_fd.get(), own) == 0;
     const bool inPlace = known && m_files.statAt(m_dirfd, m_name, named, false) == 0 && named.st_dev == own.st_dev &&
                          named.st_ino == own.st_ino;
     // Another program moved it, with the files or the directory: it goes from where it is now.
     std::string moved;
     struct stat there {};
     if (!inPlace && known && own.st_nlink > 0 &&
-        (m_files.realPath("/proc/self/fd/" + std::to_string(m_fd), moved) != 0 ||
+        (m_files.realPath("/proc/self/fd/" + std::to_string(m_fd.get()), moved) != 0 ||
          m_files.statAt(AT_FDCWD, moved, there, false) != 0 || there.st_dev != own.st_dev ||
          there.st_ino != own.st_ino)) {
         moved.clear();
     }
     // Closed first: a FUSE volume keeps an open file that is unlinked under a hidden name of its own until it
     // is closed, and a stop in between would leave that name for good.
-    m_files.closeFd(m_fd);
-    m_fd = -1;
+    m_fd.reset();
+    // A journal that stays is one whose writer is gone: the next run's repair removes it.
     if (inPlace) {
-        m_files.unlink(m_dirfd, m_name);
+        static_cast<void>(m_files.unlink(m_dirfd, m_name));
     } else if (!moved.empty()) {
-        m_files.unlink(AT_FDCWD, moved);
+        static_cast<void>(m_files.unlink(AT_FDCWD, moved));
     }
 }
 
 void RenameJournal::keep() {
-    if (m_fd >= 0) {
-        m_files.closeFd(m_fd);
-        m_fd = -1;
-    }
+    m_fd.reset();
 }
 
 namespace {
@@ -740,7 +734,7 @@ namespace {
 
 // Puts right the rename the journal records, whose writer is gone, and removes the journal unless a file stays
 // hidden.
-void actOn(FileLayer& files, const Scene& scene, const std::string& name, const Reading& reading, int& fd,
+void actOn(FileLayer& files, const Scene& scene, const std::string& name, const Reading& reading, UniqueFd& fd,
            Repair& repair) {
     Done done;
     if (reading.steps.size() == 1) {
@@ -755,13 +749,12 @@ void actOn(FileLayer& files, const Scene& scene, const std::string& name, const 
         }
     }
     // Closed before it goes, as the batch does with its own.
-    if (fd >= 0) {
-        files.closeFd(std::exchange(fd, -1));
-    }
+    fd.reset();
     struct stat now {};
     if (done.outcome != Outcome::StillHidden && files.statAt(scene.dirfd, name, now, false) == 0 &&
         now.st_ino == reading.status.st_ino && now.st_dev == reading.status.st_dev) {
-        files.unlink(scene.dirfd, name);
+        // A journal left in place is read again by the next run, which finds nothing more to do.
+        static_cast<void>(files.unlink(scene.dirfd, name));
     }
 }
 
@@ -791,7 +784,7 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
         if (!IsJournalName(name) || !mayHoldJournals(files, dir.fd(), type, name)) {
             continue;
         }
-        int fd = -1;
+        UniqueFd fd(files);
         const Reading reading = readJournal(files, scene, name, limit, fd);
         if (reading.verdict == Verdict::Stranger) {
             repair.strangers.push_back(name);
@@ -802,12 +795,10 @@ Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const s
             actOn(files, scene, name, reading, fd, repair);
             changed = true;
         }
-        if (fd >= 0) {
-            files.closeFd(fd);
-        }
     }
     if (changed) {
-        files.syncDirectory(dir.fd());
+        // Best effort: a repair lost with the volume is made again by the next run, from the journal.
+        static_cast<void>(files.syncDirectory(dir.fd()));
     }
     return repair;
 }

@@ -12,6 +12,7 @@
 
 #include "core/DirectorySnapshot.h"
 #include "core/FileLayer.h"
+#include "core/UniqueFd.h"
 
 namespace ordano {
 
@@ -38,21 +39,20 @@ constexpr std::size_t kMostStepsAhead = 64;
 
 class RenameJournal {
 public:
-    RenameJournal(FileLayer& files, int dirfd) : m_files(files), m_dirfd(dirfd) {}
-    ~RenameJournal();
+    RenameJournal(FileLayer& files, int dirfd) : m_files(files), m_dirfd(dirfd), m_fd(files) {}
     RenameJournal(const RenameJournal&) = delete;
     RenameJournal& operator=(const RenameJournal&) = delete;
 
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd.valid(); }
     const std::string& name() const { return m_name; }
     // Creates the journal and makes it durable before anything it will describe happens. Returns 0 or an errno
     // value.
-    int open();
+    [[nodiscard]] int open();
     // Records the step about to be taken, in place of the record before.
-    int record(const JournalStep& step);
+    [[nodiscard]] int record(const JournalStep& step);
     // Records the moves about to be taken, in their order, in one write: as many of steps as one record holds
     // (at least the first, at most kMostStepsAhead), their number given in taken.
-    int recordAhead(std::span<const JournalStep> steps, std::size_t& taken);
+    [[nodiscard]] int recordAhead(std::span<const JournalStep> steps, std::size_t& taken);
     // The batch has ended and left nothing to put right: the journal goes.
     void remove();
     // The batch has ended with a file under a name of the program's own: the journal stays for the next run.
@@ -61,7 +61,7 @@ public:
 private:
     FileLayer& m_files;
     int m_dirfd;
-    int m_fd = -1;
+    UniqueFd m_fd;
     std::string m_name;
     std::uint64_t m_sequence = 0;
 };
@@ -115,6 +115,7 @@ constexpr int kJournalStillForSeconds = 5 * 60;
 //       only the program gives such names, and no file is overwritten.
 //    So whatever a journal says, no file with content loses its last name, no file is replaced, and no file a
 //    user named is moved.
-Repair RepairStoppedRuns(FileLayer& files, const std::string& directory, const std::vector<std::string>& names);
+[[nodiscard]] Repair RepairStoppedRuns(FileLayer& files, const std::string& directory,
+                                       const std::vector<std::string>& names);
 
 }  // namespace ordano

@@ -27,7 +27,7 @@ using SharedCode::FileError;
 
 // Calls attempt with fresh hidden names made of base until one is not taken; EEXIST when a hundred are.
 template <class Attempt>
-int withFreshName(const std::string& base, Attempt attempt) {
+[[nodiscard]] int withFreshName(const std::string& base, Attempt attempt) {
     const std::string prefix = base + std::to_string(::getpid()) + "-";
     for (int n = 0; n < 100; ++n) {
         if (const int error = attempt(prefix + std::to_string(n)); error != EEXIST) {
@@ -39,7 +39,8 @@ int withFreshName(const std::string& base, Attempt attempt) {
 
 // Moves from to to through a temporary name, for a directory that takes the two for one name. When the second
 // step fails the file goes back to from; if even that fails, hiddenAs is the name it is kept under.
-int renameCaseOnly(FileLayer& files, int dirfd, const RenamePair& pair, RenameJournal& journal, std::string& hiddenAs) {
+[[nodiscard]] int renameCaseOnly(FileLayer& files, int dirfd, const RenamePair& pair, RenameJournal& journal,
+                                 std::string& hiddenAs) {
     int error = 0;
     const int aside = withFreshName(".ordano-", [&](const std::string& temporary) {
         if (const int recorded = journal.record({JournalStep::Kind::CaseOnly, pair.from, pair.to, temporary});
@@ -66,7 +67,7 @@ public:
     RecordingAhead(RenameJournal& journal, const std::vector<RenamePair>& pairs) : m_journal(journal), m_pairs(pairs) {}
 
     // Before the move of pair i, which is not case-only.
-    int beforeMove(std::size_t i, const std::function<bool(const RenamePair&)>& caseOnly) {
+    [[nodiscard]] int beforeMove(std::size_t i, const std::function<bool(const RenamePair&)>& caseOnly) {
         const auto now = std::chrono::steady_clock::now();
         if (i < m_recordedUntil && now - m_recordedAt < std::chrono::seconds(1)) {
             return 0;
@@ -233,7 +234,7 @@ struct PairRenaming {
     bool recording;
 
     // Renames pair i of the batch; a file kept under a name of the program's own is named in hiddenAs.
-    int rename(std::size_t i, const RenamePair& pair, std::string& hiddenAs) {
+    [[nodiscard]] int rename(std::size_t i, const RenamePair& pair, std::string& hiddenAs) {
         const bool caseOnly = isCaseOnly(pair);
         if (!recording && !caseOnly) {
             // A volume that should take the flag but refuses it is found before a lower rung is tried; from then
@@ -351,7 +352,8 @@ RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const 
         return outcome;
     }
     NameLimit limit;
-    files.nameLimit(dir.fd(), limit);
+    // Where the volume tells no limit, 255 bytes stand; a longer name then fails at its rename.
+    static_cast<void>(files.nameLimit(dir.fd(), limit));
     return RenameInOpenDirectory(files, dir.fd(), directory, pairs, limit, listing, std::nullopt);
 }
 

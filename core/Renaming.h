@@ -29,23 +29,24 @@ struct RenameOutcome {
 // CheckPairs runs first, so a foreseeable failure renames nothing. A pair that only changes the case of a name
 // in a directory that folds case goes through a temporary name; a pair whose names are the same stays and
 // counts as renamed.
-RenameOutcome RenamePairs(FileLayer& files, const std::string& directory, const std::vector<RenamePair>& pairs,
-                          const DirectorySnapshot* listing = nullptr);
+[[nodiscard]] RenameOutcome RenamePairs(FileLayer& files, const std::string& directory,
+                                        const std::vector<RenamePair>& pairs,
+                                        const DirectorySnapshot* listing = nullptr);
 
 // The file error for a rename of from that failed with osError: a name the volume refuses (EINVAL, ENOENT,
 // EILSEQ while the source and the directory are still there) is illegal; a vanished directory is a missing
 // path.
-SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::string& directory, const std::string& from,
-                                    int osError);
+[[nodiscard]] SharedCode::FileError RenameFailure(FileLayer& files, int dirfd, const std::string& directory,
+                                                  const std::string& from, int osError);
 
 // RenamePairs within a directory the caller has open; afterLast is a failure the plan found beyond the pairs.
 // Given identities, it becomes the identity of the file each renamed pair left under its new name (pairs
 // 0 .. renamed - 1; empty for a pair that kept its name or whose file could not be looked up): taken as the
 // rung looks the file up anyway where that is free, and else looked up beside the renames while they go on.
-RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
-                                    const std::vector<RenamePair>& pairs, const NameLimit& limit,
-                                    const DirectorySnapshot* listing,
-                                    const std::optional<SharedCode::FileError>& afterLast,
-                                    std::vector<FileIdentity>* identities = nullptr);
+[[nodiscard]] RenameOutcome RenameInOpenDirectory(FileLayer& files, int dirfd, const std::string& directory,
+                                                  const std::vector<RenamePair>& pairs, const NameLimit& limit,
+                                                  const DirectorySnapshot* listing,
+                                                  const std::optional<SharedCode::FileError>& afterLast,
+                                                  std::vector<FileIdentity>* identities = nullptr);
 
 }  // namespace ordano

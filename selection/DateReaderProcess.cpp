@@ -18,8 +18,8 @@ extern char** environ;
 
 namespace ordano {
 
-void DateReaderProcess::submit(std::size_t index, int fd, KeyValue otherwise) {
-    m_queue.push_back(Pending{index, fd, otherwise, 0, false});
+void DateReaderProcess::submit(std::size_t index, UniqueFd fd, KeyValue otherwise) {
+    m_queue.push_back(Pending{index, std::move(fd), otherwise, 0, false});
     if (m_queue.size() == 1) {
         m_headSince = Clock::now();
     }
@@ -62,9 +62,9 @@ DateReaderProcess::Result DateReaderProcess::collect() {
 }
 
 DateReaderProcess::Result DateReaderProcess::pop(Answer answer, KeyValue taken) {
-    const Pending file = m_queue.front();
+    Pending file = std::move(m_queue.front());
     m_queue.pop_front();
-    m_files.closeFd(file.fd);
+    file.fd.reset();
     m_headSince = Clock::now();
     return Result{file.index, answer, taken, file.otherwise};
 }
@@ -73,7 +73,7 @@ bool DateReaderProcess::sendUnsent() {
     for (Pending& file : m_queue) {
         if (!file.sent) {
             file.number = ++m_number;
-            if (!send(date_reader::Request{file.number}, file.fd)) {
+            if (!send(date_reader::Request{file.number}, file.fd.get())) {
                 return false;
             }
             file.sent = true;
@@ -89,16 +89,15 @@ std::optional<DateReaderProcess::Answer> DateReaderProcess::start() {
         m_unusable = true;
         return Answer::NoDate;
     }
+    UniqueFd readerEnd(ends[1]);
     // The reader's end becomes its descriptor 3, which must not be where it is already: dup2 onto
     // itself would leave it to be closed at exec.
-    if (ends[1] == date_reader::kSocketFd) {
-        const int moved = ::fcntl(ends[1], F_DUPFD_CLOEXEC, date_reader::kSocketFd + 1);
-        ::close(ends[1]);
-        ends[1] = moved;
+    if (readerEnd.get() == date_reader::kSocketFd) {
+        readerEnd = UniqueFd(::fcntl(readerEnd.get(), F_DUPFD_CLOEXEC, date_reader::kSocketFd + 1));
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], date_reader::kSocketFd);
+    posix_spawn_file_actions_adddup2(&actions, readerEnd.get(), date_reader::kSocketFd);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
@@ -112,15 +111,13 @@ std::optional<DateReaderProcess::Answer> DateReaderProcess::start() {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     std::array<char*, 2> arguments{const_cast<char*>(kDateReaderName), nullptr};
     // Through vfork and exec at once: nothing of this threaded process runs in the child.
-    const int error = ends[1] < 0
+    const int error = !readerEnd.valid()
                           ? EMFILE
                           : ::posix_spawn(&m_pid, m_program.c_str(), &actions, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (ends[1] >= 0) {
-        ::close(ends[1]);
-    }
-    m_socket = ends[0];
+    readerEnd.reset();
+    m_socket = UniqueFd(ends[0]);
     if (error != 0) {
         m_pid = -1;
         stop();
@@ -152,10 +149,7 @@ void DateReaderProcess::stop() {
         }
     }
     m_pid = -1;
-    if (m_socket >= 0) {
-        ::close(m_socket);
-    }
-    m_socket = -1;
+    m_socket.reset();
 }
 
 bool DateReaderProcess::send(const date_reader::Request& request, int fd) const {
@@ -173,7 +167,7 @@ bool DateReaderProcess::send(const date_reader::Request& request, int fd) const 
     std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
     ssize_t sent = 0;
     do {
-        sent = ::sendmsg(m_socket, &message, MSG_NOSIGNAL);
+        sent = ::sendmsg(m_socket.get(), &message, MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
     return sent == static_cast<ssize_t>(sizeof request);
 }
@@ -185,7 +179,7 @@ DateReaderProcess::Wait DateReaderProcess::wait(date_reader::Reply& reply, std::
         if (left <= 0) {
             return Wait::Failed;
         }
-        std::array<pollfd, 2> waits{pollfd{m_socket, POLLIN, 0}, pollfd{m_cancelFd, POLLIN, 0}};
+        std::array<pollfd, 2> waits{pollfd{m_socket.get(), POLLIN, 0}, pollfd{m_cancelFd, POLLIN, 0}};
         const int ready = ::poll(waits.data(), waits.size(), static_cast<int>(left));
         if (ready < 0 && errno != EINTR) {
             return Wait::Failed;
@@ -196,7 +190,7 @@ DateReaderProcess::Wait DateReaderProcess::wait(date_reader::Reply& reply, std::
         if (waits[0].revents == 0) {
             continue;
         }
-        const ssize_t got = ::recv(m_socket, &reply, sizeof reply, MSG_DONTWAIT);
+        const ssize_t got = ::recv(m_socket.get(), &reply, sizeof reply, MSG_DONTWAIT);
         if (got == static_cast<ssize_t>(sizeof reply) && reply.number == number) {
             return Wait::Replied;
         }

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "core/FileLayer.h"
+#include "core/UniqueFd.h"
 #include "selection/DateReaderProtocol.h"
 #include "selection/DateTaken.h"
 
@@ -34,12 +34,12 @@ public:
         KeyValue otherwise;  // the key should it have no date taken
     };
 
-    DateReaderProcess(FileLayer& files, std::string program, int cancelFd, std::chrono::milliseconds readTime)
-        : m_files(files), m_program(std::move(program)), m_cancelFd(cancelFd), m_readTime(readTime) {}
+    DateReaderProcess(std::string program, int cancelFd, std::chrono::milliseconds readTime)
+        : m_program(std::move(program)), m_cancelFd(cancelFd), m_readTime(readTime) {}
     ~DateReaderProcess() {
         stop();
-        for (const Pending& file : m_queue) {
-            m_files.closeFd(file.fd);
+        for (Pending& file : m_queue) {
+            file.fd.reset();
         }
     }
     DateReaderProcess(const DateReaderProcess&) = delete;
@@ -48,40 +48,39 @@ public:
     std::size_t pending() const { return m_queue.size(); }
 
     // Hands over the open regular file of entry index, which stays open until its answer is collected.
-    void submit(std::size_t index, int fd, KeyValue otherwise);
+    void submit(std::size_t index, UniqueFd fd, KeyValue otherwise);
 
     // The answer for the file handed over first.
-    Result collect();
+    [[nodiscard]] Result collect();
 
 private:
     using Clock = std::chrono::steady_clock;
     enum class Wait { Replied, Cancelled, Failed };
     struct Pending {
         std::size_t index;
-        int fd;
+        UniqueFd fd;
         KeyValue otherwise;
         std::uint64_t number;
         bool sent;
     };
 
-    Result pop(Answer answer, KeyValue taken);
-    bool sendUnsent();
+    [[nodiscard]] Result pop(Answer answer, KeyValue taken);
+    [[nodiscard]] bool sendUnsent();
     // Starts the reader and waits until it is ready; otherwise what to answer for the file. A reader that cannot
     // be started is not tried again.
-    std::optional<Answer> start();
+    [[nodiscard]] std::optional<Answer> start();
     void stop();
-    bool send(const date_reader::Request& request, int fd) const;
+    [[nodiscard]] bool send(const date_reader::Request& request, int fd) const;
     // The reply numbered number (0 for the reader's first, that it is ready).
     Wait wait(date_reader::Reply& reply, std::uint64_t number, Clock::time_point deadline) const;
 
-    FileLayer& m_files;
     std::string m_program;
     int m_cancelFd;
     std::chrono::milliseconds m_readTime;
     std::deque<Pending> m_queue;
     Clock::time_point m_headSince;
     pid_t m_pid = -1;
-    int m_socket = -1;
+    UniqueFd m_socket;
     std::uint64_t m_number = 0;
     bool m_unusable = false;
 };

@@ -37,8 +37,8 @@ struct DropPlan {
 };
 // Where the files come from, which the messages name.
 enum class DropOrigin { FileManager, CommandLine };
-DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory, bool targetsEmpty,
-                  DropOrigin origin = DropOrigin::FileManager);
+[[nodiscard]] DropPlan PlanDrop(FileLayer& files, const DroppedUris& drop, const std::string& shownDirectory,
+                                bool targetsEmpty, DropOrigin origin = DropOrigin::FileManager);
 
 inline constexpr std::string_view kDropRefusedTitle = "FILES NOT ADDED";
 

@@ -37,8 +37,8 @@ KeyValue modificationTime(const struct stat& status) {
 
 // The key of the named file, or, for its date taken, the file opened (fd) for a date reader to read and the key
 // should it have none.
-KeyValue startKey(FileLayer& files, int dirfd, const std::string& name, FileKey key, int& fd, KeyProgress& progress) {
-    fd = -1;
+KeyValue startKey(FileLayer& files, int dirfd, const std::string& name, FileKey key, UniqueFd& fd,
+                  KeyProgress& progress) {
     struct stat status {};
     if (files.statAt(dirfd, name, status, true) != 0) {
         progress.countUnread();
@@ -54,13 +54,12 @@ KeyValue startKey(FileLayer& files, int dirfd, const std::string& name, FileKey 
     }
     // Only a plain file is opened, and only what was opened is read: a pipe would wait for a writer, a
     // device may act on being opened.
-    if (S_ISREG(status.st_mode) && files.openFileAt(dirfd, name, fd) == 0) {
+    if (S_ISREG(status.st_mode) && files.openFileAt(dirfd, name, fd.out()) == 0) {
         struct stat opened {};
-        if (files.statFd(fd, opened) == 0 && S_ISREG(opened.st_mode)) {
+        if (files.statFd(fd.get(), opened) == 0 && S_ISREG(opened.st_mode)) {
             return modificationTime(status);
         }
-        files.closeFd(fd);
-        fd = -1;
+        fd.reset();
     }
     progress.countWithoutDateTaken();
     return modificationTime(status);
@@ -88,10 +87,10 @@ struct SharedReading {
             if (i >= names.size()) {
                 return false;
             }
-            int fd = -1;
+            UniqueFd fd(files);
             const KeyValue known = startKey(files, dirfd, names[i], key, fd, progress);
-            if (fd >= 0) {
-                reader.submit(i, fd, known);
+            if (fd.valid()) {
+                reader.submit(i, std::move(fd), known);
             } else {
                 keys[i] = known;
                 progress.countRead();
@@ -117,7 +116,7 @@ struct SharedReading {
 
     // One thread's part, with a date reader of its own.
     void readPart(const std::string& program) {
-        DateReaderProcess reader(files, program, progress.cancelFd(), kDateReadTime);
+        DateReaderProcess reader(program, progress.cancelFd(), kDateReadTime);
         bool more = true;
         while (!progress.cancelled()) {
             more = more && feed(reader);
@@ -165,17 +164,11 @@ void UseDateReader(std::string program) {
 
 KeyProgress::KeyProgress() : m_cancelFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
-KeyProgress::~KeyProgress() {
-    if (m_cancelFd >= 0) {
-        ::close(m_cancelFd);
-    }
-}
-
 void KeyProgress::cancel() {
     m_cancelled.store(true, std::memory_order_relaxed);
-    if (m_cancelFd >= 0) {
+    if (m_cancelFd.valid()) {
         const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(m_cancelFd, &one, sizeof one);
+        [[maybe_unused]] const ssize_t written = ::write(m_cancelFd.get(), &one, sizeof one);
     }
 }
 
@@ -183,8 +176,8 @@ std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::s
                                                   const std::vector<std::string>& names, FileKey key,
                                                   KeyProgress& progress) {
     std::vector<KeyValue> keys(names.size(), kUnreadKey);
-    int dirfd = -1;
-    if (names.empty() || files.openDirectoryFd(directory, dirfd) != 0) {
+    UniqueFd dirfd(files);
+    if (names.empty() || files.openDirectoryFd(directory, dirfd.out()) != 0) {
         progress.countUnread(names.size());
         progress.countRead(names.size());
         return keys;
@@ -193,9 +186,9 @@ std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::s
     constexpr std::size_t kFilesPerThread = 16;
     const std::size_t threads =
         std::clamp<std::size_t>((names.size() + kFilesPerThread - 1) / kFilesPerThread, 1, ParallelThreads());
-    SharedReading reading{files, dirfd, names, key, progress, keys};
+    SharedReading reading{files, dirfd.get(), names, key, progress, keys};
     ParallelFor(threads, [&](std::size_t) { reading.readPart(program); });
-    files.closeFd(dirfd);
+    dirfd.reset();
     if (progress.cancelled()) {
         return std::nullopt;
     }

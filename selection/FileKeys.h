@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/FileLayer.h"
+#include "core/UniqueFd.h"
 #include "selection/DateTaken.h"
 
 namespace ordano {
@@ -32,7 +33,6 @@ inline constexpr std::chrono::milliseconds kDateReadTime{2000};
 class KeyProgress {
 public:
     KeyProgress();
-    ~KeyProgress();
     KeyProgress(const KeyProgress&) = delete;
     KeyProgress& operator=(const KeyProgress&) = delete;
 
@@ -46,7 +46,7 @@ public:
     std::size_t unread() const { return m_unread.load(std::memory_order_relaxed); }
 
     // For the threads that read: readable once cancelled.
-    int cancelFd() const { return m_cancelFd; }
+    int cancelFd() const { return m_cancelFd.get(); }
     void countRead() { m_read.fetch_add(1, std::memory_order_relaxed); }
     void countRead(std::size_t files) { m_read.fetch_add(files, std::memory_order_relaxed); }
     void countWithoutDateTaken() { m_withoutDateTaken.fetch_add(1, std::memory_order_relaxed); }
@@ -57,7 +57,7 @@ private:
     std::atomic<std::size_t> m_read{0};
     std::atomic<std::size_t> m_withoutDateTaken{0};
     std::atomic<std::size_t> m_unread{0};
-    int m_cancelFd = -1;
+    UniqueFd m_cancelFd;
 };
 
 // The key of each named file of the directory, read side by side on the processors the program may use; a
@@ -65,9 +65,9 @@ private:
 // one for each thread, each given at most kDateReadTime for a file and replaced when it takes longer or
 // ends; only a regular file is opened, never through a link. nullopt once progress is cancelled: every
 // thread stops at once.
-std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::string& directory,
-                                                  const std::vector<std::string>& names, FileKey key,
-                                                  KeyProgress& progress);
+[[nodiscard]] std::optional<std::vector<KeyValue>> ReadFileKeys(FileLayer& files, const std::string& directory,
+                                                                const std::vector<std::string>& names, FileKey key,
+                                                                KeyProgress& progress);
 
 // The indices of keys in the order of their keys; equal keys keep their order.
 std::vector<std::size_t> OrderOfKeys(const std::vector<KeyValue>& keys);

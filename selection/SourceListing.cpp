@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/ParallelFor.h"
+#include "core/UniqueFd.h"
 #include "selection/NativeNames.h"
 #include "selection/SortAndMerge.h"
 #include "selection/SortKeys.h"
@@ -143,12 +144,12 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     out.files = fileNames;
     out.subdirectories = directoryNames;
     out.others = otherNames;
-    int dirfd = -1;
-    if (const int error = files.openDirectoryFd(directory, dirfd); error != 0) {
+    UniqueFd dirfd(files);
+    if (const int error = files.openDirectoryFd(directory, dirfd.out()); error != 0) {
         return error;
     }
     // Without a stamp the reading is still shown; it just cannot stand in for a later one.
-    if (TakeStamp(files, dirfd, out.stamp) != 0) {
+    if (TakeStamp(files, dirfd.get(), out.stamp) != 0) {
         out.stamp = DirectoryStamp{};
     }
     // Most volumes give a directory a size that bounds the bytes of its names, and a name at least twenty
@@ -160,9 +161,9 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
     SortingTable sortedDirectories(*directoryNames, 0);
     SortingPool pool;
     // The types are resolved here, on the reading thread; only the sorting goes elsewhere.
-    const int error = files.readDirectory(dirfd, [&](std::vector<RawEntry>& batch) {
+    const int error = files.readDirectory(dirfd.get(), [&](std::vector<RawEntry>& batch) {
         for (const RawEntry& entry : batch) {
-            const unsigned char type = files.resolvedType(dirfd, entry);
+            const unsigned char type = files.resolvedType(dirfd.get(), entry);
             if (type == DT_REG) {
                 sortedFiles.add(entry.name, pool);
             } else if (type == DT_DIR && !entry.name.starts_with('.')) {
@@ -172,7 +173,7 @@ int ReadDirectoryContents(FileLayer& files, const std::string& directory, Direct
             }
         }
     });
-    files.closeFd(dirfd);
+    dirfd.reset();
     sortedFiles.handOverRest(pool);
     sortedDirectories.handOverRest(pool);
     pool.finish();

@@ -40,7 +40,7 @@ struct DirectoryContents {
 };
 
 // Returns 0 or an errno value; on failure out holds two empty tables.
-int ReadDirectoryContents(FileLayer& files, const std::string& directory, DirectoryContents& out);
+[[nodiscard]] int ReadDirectoryContents(FileLayer& files, const std::string& directory, DirectoryContents& out);
 
 // The rows of the names whose display names match the pattern (of every name when it is null), in natural
 // order of the display names, then of the native bytes for names that display alike.
@@ -56,9 +56,10 @@ std::vector<std::size_t> NaturalOrderOf(const std::vector<std::string_view>& nam
 
 // The files of the directory whose display names match, in natural order. Returns 0 or an errno value; out is
 // empty on failure.
-int ReadSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern, NameRows& out);
+[[nodiscard]] int ReadSourceFiles(FileLayer& files, const std::string& directory, const FilePattern& pattern,
+                                  NameRows& out);
 
 // The subdirectories, in natural order. Returns 0 or an errno value; out is empty on failure.
-int ReadSubdirectories(FileLayer& files, const std::string& directory, NameRows& out);
+[[nodiscard]] int ReadSubdirectories(FileLayer& files, const std::string& directory, NameRows& out);
 
 }  // namespace ordano

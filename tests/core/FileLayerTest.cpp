@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer, and each rung of the move that never replaces.
 #include "core/FileLayer.h"
+#include "core/UniqueFd.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,9 +12,11 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/FailingFileLayer.h"
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -251,13 +254,76 @@ TEST(ListDirectory, AReadThatThrowsClosesTheDirectory) {
     ordano::FileLayer files;
     int dirfd = -1;
     ASSERT_EQ(files.openDirectoryFd(dir.path(), dirfd), 0);
-    const auto openDescriptors = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
-    const auto before = openDescriptors();
-    EXPECT_THROW(files.readDirectory(dirfd, [](std::vector<ordano::RawEntry>&) { throw std::bad_alloc(); }),
-                 std::bad_alloc);
-    EXPECT_EQ(openDescriptors(), before);
+    const long before = OpenDescriptors();
+    EXPECT_THROW(
+        static_cast<void>(files.readDirectory(dirfd, [](std::vector<ordano::RawEntry>&) { throw std::bad_alloc(); })),
+        std::bad_alloc);
+    EXPECT_EQ(OpenDescriptors(), before);
     files.closeFd(dirfd);
+}
+
+// A layer that tells which descriptors it was asked to close.
+class ClosingLayer : public ordano::FileLayer {
+public:
+    void closeFd(int fd) override {
+        closed.push_back(fd);
+        FileLayer::closeFd(fd);
+    }
+    std::vector<int> closed;
+};
+
+// Each descriptor goes through the layer that made it exactly once, whoever holds it by then.
+TEST(UniqueFd, ClosesEachDescriptorOnceThroughItsLayer) {
+    TempDir dir;
+    ClosingLayer files;
+    int first = -1;
+    int second = -1;
+    {
+        ordano::UniqueFd held(files);
+        ASSERT_EQ(files.openDirectoryFd(dir.path(), held.out()), 0);
+        first = held.get();
+        ordano::UniqueFd taker(std::move(held));                       // held, gone last, must not close it again
+        ASSERT_EQ(files.openDirectoryFd(dir.path(), taker.out()), 0);  // closes the first
+        second = taker.get();
+        EXPECT_EQ(files.closed, std::vector<int>{first});
+        ordano::UniqueFd other(files);
+        other = std::move(taker);
+        EXPECT_EQ(files.closed, std::vector<int>{first});
+    }
+    EXPECT_EQ(files.closed, (std::vector<int>{first, second}));
+}
+
+// Directories opened, renamed in and closed on several threads at once, on one layer: each remembers its own
+// rung, and the maps behind it stay whole (ThreadSanitizer sees any access outside the lock).
+TEST(MoveWithoutReplacing, DirectoriesOnThreadsAtOnceEachKeepTheirRung) {
+    TempDir dir;
+    constexpr std::size_t kThreads = 4;
+    constexpr int kMoves = 200;
+    for (std::size_t t = 0; t < kThreads; ++t) {
+        dir.mkdir(std::to_string(t));
+        dir.touch(std::to_string(t) + "/a");
+    }
+    FailingFileLayer files;
+    files.refuseNoReplace();  // every directory climbs down to the second rung
+    std::vector<int> failures(kThreads, 0);
+    std::vector<RenameRung> rungs(kThreads, RenameRung::Unknown);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kMoves; ++i) {
+                const ordano::OpenDirectory open(files, dir.file(std::to_string(t)));
+                const bool even = i % 2 == 0;
+                if (open.error() != 0 ||
+                    files.moveWithoutReplacing(open.fd(), even ? "a" : "b", even ? "b" : "a") != 0) {
+                    ++failures[t];
+                }
+                rungs[t] = files.rungOf(open.fd());
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+    EXPECT_EQ(rungs, std::vector<RenameRung>(kThreads, RenameRung::LinkThenUnlink));
 }

@@ -355,10 +355,11 @@ TEST_F(HostileJournalTest, AJournalWhoseWriterMayStillRunIsLeftUntilItHasBeenSti
                 ordano::FileLayer files;
                 ordano::OpenDirectory dir(files, work);
                 ordano::RenameJournal live(files, dir.fd());
-                live.open();
-                live.record({Kind::Move, "photo.jpg", "UNTITLED0001.jpg", {}});
+                const bool recorded =
+                    live.open() == 0 && live.record({Kind::Move, "photo.jpg", "UNTITLED0001.jpg", {}}) == 0;
                 claim(work, "UNTITLED0001.jpg");
-                std::string name = live.name();
+                // A name no journal has, so that the test fails rather than waits.
+                std::string name = recorded ? live.name() : "(no journal)";
                 (void)!::write(ready[1], name.data(), name.size());
                 ::pause();
                 ::_exit(0);

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@
 #include "tests/support/FailingFileLayer.h"
 #include "tests/support/FewerProcessors.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -234,6 +236,19 @@ TEST(ReadFileKeys, ACancelledReadingGivesNothingAndEveryThreadStopsAtOnce) {
               std::nullopt);
     EXPECT_LT(progress.read(), 40u + 8u);
     EXPECT_LT(files.calls(FailingFileLayer::Call::StatAt), 40 + 8);
+}
+
+// Memory running out on a reading thread leaves no descriptor open behind it.
+TEST(ReadFileKeys, AThreadThatThrowsLeavesNoDescriptorOpen) {
+    const Album album;
+    FailingFileLayer files;
+    ordano::KeyProgress progress;
+    files.before(FailingFileLayer::Call::StatAt, 1, [] { throw std::bad_alloc(); });
+    const long before = OpenDescriptors();
+    EXPECT_THROW(
+        static_cast<void>(ordano::ReadFileKeys(files, album.dir.path(), album.names, ordano::FileKey::Size, progress)),
+        std::bad_alloc);
+    EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(OrderOfKeys, EqualKeysKeepTheirOrder) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <new>
 #include <random>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "selection/SourceListing.h"
 #include "tests/support/FailingFileLayer.h"
 #include "tests/support/FewerProcessors.h"
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/TempDir.h"
 
 using Names = std::vector<std::string>;
@@ -65,6 +67,17 @@ TEST(SourceListingTest, ListsMatchingFilesAndLinksToFilesInNaturalOrder) {
         ASSERT_EQ(ordano::ReadSourceFiles(m.files, m.dir.path(), ordano::FilePattern(u"*.txt"_s), out), 0);
         EXPECT_EQ(namesOf(out), (Names{"A1.txt", "b2.txt", "b10.txt", "link.txt"})) << unknownTypes;
     }
+}
+
+// Memory running out while the directory is read leaves no descriptor open behind it.
+TEST(SourceListingTest, AReadThatThrowsClosesTheDirectory) {
+    MixedDirectory m;
+    m.files.unknownTypes = true;
+    m.files.before(FailingFileLayer::Call::StatAt, 1, [] { throw std::bad_alloc(); });
+    const long before = OpenDescriptors();
+    ordano::DirectoryContents out;
+    EXPECT_THROW(static_cast<void>(ordano::ReadDirectoryContents(m.files, m.dir.path(), out)), std::bad_alloc);
+    EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(SourceListingTest, ListsSubdirectoriesAndLinksToThemWithoutDotDirectories) {

@@ -25,7 +25,7 @@ public:
     // pathChanged() when it differs from the path before, or always when told to (for a reading of the same
     // directory to reach the file list too). On failure returns the errno value and leaves the path, the
     // entries and the highlight as they were.
-    int setPath(const std::string& path, bool announceAlways = false);
+    [[nodiscard]] int setPath(const std::string& path, bool announceAlways = false);
     // The full path of the highlighted entry; path() when none is highlighted.
     std::string highlightedPath() const;
     // While pathChanged() is being emitted, the reading of path() that setPath made; else null.

@@ -58,7 +58,7 @@ QAccessibleInterface* accessibleDriveList(const QString& className, QObject* obj
 
 }  // namespace
 
-DriveList::DriveList(FileLayer& files, QWidget* parent) : QComboBox(parent), m_files(files) {
+DriveList::DriveList(FileLayer& files, QWidget* parent) : QComboBox(parent), m_files(files), m_mountTable(files) {
     static const bool accessible = [] {
         QAccessible::installFactory(accessibleDriveList);
         return true;
@@ -69,19 +69,14 @@ DriveList::DriveList(FileLayer& files, QWidget* parent) : QComboBox(parent), m_f
     const std::size_t current = VolumeHolding(volumes, ProcessDirectory(m_files));
     showVolumes(std::move(volumes), current);
     // The kernel marks the mount table with POLLPRI whenever a volume is mounted or unmounted.
-    if (m_files.openFile("/proc/self/mountinfo", m_mountTable) == 0) {
-        m_watch = new QSocketNotifier(m_mountTable, QSocketNotifier::Exception, this);
+    if (m_files.openFile("/proc/self/mountinfo", m_mountTable.out()) == 0) {
+        m_watch = new QSocketNotifier(m_mountTable.get(), QSocketNotifier::Exception, this);
         connect(m_watch, &QSocketNotifier::activated, this, &DriveList::refreshVolumes);
-    } else {
-        m_mountTable = -1;
     }
 }
 
 DriveList::~DriveList() {
     delete m_watch;  // before the descriptor it watches
-    if (m_mountTable >= 0) {
-        m_files.closeFd(m_mountTable);
-    }
 }
 
 void DriveList::refreshVolumes() {

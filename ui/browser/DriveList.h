@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UniqueFd.h"
 #include "selection/Volumes.h"
 
 class QSocketNotifier;
@@ -53,7 +54,7 @@ private:
 
     FileLayer& m_files;
     std::vector<Volume> m_volumes;
-    int m_mountTable = -1;  // watched, never read
+    UniqueFd m_mountTable;  // watched, never read
     QSocketNotifier* m_watch = nullptr;
     bool m_following = true;
     int m_before = -1;  // the entry shown when the user began to choose

@@ -28,10 +28,10 @@ public:
 
     // Sets both, then reads the directory once; the path is kept even when reading fails. read, when given,
     // is a reading of path just made, and stands in for one.
-    int load(const std::string& path, const QString& pattern, const DirectoryContents* read = nullptr);
-    int setPath(const std::string& path);
-    int setPattern(const QString& pattern);
-    int reread();
+    [[nodiscard]] int load(const std::string& path, const QString& pattern, const DirectoryContents* read = nullptr);
+    [[nodiscard]] int setPath(const std::string& path);
+    [[nodiscard]] int setPattern(const QString& pattern);
+    [[nodiscard]] int reread();
 
     std::size_t count() const { return m_model->files().size(); }
     std::string nativeName(std::size_t row) const { return std::string(m_model->files()[row]); }

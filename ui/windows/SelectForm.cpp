@@ -24,6 +24,7 @@
 #include "core/BatchUndo.h"
 #include "core/Naming.h"
 #include "core/NumberText.h"
+#include "core/UniqueFd.h"
 #include "resources/Version.h"
 #include "resources/artwork/Pictures.h"
 #include "selection/DragData.h"
@@ -96,7 +97,8 @@ SelectForm::SelectForm(ordano::FileLayer& files, ordano::MessageService& message
     if (const int error = Dir1->setPath(start); error != 0) {
         // A window made ahead of its showing tells of it once it is shown.
         m_overWindow->show([this, error, start] { showDirectoryError(error, start); });
-        Dir1->setPath("/");
+        // The error told is the first one; the root is only where the browser starts instead.
+        static_cast<void>(Dir1->setPath("/"));
     }
     Drive1->setFocus();
 }
@@ -657,15 +659,14 @@ void SelectForm::ReadDirectory() {
 
 std::vector<bool> SelectForm::filesPresent(const ordano::TargetList& list) const {
     std::vector<bool> present(list.count(), false);
-    int dirfd = -1;
-    if (m_files.openDirectoryFd(NameList->path(), dirfd) != 0) {
+    ordano::UniqueFd dirfd(m_files);
+    if (m_files.openDirectoryFd(NameList->path(), dirfd.out()) != 0) {
         return present;
     }
     for (std::size_t row = 0; row < list.count(); ++row) {
         struct stat status {};
-        present[row] = m_files.statAt(dirfd, std::string(list.name(row)), status, false) == 0;
+        present[row] = m_files.statAt(dirfd.get(), std::string(list.name(row)), status, false) == 0;
     }
-    m_files.closeFd(dirfd);
     return present;
 }
 

@@ -63,7 +63,7 @@ public:
     void OpenHighlightedDirectory();
     // Renames the target list with the extension chosen; after a run that stopped partway the renamed entries take
     // their new names. A failure has been shown.
-    ordano::BatchResult RenameIt(const std::string& extensionChoice);
+    [[nodiscard]] ordano::BatchResult RenameIt(const std::string& extensionChoice);
     void ImprimaRodape(int Index);
     void ImprimaAddress(ordano::TextPanel& panel);
 
@@ -114,7 +114,7 @@ private:
     void followScrolling(ordano::ListBox* from, ordano::ListBox* to);
     void openExtensionDialog();
     // The extension dialog's Proceed: refuses an increment that would reach negative numbers, else renames.
-    std::optional<ordano::BatchResult> proceedWith(const std::string& extensionChoice);
+    [[nodiscard]] std::optional<ordano::BatchResult> proceedWith(const std::string& extensionChoice);
     // The lists once the extension dialog has closed after a batch.
     void followBatch(bool completed, std::size_t renamed);
     void openAboutWindow();
