@@ -364,20 +364,16 @@ bool linkedUnseen(FileLayer& files, const Scene& scene, const JournalStep& step,
         from.status.st_mtim.tv_nsec != to.status.st_mtim.tv_nsec) {
         return false;
     }
-    int a = -1;
-    int b = -1;
-    bool same = files.openFileAt(scene.dirfd, step.from, a) == 0 && files.openFileAt(scene.dirfd, step.to, b) == 0;
+    UniqueFd a(files);
+    UniqueFd b(files);
+    bool same =
+        files.openFileAt(scene.dirfd, step.from, a.out()) == 0 && files.openFileAt(scene.dirfd, step.to, b.out()) == 0;
     constexpr std::size_t kChunk = std::size_t{1} << 20;
     std::string first;
     std::string second;
     for (off_t at = 0; same && at < from.status.st_size; at += static_cast<off_t>(kChunk)) {
-        same = files.readAt(a, first, at, kChunk) == 0 && files.readAt(b, second, at, kChunk) == 0 && !first.empty() &&
-               first == second;
-    }
-    for (const int fd : {a, b}) {
-        if (fd >= 0) {
-            files.closeFd(fd);
-        }
+        same = files.readAt(a.get(), first, at, kChunk) == 0 && files.readAt(b.get(), second, at, kChunk) == 0 &&
+               !first.empty() && first == second;
     }
     return same;
 }
