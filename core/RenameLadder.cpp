@@ -74,7 +74,7 @@ int FileLayer::moveOnTopRung(int dirfd, const std::string& from, const std::stri
         return 0;
     }
     const int error = renameNoReplace(dirfd, from, to);
-    if (error == 0) {
+    if (error == 0 && rung != RenameRung::NoReplace) {
         remember(remembered, RenameRung::NoReplace);
     }
     refused = rung == RenameRung::Unknown && refusesNoReplace(error);

@@ -138,7 +138,8 @@ public:
 
     // Before pair i moves: whether the rung known to work now makes the look-up of its source free.
     void beforeMove(std::size_t i) {
-        if (m_identities == nullptr || m_pairs[i].from == m_pairs[i].to) {
+        // Once the follower runs, the rung is one that links or renames: nothing more to ask.
+        if (m_identities == nullptr || m_pairs[i].from == m_pairs[i].to || m_follower.joinable()) {
             return;
         }
         const RenameRung rung = m_files.rungOf(m_dirfd);
