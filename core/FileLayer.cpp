@@ -75,17 +75,20 @@ std::string MountedTypeOf(dev_t device) {
 
 // SMB through GVfs's FUSE bridge takes RENAME_NOREPLACE, but answers it by looking at the name and then renaming:
 // another client's file made in between is replaced. Its O_EXCL creation is the server's own, atomic.
-bool ClaimsOnlyByCreation(int fd, dev_t device) {
+// Whether the open file lies on a FUSE volume that /proc/self/mountinfo names mounted (fuse.<server>).
+bool fuseMountedAs(int fd, dev_t device, std::string_view mounted) {
     struct statfs volume {};
-    return ::fstatfs(fd, &volume) == 0 && VolumeTypeOf(volume) == kFuseVolume &&
-           MountedTypeOf(device) == "fuse.gvfsd-fuse";
+    return ::fstatfs(fd, &volume) == 0 && VolumeTypeOf(volume) == kFuseVolume && MountedTypeOf(device) == mounted;
+}
+
+bool ClaimsOnlyByCreation(int fd, dev_t device) {
+    return fuseMountedAs(fd, device, "fuse.gvfsd-fuse");
 }
 
 }  // namespace
 
 bool ShowsNoLinks(int fd, dev_t device) {
-    struct statfs volume {};
-    return ::fstatfs(fd, &volume) == 0 && VolumeTypeOf(volume) == kFuseVolume && MountedTypeOf(device) == "fuse.sshfs";
+    return fuseMountedAs(fd, device, "fuse.sshfs");
 }
 
 bool IsNativeLocalVolume(unsigned long type) {

@@ -390,22 +390,31 @@ struct Done {
     std::string name;  // the file's name now, or the name left unaccounted for
 };
 
-// A move from from to to that stopped after its claim: a placeholder under to, or to linked to from.
-[[nodiscard]] Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
-    const Found from = look(files, scene.dirfd, step.from);
-    const Found to = look(files, scene.dirfd, step.to);
+// What a move leaves while it is under way, put right: its claim under to goes; of to linked to from, from goes
+// (finished, not taken back: a batch still at work on another mount unlinks from next and finds it gone, which
+// leaves the file where it was going). Nothing when the names hold neither.
+[[nodiscard]] std::optional<Done> finishUnderWay(FileLayer& files, const Scene& scene, const JournalStep& step,
+                                                 const Found& from, const Found& to) {
     if (placeholder(to, scene)) {
         if (files.unlink(scene.dirfd, step.to) != 0) {
-            return {Outcome::Unaccounted, step.to};
+            return Done{Outcome::Unaccounted, step.to};
         }
         return from.present ? Done{Outcome::PutRight, step.from} : Done{Outcome::Unaccounted, step.from};
     }
     if (from.present && to.present &&
         (linkedByTheStep(from, to, scene) || linkedUnseen(files, scene, step, from, to))) {
-        // Finished, not taken back: a batch still at work on another mount unlinks from next and finds it gone,
-        // which leaves the file where it was going.
         return files.unlink(scene.dirfd, step.from) == 0 ? Done{Outcome::PutRight, step.to}
                                                          : Done{Outcome::Unaccounted, step.to};
+    }
+    return std::nullopt;
+}
+
+// A move from from to to that stopped after its claim: a placeholder under to, or to linked to from.
+[[nodiscard]] Done repairMove(FileLayer& files, const Scene& scene, const JournalStep& step) {
+    const Found from = look(files, scene.dirfd, step.from);
+    const Found to = look(files, scene.dirfd, step.to);
+    if (std::optional<Done> done = finishUnderWay(files, scene, step, from, to)) {
+        return *done;
     }
     if (from.present && to.present && regularHere(from, scene) && from.status.st_nlink == 2 && regularHere(to, scene) &&
         sameFile(from, to, scene)) {
@@ -432,16 +441,8 @@ struct Done {
 [[nodiscard]] Done repairMoveAhead(FileLayer& files, const Scene& scene, const JournalStep& step) {
     const Found from = look(files, scene.dirfd, step.from);
     const Found to = look(files, scene.dirfd, step.to);
-    if (placeholder(to, scene)) {
-        if (files.unlink(scene.dirfd, step.to) != 0) {
-            return {Outcome::Unaccounted, step.to};
-        }
-        return from.present ? Done{Outcome::PutRight, step.from} : Done{Outcome::Unaccounted, step.from};
-    }
-    if (from.present && to.present &&
-        (linkedByTheStep(from, to, scene) || linkedUnseen(files, scene, step, from, to))) {
-        return files.unlink(scene.dirfd, step.from) == 0 ? Done{Outcome::PutRight, step.to}
-                                                         : Done{Outcome::Unaccounted, step.to};
+    if (std::optional<Done> done = finishUnderWay(files, scene, step, from, to)) {
+        return *done;
     }
     if (from.present && to.present && regularHere(from, scene) && from.status.st_nlink == 2 && regularHere(to, scene) &&
         to.status.st_nlink == 2 && sameFile(from, to, scene)) {
